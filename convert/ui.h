@@ -1,0 +1,44 @@
+#ifndef FENWOLD_CONVERT_UI_H_
+#define FENWOLD_CONVERT_UI_H_
+
+// What the conversion command needs from a user interface. The window program,
+// the batch tool and the tests each implement it; the core never prints.
+// Message texts use a carriage return (code 13) as line break; an
+// implementation shows it as a line break of its own kind.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fenwold {
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // The common file dialog of the main window, as an Open or a Save dialog,
+  // with its file name set to the empty text and a one-entry filter such as
+  // "HYSYS Simulation (*.hsc)|*.hsc". Returns the chosen full path, or the
+  // empty text when the user cancelled.
+  virtual std::string OpenDialog(std::string_view filter) = 0;
+  virtual std::string SaveDialog(std::string_view filter) = 0;
+
+  // The plain modal message box: OK only, no icon, the program's title.
+  virtual void ShowMessage(std::string_view text) = 0;
+  // The same box with the information icon.
+  virtual void ShowInformation(std::string_view text) = 0;
+  // The same box with the error icon, for failures the user must act on.
+  virtual void ShowError(std::string_view text) = 0;
+
+  // The selection dialog: shows `names` in order and returns the entry the
+  // user confirmed with OK, or the empty text when OK was pressed with no
+  // entry selected.
+  virtual std::string Pick(const std::vector<std::string>& names) = 0;
+
+  // The application-wide wait cursor (true) or the normal pointer (false).
+  virtual void SetWaitCursor(bool wait) = 0;
+};
+
+}  // namespace fenwold
+
+#endif  // FENWOLD_CONVERT_UI_H_

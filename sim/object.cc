@@ -1,0 +1,42 @@
+#include "sim/object.h"
+
+#include "sim/failure.h"
+
+namespace fenwold::sim {
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kCase:
+      return "case";
+    case Kind::kColumnOperation:
+      return "columnOperation";
+    case Kind::kSeparationStage:
+      return "separationStage";
+    case Kind::kStream:
+      return "stream";
+    case Kind::kPumpAround:
+      return "pumpAround";
+  }
+  return "unknown";
+}
+
+const Node& Object::Checked() const {
+  if (!node_) throw Failure("object variable not set: an empty reference was used as an object");
+  return *node_;
+}
+
+Object Object::Get(std::string_view name) const { return Checked().Get(name); }
+std::int64_t Object::Count() const { return Checked().Count(); }
+Object Object::Item(Integer position) const { return Checked().Item(position); }
+Object Object::Item(std::string_view name) const { return Checked().Item(name); }
+std::vector<std::string> Object::Names() const { return Checked().Names(); }
+double Object::GetValue(std::string_view unit) const { return Checked().GetValue(unit); }
+bool Object::IsKnown() const { return Checked().IsKnown(); }
+std::string Object::Text() const { return Checked().Text(); }
+double Object::Number() const { return Checked().Number(); }
+bool Object::Boolean() const { return Checked().Boolean(); }
+std::vector<double> Object::Numbers() const { return Checked().Numbers(); }
+Object Object::As(Kind kind) const { return Checked().As(kind); }
+void Object::Quit() const { Checked().Quit(); }
+
+}  // namespace fenwold::sim
