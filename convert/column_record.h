@@ -25,13 +25,13 @@ using Composition = FixedTable<double, kMaxComponents>;
 
 // The state of one stream.
 struct StreamRecord {
-  std::string Name;        // the stream's name (feeds and products only)
-  std::string SecondText;  // carried but not filled
-  std::string Kind;        // "MATERIAL" or "ENERGY" (feeds and products only)
-  double Temperature = 0;  // C
-  double Pressure = 0;     // kPa
-  double Reserved1 = 0;    // carried but not filled
-  double Reserved2 = 0;    // carried but not filled
+  std::string Name;           // the stream's name (feeds and products only)
+  std::string SecondText;     // carried but not filled
+  std::string Kind;           // "MATERIAL" or "ENERGY" (feeds and products only)
+  double Temperature = 0;     // C
+  double Pressure = 0;        // kPa
+  double Reserved1 = 0;       // carried but not filled
+  double Reserved2 = 0;       // carried but not filled
   double LiquidFlow = 0;      // kgmole/s
   double VapourFlow = 0;      // kgmole/s
   double LiquidEnthalpy = 0;  // kJ/kgmole
@@ -56,11 +56,11 @@ struct StageRecord {
   double VapourEntropy = 0;   // kJ/kgmole-C
   Composition LiquidComposition{"LiquidComposition"};
   Composition VapourComposition{"VapourComposition"};
-  double LiquidDensity = 0;          // kgmole/m3
-  double VapourDensity = 0;          // kgmole/m3
-  double LiquidMolecularWeight = 0;  // plain number
-  double VapourMolecularWeight = 0;  // plain number
-  double SurfaceTension = 0;         // dyne/cm; 0 when the simulator does not know it
+  double LiquidDensity = 0;             // kgmole/m3
+  double VapourDensity = 0;             // kgmole/m3
+  double LiquidMolecularWeight = 0;     // plain number
+  double VapourMolecularWeight = 0;     // plain number
+  double SurfaceTension = 0;            // dyne/cm; 0 when the simulator does not know it
   double Reserved1 = 0, Reserved2 = 0;  // carried but not filled
 };
 
@@ -76,10 +76,10 @@ struct PumpAroundRecord {
 // The chosen column.
 struct ColumnRecord {
   std::string Name;
-  Integer NumFeeds = 0;          // material and energy
-  Integer NumMaterialFeeds = 0;  // set by the conversion command
+  Integer NumFeeds = 0;                                        // material and energy
+  Integer NumMaterialFeeds = 0;                                // set by the conversion command
   FixedTable<Integer, kMaxFeedStages> FeedStage{"FeedStage"};  // stage number of Feeds(i)
-  DynamicTable<StreamRecord> Feeds{"Feeds"};                     // 0..NumFeeds+1
+  DynamicTable<StreamRecord> Feeds{"Feeds"};                   // 0..NumFeeds+1
   Integer NumProducts = 0;
   Integer NumMaterialProducts = 0;
   FixedTable<Integer, kMaxProductStages> ProductStage{"ProductStage"};

@@ -6,6 +6,7 @@
 // Message texts use a carriage return (code 13) as line break; an
 // implementation shows it as a line break of its own kind.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,17 @@ class Ui {
   virtual void ShowMessage(std::string_view text) = 0;
   // The same box with the information icon.
   virtual void ShowInformation(std::string_view text) = 0;
-  // The same box with the error icon, for failures the user must act on.
+  // The same box with the warning icon: the conversion goes on, but the user
+  // must know what it could not do.
+  virtual void ShowWarning(std::string_view text) = 0;
+  // The same box with the error icon: the conversion failed.
   virtual void ShowError(std::string_view text) = 0;
 
   // The selection dialog: shows `names` in order and returns the entry the
   // user confirmed with OK, or the empty text when OK was pressed with no
-  // entry selected.
-  virtual std::string Pick(const std::vector<std::string>& names) = 0;
+  // entry selected. A user interface that cannot ask (the batch tool without a
+  // column named) returns nothing; the command then ends without a message.
+  virtual std::optional<std::string> Pick(const std::vector<std::string>& names) = 0;
 
   // The application-wide wait cursor (true) or the normal pointer (false).
   virtual void SetWaitCursor(bool wait) = 0;

@@ -1,0 +1,45 @@
+#ifndef FENWOLD_CLI_CLI_UI_H_
+#define FENWOLD_CLI_CLI_UI_H_
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "convert/ui.h"
+
+namespace fenwold::cli {
+
+// The dialogs answered from the command line; every message box written to
+// `err` as its text, line breaks as newlines, one box after the other.
+class CliUi : public Ui {
+ public:
+  CliUi(std::string case_path, std::string output_path, std::optional<std::string> column,
+        std::ostream& err)
+      : case_path_(std::move(case_path)),
+        output_path_(std::move(output_path)),
+        column_(std::move(column)),
+        err_(err) {}
+
+  std::string OpenDialog(std::string_view filter) override;
+  std::string SaveDialog(std::string_view filter) override;
+  void ShowMessage(std::string_view text) override;
+  void ShowInformation(std::string_view text) override;
+  void ShowWarning(std::string_view text) override;
+  void ShowError(std::string_view text) override;
+  // The column given with -c when it is among the candidates. Without -c, or
+  // with a name that is no candidate, lists the candidates and chooses none.
+  std::optional<std::string> Pick(const std::vector<std::string>& names) override;
+  void SetWaitCursor(bool) override {}
+
+ private:
+  void Box(std::string_view text);
+
+  std::string case_path_;
+  std::string output_path_;
+  std::optional<std::string> column_;
+  std::ostream& err_;
+};
+
+}  // namespace fenwold::cli
+
+#endif  // FENWOLD_CLI_CLI_UI_H_

@@ -1,0 +1,96 @@
+#ifndef FENWOLD_CONVERT_MAINCONV_H_
+#define FENWOLD_CONVERT_MAINCONV_H_
+
+// The conversion command File > Convert and the state it keeps for the whole
+// run of the program. One MainConv lives as long as the program; the window
+// program, the batch tool and the tests all run the same ConvertCase.
+//
+// ConvertCase talks to the user only through its Ui and to the simulator only
+// through the automation interface. Every step is guarded: a step that fails
+// (Failure from the simulator, a reader, the record or the writer) is abandoned
+// as a whole, and the command goes on with its next step; a failed decision
+// test enters the branch it guards. The guard is the only place that catches.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "convert/column_record.h"
+#include "convert/ui.h"
+#include "readers/case_summary.h"
+#include "sim/integer.h"
+#include "sim/object.h"
+
+namespace fenwold {
+
+class MainConv {
+ public:
+  // How the last conversion ended. Tells the batch tool its exit status; the
+  // user has already been told through the Ui.
+  enum class Outcome {
+    kNotRun,
+    kCancelled,        // no case file chosen
+    kOpenFailed,       // the simulator could not open the case
+    kInvalidCase,      // the case is not valid, or its summary could not be read
+    kNoCandidate,      // no convertible operation in the case
+    kNotChosen,        // the Ui declined to choose among several candidates
+    kNotConverged,     // the chosen operation is not converged (or names none)
+    kSaveCancelled,    // no output file chosen
+    kWriteFailed,      // the column data file could not be written
+    kSaved,            // the file was written from a complete read
+    kSavedIncomplete,  // the file was written, but some data could not be read
+  };
+
+  MainConv(sim::Simulator& simulator, Ui& ui) : simulator_(simulator), ui_(ui) {}
+
+  // The command: choose a case, check it, choose the column, read it, write
+  // the column data file, report. Returns when the conversion has ended.
+  void ConvertCase();
+
+  Outcome LastOutcome() const { return outcome_; }
+  // The reason of the last step that failed in the last conversion (the
+  // simulator's own words), or the empty text.
+  const std::string& LastReason() const { return reason_; }
+  // True once a conversion has opened a case; CurrentCase is the no-case
+  // placeholder (an empty reference) until then.
+  bool HasCase() const { return !CurrentCase.IsEmpty(); }
+
+  // Module state, in declaration order; lives for the whole run.
+  std::string SelectedName;
+  sim::Object CurrentCase;
+  Integer UnitTypeCode = 0;
+  std::string UnitTypeName;
+  Integer NumConvertibleTypes = 0;
+  std::array<std::string, 11> ConvertibleTypes;
+  ColumnRecord Column;
+
+ private:
+  // The guard: runs one step; a Failure abandons it, sets the failure
+  // indicator and keeps the reason. Returns whether the step completed.
+  template <typename F>
+  bool Step(F&& step);
+  // A guarded decision test: its value, or true when the test failed, so the
+  // command enters the branch the test guards.
+  template <typename F>
+  bool Test(F&& test);
+
+  sim::Object Operations() const;
+  bool IsConvertible(const std::string& visible_type_name) const;
+  void RunColumnConversion(const std::string& chosen, const CaseSummary& summary);
+  void ReadMaterialStreams(DynamicTable<StreamRecord>& streams, Integer count,
+                           Integer& num_material, const char* what);
+  // Notes data of the chosen column that could not be read, for the warning
+  // shown before the save dialog.
+  void Missing(const std::string& what);
+
+  sim::Simulator& simulator_;
+  Ui& ui_;
+  bool failed_ = false;  // the failure indicator of one run
+  std::string reason_;   // the reason of the last failed step
+  std::vector<std::string> missing_;
+  Outcome outcome_ = Outcome::kNotRun;
+};
+
+}  // namespace fenwold
+
+#endif  // FENWOLD_CONVERT_MAINCONV_H_

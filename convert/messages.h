@@ -1,0 +1,40 @@
+#ifndef FENWOLD_CONVERT_MESSAGES_H_
+#define FENWOLD_CONVERT_MESSAGES_H_
+
+// The fixed texts of the conversion command. A line break in a message is one
+// carriage return (code 13).
+
+#include <array>
+#include <string_view>
+
+namespace fenwold::messages {
+
+inline constexpr std::string_view kLineBreak = "\r";
+
+// The visible type names of the operations that may be converted, in order.
+inline constexpr std::array<std::string_view, 3> kConvertibleTypes = {
+    "Distillation", "Column Sub-Flowsheet", "Refluxed Absorber"};
+
+inline constexpr std::string_view kCaseFilter = "HYSYS Simulation (*.hsc)|*.hsc";
+inline constexpr std::string_view kOpenFailed = " OLE Fault. HYSYS not installed/registered !";
+inline constexpr std::string_view kNotValid = "Simulation is not valid.";
+inline constexpr std::string_view kNoMatch = "No convertable units found.";
+inline constexpr std::string_view kOnlyTypes = "Only the following unit types may be converted:-";
+inline constexpr std::string_view kAutomaticSelection = "Automatic selection of:  '";
+inline constexpr std::string_view kNotConverged = "Column is not converged.";
+inline constexpr std::string_view kNotStandard =
+    "Warning! The selected unit is not a standard Distillation unit";
+inline constexpr std::string_view kSomeUnavailable =
+    "Conversion will continue, but some functions will be unavailable in TARNO";
+inline constexpr std::string_view kFileSaved =
+    "File saved. Quit the Converter, and load the file into TARNO";
+
+// Texts of our own, for what the command reports beyond the fixed messages.
+inline constexpr std::string_view kIncompleteHead = "Some data of the column could not be read:";
+inline constexpr std::string_view kIncompleteTail =
+    "The column data file will be incomplete. Check the case in the simulator before using it.";
+inline constexpr std::string_view kNotSaved = "The column data file was not saved.";
+
+}  // namespace fenwold::messages
+
+#endif  // FENWOLD_CONVERT_MESSAGES_H_

@@ -1,0 +1,52 @@
+#ifndef FENWOLD_CONVERT_SCRIPTED_UI_H_
+#define FENWOLD_CONVERT_SCRIPTED_UI_H_
+
+// A user interface that answers from a script and records what the command
+// showed, in order. Used by tests and benchmarks to run the same conversion
+// command as the window program.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/ui.h"
+
+namespace fenwold {
+
+class ScriptedUi : public Ui {
+ public:
+  // One thing the command did with the user interface: the kind ("open",
+  // "save", "message", "information", "warning", "error", "pick", "wait",
+  // "normal") and its text (the filter, the message, the names joined by
+  // "|"; empty for the cursor).
+  struct Event {
+    std::string kind;
+    std::string text;
+    bool operator==(const Event&) const = default;
+  };
+
+  // Answers, taken in order; a dialog with no answer left returns the empty
+  // text (a cancel, or OK with no entry selected).
+  std::deque<std::string> open_answers;
+  std::deque<std::string> save_answers;
+  std::deque<std::optional<std::string>> pick_answers;
+
+  std::vector<Event> events;
+
+  // The events of one kind, in order.
+  std::vector<std::string> Texts(const std::string& kind) const;
+
+  std::string OpenDialog(std::string_view filter) override;
+  std::string SaveDialog(std::string_view filter) override;
+  void ShowMessage(std::string_view text) override;
+  void ShowInformation(std::string_view text) override;
+  void ShowWarning(std::string_view text) override;
+  void ShowError(std::string_view text) override;
+  std::optional<std::string> Pick(const std::vector<std::string>& names) override;
+  void SetWaitCursor(bool wait) override;
+};
+
+}  // namespace fenwold
+
+#endif  // FENWOLD_CONVERT_SCRIPTED_UI_H_
