@@ -1,0 +1,51 @@
+#ifndef FENWOLD_TESTS_CONVERT_CASE_FILES_H_
+#define FENWOLD_TESTS_CONVERT_CASE_FILES_H_
+
+// Case documents for the conversion tests: the small column fixture, patched
+// per test and written to a fresh folder of the test.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace fenwold::testing {
+
+// The small column: T-1, a 2-stage "Distillation" of Propane and n-Butane with
+// a material feed "Feed" and an energy feed "Q-in" on stage 1 (0-based), the
+// vapour product "Top" drawn from stage 0 and the liquid product "Bottom" from
+// stage 1; and a heater E-1.
+inline nlohmann::json SmallColumn() {
+  std::ifstream in(std::string(FENWOLD_TEST_DATA) + "/convert/small_column.hsc");
+  return nlohmann::json::parse(in);
+}
+
+// A folder of its own for the running test, emptied first.
+inline std::filesystem::path TestFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+inline std::string WriteCase(const std::filesystem::path& folder, const std::string& name,
+                             const nlohmann::json& doc) {
+  const std::filesystem::path path = folder / name;
+  std::ofstream(path) << doc.dump(1);
+  return path.string();
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace fenwold::testing
+
+#endif  // FENWOLD_TESTS_CONVERT_CASE_FILES_H_

@@ -1,0 +1,281 @@
+#include "convert/mainconv.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "convert/scripted_ui.h"
+#include "sim/builtin_simulator.h"
+#include "tests/convert/case_files.h"
+
+namespace fenwold {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Event = ScriptedUi::Event;
+using Json = nlohmann::json;
+using Outcome = MainConv::Outcome;
+
+const Event kOpen{"open", "HYSYS Simulation (*.hsc)|*.hsc"};
+const Event kSave{"save", "TARNO File (*.trn)|*.trn"};
+const Event kWait{"wait", ""};
+const Event kNormal{"normal", ""};
+const Event kSaved{"information", "File saved. Quit the Converter, and load the file into TARNO"};
+const Event kAutoT1{"information", "Automatic selection of:  'T-1'"};
+
+Json::json_pointer Ptr(const std::string& pointer) { return Json::json_pointer(pointer); }
+
+class ConvertCaseTest : public ::testing::Test {
+ protected:
+  // Converts `doc`, answering the save dialog with out.trn in the test's folder.
+  void Convert(const Json& doc) {
+    ui.open_answers.push_back(testing::WriteCase(folder, "case.hsc", doc));
+    ui.save_answers.push_back(Out());
+    command.ConvertCase();
+  }
+  std::string Out() const { return (folder / "out.trn").string(); }
+  std::string OutText() const { return testing::ReadFile(Out()); }
+
+  std::filesystem::path folder = testing::TestFolder();
+  sim::BuiltinSimulator simulator;
+  ScriptedUi ui;
+  MainConv command{simulator, ui};
+};
+
+TEST_F(ConvertCaseTest, ConvertsTheOnlyColumnAndSaysFileSaved) {
+  Convert(testing::SmallColumn());
+
+  EXPECT_THAT(ui.events,
+              ElementsAre(kOpen, kWait, kNormal, kAutoT1, kWait, kNormal, kSave, kSaved));
+  EXPECT_EQ(command.LastOutcome(), Outcome::kSaved);
+  EXPECT_EQ(command.UnitTypeCode, 1);
+  EXPECT_EQ(command.UnitTypeName, "Distillation");
+  const ColumnRecord& c = command.Column;
+  EXPECT_EQ(c.Name, "T-1");
+  EXPECT_EQ(c.NumFeeds, 2);
+  EXPECT_EQ(c.NumMaterialFeeds, 1);  // the energy feed Q-in is not counted
+  EXPECT_EQ(c.NumMaterialProducts, 2);
+  EXPECT_EQ(c.Feeds.at(0).Temperature, 60);
+  EXPECT_EQ(c.Feeds.at(1).Temperature, 0);  // energy streams are not read
+  EXPECT_EQ(c.Products.at(1).LiquidComposition.at(1), 0.875);
+  EXPECT_EQ(c.Stages.at(1).LiquidFlow, 0.25);  // 0.75 less the bottoms drawn off
+
+  const std::string file = OutText();
+  EXPECT_THAT(file, HasSubstr("\r\nCSM_ColName = T-1\r\n"));
+  EXPECT_THAT(file, HasSubstr("\r\nCSM_NumFeeds =  1 \r\n"));
+  EXPECT_THAT(file, HasSubstr("\r\nCSM_NumProducts =  2 \r\n"));
+  EXPECT_THAT(file, HasSubstr("\r\nCSM_FeedName       =     1  , Feed\r\n"));
+  EXPECT_THAT(file, HasSubstr("Proj_Descript=    1, Run ID : Small column\r\n"));
+}
+
+// Where the command ends, and what it says, for cases that stop before the
+// file is written.
+TEST_F(ConvertCaseTest, EndsWithItsMessage) {
+  const Event not_valid{"message", "Simulation is not valid."};
+  const Event not_converged{"message", "Column is not converged."};
+  const Event no_match{"message",
+                       "No convertable units found.\rOnly the following unit types may be "
+                       "converted:-\r\rDistillation\rColumn Sub-Flowsheet\rRefluxed Absorber\r"};
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> patch;
+    std::vector<Event> events;
+    Outcome outcome;
+  } cases[] = {
+      {"not valid", [](Json& d) { d["CaseValid"] = 0; },
+       {kOpen, kWait, not_valid, kNormal}, Outcome::kInvalidCase},
+      {"summary unreadable", [](Json& d) { d["CaseTitle"] = {{"$fail", "no title"}}; },
+       {kOpen, kWait, not_valid, kNormal}, Outcome::kInvalidCase},
+      {"not a case", [](Json& d) { d["$is"] = {"stream"}; },
+       {kOpen, kWait, not_valid, kNormal}, Outcome::kInvalidCase},
+      {"no column type",
+       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/VisibleTypeName")] = "Heater"; },
+       {kOpen, kWait, kNormal, no_match}, Outcome::kNoCandidate},
+      {"type in other letter case",
+       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/VisibleTypeName")] = "distillation"; },
+       {kOpen, kWait, kNormal, no_match}, Outcome::kNoCandidate},
+      {"operations unreadable",
+       [](Json& d) {
+         // The operations stay in the document for the summary and the
+         // streams; only the member Operations fails.
+         std::string text = d.dump();
+         for (std::size_t at = 0; (at = text.find("/Flowsheet/Operations", at)) != text.npos;)
+           text.replace(at, 21, "/Flowsheet/AllOperations"), at += 24;
+         d = Json::parse(text);
+         d[Ptr("/Flowsheet/AllOperations")] = d[Ptr("/Flowsheet/Operations")];
+         d[Ptr("/Flowsheet/Operations")] = {{"$fail", "gone"}};
+       },
+       {kOpen, kWait, kNormal, no_match}, Outcome::kNoCandidate},
+      {"not converged", [](Json& d) { d[Ptr("/Flowsheet/Operations/0/IsValid")] = false; },
+       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal}, Outcome::kNotConverged},
+      {"convergence test fails",
+       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/IsValid")] = {{"$fail", "busy"}}; },
+       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal}, Outcome::kNotConverged},
+  };
+  for (const Case& k : cases) {
+    ui.events.clear();
+    Json doc = testing::SmallColumn();
+    k.patch(doc);
+    Convert(doc);
+    EXPECT_EQ(ui.events, k.events) << k.name;
+    EXPECT_EQ(command.LastOutcome(), k.outcome) << k.name;
+    EXPECT_TRUE(command.HasCase()) << k.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Out()));
+}
+
+TEST_F(ConvertCaseTest, CancelInTheOpenDialogDoesNothingElse) {
+  command.ConvertCase();
+  EXPECT_THAT(ui.events, ElementsAre(kOpen));
+  EXPECT_EQ(command.LastOutcome(), Outcome::kCancelled);
+  EXPECT_FALSE(command.HasCase());
+}
+
+TEST_F(ConvertCaseTest, CurrentCaseIsReplacedOnlyByASuccessfulOpen) {
+  Convert(testing::SmallColumn());
+  ASSERT_TRUE(command.HasCase());
+
+  ui.events.clear();
+  ui.open_answers.push_back(testing::WriteCase(folder, "broken.hsc", Json{{"a", 1}}));
+  command.ConvertCase();
+  EXPECT_THAT(ui.events,
+              ElementsAre(kOpen, kWait, Event{"message", " OLE Fault. HYSYS not installed/registered !"},
+                          kNormal));
+  EXPECT_EQ(command.LastOutcome(), Outcome::kOpenFailed);
+  EXPECT_THAT(command.LastReason(), HasSubstr("broken.hsc"));
+  EXPECT_EQ(command.CurrentCase.Get("CaseTitle").Text(), "Small column");
+
+  Json other = testing::SmallColumn();
+  other["CaseTitle"] = "Other";
+  other["CaseValid"] = 0;
+  Convert(other);
+  EXPECT_EQ(command.CurrentCase.Get("CaseTitle").Text(), "Other");
+}
+
+TEST_F(ConvertCaseTest, OtherColumnTypesAreWarnedAboutAndConverted) {
+  Json doc = testing::SmallColumn();
+  doc[Ptr("/Flowsheet/Operations/0/VisibleTypeName")] = "Refluxed Absorber";
+  Convert(doc);
+  EXPECT_THAT(ui.events,
+              ElementsAre(kOpen, kWait, kNormal, kAutoT1, kWait,
+                          Event{"message",
+                                "Warning! The selected unit is not a standard Distillation "
+                                "unit\rConversion will continue, but some functions will be "
+                                "unavailable in TARNO"},
+                          kNormal, kSave, kSaved));
+  EXPECT_EQ(command.UnitTypeCode, 2);
+  EXPECT_THAT(OutText(), HasSubstr("\r\nCSM_UnitType     =  2 \r\nCSM_UnitTypeName = Refluxed "
+                                   "Absorber\r\n"));
+}
+
+// The small column with two more convertible operations after the heater:
+// T-2 (a copy of T-1) and the absorber A-1.
+Json ThreeColumns() {
+  Json doc = testing::SmallColumn();
+  Json t2 = doc[Ptr("/Flowsheet/Operations/0")];
+  t2["name"] = "T-2";
+  t2[Ptr("/ColumnFlowsheet/ColumnStageList/1/SeparationStage/Temperature/$value")] = 95;
+  Json a1 = t2;
+  a1["name"] = "A-1";
+  a1["VisibleTypeName"] = "Refluxed Absorber";
+  doc[Ptr("/Flowsheet/Operations")].push_back(t2);
+  doc[Ptr("/Flowsheet/Operations")].push_back(a1);
+  return doc;
+}
+
+TEST_F(ConvertCaseTest, SeveralCandidatesAreOfferedInCollectionOrder) {
+  ui.pick_answers.push_back("T-2");
+  Convert(ThreeColumns());
+  EXPECT_THAT(ui.events, ElementsAre(kOpen, kWait, kNormal, Event{"pick", "T-1|T-2|A-1"}, kWait,
+                                     kNormal, kSave, kSaved));
+  EXPECT_EQ(command.SelectedName, "T-2");
+  EXPECT_EQ(command.Column.Name, "T-2");
+  EXPECT_EQ(command.Column.Stages.at(1).Temperature, 95);
+}
+
+TEST_F(ConvertCaseTest, OkWithNoEntrySelectedEndsAsNotConverged) {
+  ui.pick_answers.push_back("");
+  Convert(ThreeColumns());
+  EXPECT_EQ(ui.events.back(), kNormal);
+  EXPECT_EQ(ui.Texts("message"), std::vector<std::string>{"Column is not converged."});
+  EXPECT_EQ(command.LastOutcome(), Outcome::kNotConverged);
+}
+
+TEST_F(ConvertCaseTest, CancelInTheSaveDialogSaysNothing) {
+  ui.open_answers.push_back(testing::WriteCase(folder, "case.hsc", testing::SmallColumn()));
+  command.ConvertCase();
+  EXPECT_THAT(ui.events, ElementsAre(kOpen, kWait, kNormal, kAutoT1, kWait, kNormal, kSave));
+  EXPECT_EQ(command.LastOutcome(), Outcome::kSaveCancelled);
+  EXPECT_EQ(command.Column.NumMaterialProducts, 2);  // the record stays filled
+}
+
+// Each conversion starts from a fresh record: a feed whose stage is not found
+// in the second conversion must not carry the first conversion's stage.
+TEST_F(ConvertCaseTest, SecondConversionCarriesNothingOfTheFirst) {
+  Convert(testing::SmallColumn());
+  ASSERT_EQ(command.Column.FeedStage.at(0), 2);
+  ASSERT_EQ(command.Column.Feeds.at(0).Temperature, 60);
+
+  Json doc = testing::SmallColumn();
+  doc[Ptr("/Flowsheet/Operations/0/ColumnFlowsheet/FeedColumnStages")] = Json::array();
+  doc[Ptr("/Flowsheet/Operations/0/ColumnFlowsheet/ColumnPumpAroundList")] = {{"$fail", "x"}};
+  Convert(doc);
+  EXPECT_EQ(command.Column.FeedStage.at(0), 0);
+  EXPECT_THAT(OutText(), HasSubstr("CSM_FeedTempPress  =     1  ,  0  ,  60 "));
+}
+
+// A product that the flowsheet does not know keeps what the topology reader
+// gave it: the state of the stream looked up before it is never read into it.
+TEST_F(ConvertCaseTest, AStreamNotFoundIsNotReadFromAnotherStream) {
+  Json doc = testing::SmallColumn();
+  Json bottom = doc[Ptr("/Flowsheet/Streams/3")];
+  doc[Ptr("/Flowsheet/Operations/0/ColumnProductList/1")] = bottom;  // "Bottom", in no flowsheet
+  doc[Ptr("/Flowsheet/Streams/3/name")] = "Bottom-2";
+  Convert(doc);
+
+  const StreamRecord& missing = command.Column.Products.at(1);
+  EXPECT_EQ(missing.Name, "Bottom");
+  EXPECT_EQ(missing.Temperature, 0);
+  EXPECT_EQ(missing.VapourFlow, 0);
+  EXPECT_EQ(command.Column.NumMaterialProducts, 2);
+  EXPECT_EQ(command.LastOutcome(), Outcome::kSavedIncomplete);
+  ASSERT_EQ(ui.Texts("warning").size(), 1u);
+  EXPECT_THAT(ui.Texts("warning")[0], HasSubstr("product 'Bottom' (not found in the flowsheet)"));
+}
+
+// A step that failed after the column was chosen is said, with the
+// simulator's reason, before the save dialog; the file is still offered.
+TEST_F(ConvertCaseTest, DataThatCouldNotBeReadIsSaidBeforeTheSaveDialog) {
+  Json doc = testing::SmallColumn();
+  doc[Ptr("/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/1/SeparationStage/Pressure")] =
+      {{"$fail", "solver stopped"}};
+  Convert(doc);
+
+  ASSERT_EQ(ui.events.size(), 9u);
+  EXPECT_EQ(ui.events[6].kind, "warning");
+  EXPECT_THAT(ui.events[6].text, HasSubstr("the stage profiles: "));
+  EXPECT_THAT(ui.events[6].text, HasSubstr("solver stopped"));
+  EXPECT_THAT(ui.events[6].text, HasSubstr("will be incomplete"));
+  EXPECT_EQ(ui.events[7], kSave);
+  EXPECT_EQ(ui.events[8], kSaved);
+  EXPECT_EQ(command.LastOutcome(), Outcome::kSavedIncomplete);
+  EXPECT_EQ(command.Column.Stages.at(1).Temperature, 90);  // read before the failure
+}
+
+TEST_F(ConvertCaseTest, AFailedWriteIsAnErrorNotFileSaved) {
+  ui.open_answers.push_back(testing::WriteCase(folder, "case.hsc", testing::SmallColumn()));
+  const std::string bad = (folder / "no-such-folder" / "out.trn").string();
+  ui.save_answers.push_back(bad);
+  command.ConvertCase();
+
+  EXPECT_EQ(ui.Texts("information"), std::vector<std::string>{"Automatic selection of:  'T-1'"});
+  ASSERT_EQ(ui.Texts("error").size(), 1u);
+  EXPECT_THAT(ui.Texts("error")[0], HasSubstr("The column data file was not saved.\r"));
+  EXPECT_THAT(ui.Texts("error")[0], HasSubstr(bad));
+  EXPECT_EQ(command.LastOutcome(), Outcome::kWriteFailed);
+}
+
+}  // namespace
+}  // namespace fenwold
