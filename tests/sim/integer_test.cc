@@ -13,19 +13,14 @@ TEST(ToInteger, ConvertsWithinRange) {
   struct {
     double in;
     Integer out;
-  } cases[] = {{0, 0},   {-32768, -32768}, {32767, 32767}, {2.5, 2},
-               {3.5, 4}, {-0.4, 0},        {3871, 3871}};
+  } cases[] = {{0, 0}, {-32768, -32768}, {32767, 32767}, {2.5, 2}, {3.5, 4}, {-0.4, 0}, {3871, 3871}};
   for (const auto& c : cases) EXPECT_EQ(ToInteger(c.in, "value"), c.out) << c.in;
   EXPECT_EQ(ToInteger(std::int64_t{-32768}, "count"), -32768);
   EXPECT_EQ(ToInteger(std::int64_t{32767}, "count"), 32767);
 }
 
 TEST(ToInteger, FailsOutsideRangeNamingTheValue) {
-  const double bad[] = {32768,
-                        -32769,
-                        40000,
-                        32767.5,
-                        std::numeric_limits<double>::infinity(),
+  const double bad[] = {32768, -32769, 40000, 32767.5, std::numeric_limits<double>::infinity(),
                         std::numeric_limits<double>::quiet_NaN()};
   for (double v : bad) EXPECT_THROW(ToInteger(v, "StageNumber"), Failure) << v;
   EXPECT_THROW(ToInteger(std::int64_t{40000}, "Count"), Failure);
