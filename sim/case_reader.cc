@@ -335,7 +335,8 @@ DocNode* Builder::MakeObjectNode(Frame& f, bool is_root) {
     for (DocNode* member : f.members) {
       member->parent = node;
       if (!node->members.emplace(member->key, member).second)
-        Fail(member->Pointer(), "the key \"" + member->key + "\" appears twice");
+        Fail(Here() + "/" + EscapePointerToken(member->key),
+             "the key \"" + member->key + "\" appears twice");
     }
   }
   return node;
