@@ -295,6 +295,18 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
          EXPECT_EQ(c.PumpArounds.at(10).DrawStage, 1);
          EXPECT_EQ(c.PumpArounds.at(10).ReturnStream.Temperature, 60);
        }},
+      {"pump-around stage index beyond 16 bits",
+       [](json& d) {
+         d["Op"]["ColumnFlowsheet"]["ColumnPumpAroundList"][0]["PumpAroundReturnStage"]
+          ["StageIndex"] = 40000;
+       },
+       "40000",
+       [](const ColumnRecord& c) {
+         EXPECT_EQ(c.PumpArounds.at(0).Name, "PA-1");
+         EXPECT_EQ(c.PumpArounds.at(0).DrawStage, 1);
+         EXPECT_EQ(c.PumpArounds.at(0).ReturnStage, kEarlierStage);
+         EXPECT_EQ(c.PumpArounds.at(0).DrawStream.Temperature, kEarlierStage);
+       }},
       {"pump-around draw stream with no phase",
        [](json& d) {
          d["Op"]["ColumnFlowsheet"]["ColumnPumpAroundList"][0]["PumpAroundDrawStream"]

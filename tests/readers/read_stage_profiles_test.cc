@@ -193,6 +193,17 @@ TEST(ReadStageProfiles, StopsAtTheFailingStageKeepingWhatWasWritten) {
          EXPECT_EQ(s.LiquidEnthalpy, 0);
        }},
       // Phase 1 is asked for even when phase 0 is known.
+      // Read after the draw totals, before the flows.
+      {"stage index beyond 16 bits",
+       [](json& s) {
+         s["StageIndex"] = 40000;
+         s["StageDrawList"] = json::array({Draw("Side", 2, 0.25)});
+       },
+       2, "40000",
+       [](const StageRecord& s) {
+         EXPECT_EQ(s.Pressure, 201);
+         EXPECT_EQ(s.LiquidFlow, 0);
+       }},
       {"liquid with one phase", [](json& s) { s["StageLiquid"]["FluidPhaseList"].erase(1); }, 2, "",
        [](const StageRecord& s) {
          EXPECT_EQ(s.VapourMolecularWeight, 30.5);

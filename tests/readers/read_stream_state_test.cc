@@ -124,6 +124,12 @@ TEST(ReadStreamState, StopsAtTheFailingCallKeepingWhatWasWritten) {
   EXPECT_EQ(empty.LiquidComposition.at(0), kStale);
   EXPECT_EQ(empty.LiquidEnthalpy, kStale);
 
+  // A component count beyond 16 bits: nothing is written.
+  StreamRecord many = StaleRecord();
+  const json many_components = Stream({.components = 40000, .phases = json::array({kLiquid})});
+  EXPECT_NE(ReadStream(many_components, many).find("40000"), std::string::npos);
+  EXPECT_EQ(many.Temperature, kStale);
+
   // Three components, two fractions: entries 0 and 1 are written.
   StreamRecord short_array = StaleRecord();
   const std::string failure =
