@@ -5,12 +5,139 @@
 
 #include <gtest/gtest.h>
 
+#include "readers/read_column_topology.h"
 #include "readers/read_stage_profiles.h"
 #include "readers/read_stream_state.h"
 #include "tests/readers/case_doc.h"
 
 namespace fenwold::readers_test {
 namespace {
+
+TEST(ReaderCallOrder, OneFeedAndOneProductOfAColumn) {
+  // One component; feed "Feed" on feed stage 2, product "Vent" on vapour-draw
+  // stage 1; no pump-around. Each feed and product walks its path to its
+  // stage collection anew from the column operation.
+  TopologySpec spec;
+  spec.build = 3871;
+  spec.components = {"Methane"};
+  spec.products = {{"Vent"}};
+  spec.feed_stages = {{2, {"Feed"}}};
+  spec.vapour_draw_stages = {{1, {"Vent"}}};
+  ColumnRecord column;
+  const auto opened = Open(TopologyCase(spec));
+  const sim::Object op = ColumnOperation(*opened);
+  opened->SetTrace(true);
+  ReadColumnTopology(op, column);
+
+  const std::string cf = "/Op/ColumnFlowsheet";
+  const std::string carrier = cf + "/FluidCarrierList";
+  const std::string components = carrier + "/0/FluidPackage/Components";
+  const std::string feed = "/Op/ColumnFeedList/0";
+  const std::string feed_stage = cf + "/FeedColumnStages/0";
+  const std::string product = "/Op/ColumnProductList/0";
+  const std::string vapour_stage = cf + "/VapourDrawColumnStages/0";
+  const std::vector<std::string> expected = {
+      // 1. Counts.
+      "/Op Get ColumnFlowsheet",
+      cf + " Get ColumnStageList",
+      cf + "/ColumnStageList Count",
+      "/Op Get ColumnFeedList",
+      "/Op/ColumnFeedList Count",
+      "/Op Get ColumnProductList",
+      "/Op/ColumnProductList Count",
+      // 3. Components: the path is walked for the count and for each name.
+      "/Op Get ColumnFlowsheet",
+      cf + " Get FluidCarrierList",
+      carrier + " Item 0",
+      carrier + "/0 Get FluidPackage",
+      carrier + "/0/FluidPackage Get Components",
+      components + " Count",
+      "/Op Get ColumnFlowsheet",
+      cf + " Get FluidCarrierList",
+      carrier + " Item 0",
+      carrier + "/0 Get FluidPackage",
+      carrier + "/0/FluidPackage Get Components",
+      components + " Item 0",
+      components + "/0 Get name",
+      // 4. The feed: name, kind, then its feed stages (DownstreamOpers(0)
+      // is the column operation itself).
+      "/Op Get ColumnFeedList",
+      "/Op/ColumnFeedList Item 0",
+      feed + " Get name",
+      "/Op Get ColumnFeedList",
+      "/Op/ColumnFeedList Item 0",
+      feed + " Get IsEnergyStream",
+      "/Op Get ColumnFeedList",
+      "/Op/ColumnFeedList Item 0",
+      feed + " Get DownstreamOpers",
+      feed + "/DownstreamOpers Item 0",
+      "/Op Get ColumnFlowsheet",
+      cf + " Get FeedColumnStages",
+      cf + "/FeedColumnStages Count",
+      "/Op Get ColumnFeedList",
+      "/Op/ColumnFeedList Item 0",
+      feed + " Get DownstreamOpers",
+      feed + "/DownstreamOpers Item 0",
+      "/Op Get ColumnFlowsheet",
+      cf + " Get FeedColumnStages",
+      cf + "/FeedColumnStages Item 0",
+      feed_stage + " Get SeparationStage",
+      feed_stage + "/SeparationStage Get FeedStreams",
+      feed_stage + "/SeparationStage/FeedStreams Count",
+      feed_stage + " Get SeparationStage",
+      feed_stage + "/SeparationStage Get FeedStreams",
+      feed_stage + "/SeparationStage/FeedStreams Item 0",
+      feed_stage + "/SeparationStage/FeedStreams/0 Get name",
+      // The match: the stage number, then the build.
+      feed_stage + " Get StageNumber",
+      "/Op Get ColumnApplication",
+      "/Application Get ProgramBuild",
+      // 5. The product: name, kind, no liquid-draw stage, one vapour-draw
+      // stage whose match reads no build.
+      "/Op Get ColumnProductList",
+      "/Op/ColumnProductList Item 0",
+      product + " Get name",
+      "/Op Get ColumnProductList",
+      "/Op/ColumnProductList Item 0",
+      product + " Get IsEnergyStream",
+      "/Op Get ColumnProductList",
+      "/Op/ColumnProductList Item 0",
+      product + " Get UpstreamOpers",
+      product + "/UpstreamOpers Item 0",
+      "/Op Get ColumnFlowsheet",
+      cf + " Get LiquidDrawColumnStages",
+      cf + "/LiquidDrawColumnStages Count",
+      "/Op Get ColumnProductList",
+      "/Op/ColumnProductList Item 0",
+      product + " Get UpstreamOpers",
+      product + "/UpstreamOpers Item 0",
+      "/Op Get ColumnFlowsheet",
+      cf + " Get VapourDrawColumnStages",
+      cf + "/VapourDrawColumnStages Count",
+      "/Op Get ColumnProductList",
+      "/Op/ColumnProductList Item 0",
+      product + " Get UpstreamOpers",
+      product + "/UpstreamOpers Item 0",
+      "/Op Get ColumnFlowsheet",
+      cf + " Get VapourDrawColumnStages",
+      cf + "/VapourDrawColumnStages Item 0",
+      vapour_stage + " Get SeparationStage",
+      vapour_stage + "/SeparationStage Get DrawStreams",
+      vapour_stage + "/SeparationStage/DrawStreams Count",
+      vapour_stage + " Get SeparationStage",
+      vapour_stage + "/SeparationStage Get DrawStreams",
+      vapour_stage + "/SeparationStage/DrawStreams Item 0",
+      vapour_stage + "/SeparationStage/DrawStreams/0 Get name",
+      vapour_stage + " Get StageNumber",
+      // 6. Pump-arounds.
+      "/Op Get ColumnFlowsheet",
+      cf + " Get ColumnPumpAroundList",
+      cf + "/ColumnPumpAroundList Count",
+  };
+  EXPECT_EQ(TraceLines(*opened), expected);
+  EXPECT_EQ(column.FeedStage.at(0), 3);
+  EXPECT_EQ(column.ProductStage.at(0), 1);
+}
 
 TEST(ReaderCallOrder, OneStage) {
   // One stage of one component with one draw attached to a total condenser;
