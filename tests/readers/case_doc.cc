@@ -17,13 +17,13 @@ json Phase(double phase_type, std::vector<double> fractions, double enthalpy, do
           {"MolarEntropy", Var(entropy, "kJ/kgmole-C")}};
 }
 
-json Stream(const StreamSpec& spec) {
-  return {{"StreamComponentList", CountOnly(spec.components)},
+json Stream(const StreamLayout& layout) {
+  return {{"StreamComponentList", CountOnly(layout.components)},
           {"StreamTemperature", Var(60, "C")},
           {"StreamPressure", Var(200, "kPa")},
-          {"StreamVapourFraction", spec.vapour_fraction},
-          {"StreamMolarFlow", Var(spec.molar_flow, "kgmole/s")},
-          {"StreamFluid", json{{"FluidPhaseList", spec.phases}}}};
+          {"StreamVapourFraction", layout.vapour_fraction},
+          {"StreamMolarFlow", Var(layout.molar_flow, "kgmole/s")},
+          {"StreamFluid", json{{"FluidPhaseList", layout.phases}}}};
 }
 
 namespace {
@@ -48,11 +48,11 @@ json StageList(const std::vector<Listing>& stages, const char* streams) {
 
 }  // namespace
 
-json TopologyCase(const TopologySpec& spec) {
+json TopologyCase(const ColumnLayout& layout) {
   json components = json::array();
-  for (const auto& name : spec.components) components.push_back({{"name", name}});
+  for (const auto& name : layout.components) components.push_back({{"name", name}});
   json pump_arounds = json::array();
-  for (const auto& p : spec.pump_arounds) {
+  for (const auto& p : layout.pump_arounds) {
     const json liquid = json::array({Phase(1, {0.5, 0.5}, -20000, 90)});
     pump_arounds.push_back({{"$is", json::array({"pumpAround"})},
                             {"PumpAroundName", p.name},
@@ -61,18 +61,18 @@ json TopologyCase(const TopologySpec& spec) {
                             {"PumpAroundDrawStream", Stream({.phases = liquid})},
                             {"PumpAroundReturnStream", Stream({.phases = liquid})}});
   }
-  return {{"Application", {{"ProgramBuild", spec.build}}},
+  return {{"Application", {{"ProgramBuild", layout.build}}},
           {"Op",
            {{"ColumnApplication", Ref("/Application")},
-            {"ColumnFeedList", StreamList(spec.feeds, "DownstreamOpers")},
-            {"ColumnProductList", StreamList(spec.products, "UpstreamOpers")},
+            {"ColumnFeedList", StreamList(layout.feeds, "DownstreamOpers")},
+            {"ColumnProductList", StreamList(layout.products, "UpstreamOpers")},
             {"ColumnFlowsheet",
-             {{"ColumnStageList", CountOnly(spec.stages)},
+             {{"ColumnStageList", CountOnly(layout.stages)},
               {"FluidCarrierList",
                json::array({json{{"FluidPackage", json{{"Components", components}}}}})},
-              {"FeedColumnStages", StageList(spec.feed_stages, "FeedStreams")},
-              {"LiquidDrawColumnStages", StageList(spec.liquid_draw_stages, "DrawStreams")},
-              {"VapourDrawColumnStages", StageList(spec.vapour_draw_stages, "DrawStreams")},
+              {"FeedColumnStages", StageList(layout.feed_stages, "FeedStreams")},
+              {"LiquidDrawColumnStages", StageList(layout.liquid_draw_stages, "DrawStreams")},
+              {"VapourDrawColumnStages", StageList(layout.vapour_draw_stages, "DrawStreams")},
               {"ColumnPumpAroundList", pump_arounds}}}}}};
 }
 

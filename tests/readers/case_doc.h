@@ -35,13 +35,13 @@ json CountOnly(long count);
 json Phase(double phase_type, std::vector<double> fractions, double enthalpy, double entropy);
 
 // A material stream at 60 C and 200 kPa.
-struct StreamSpec {
+struct StreamLayout {
   int components = 2;             // Count of StreamComponentList
   double molar_flow = 2;          // kgmole/s
   double vapour_fraction = 0.25;  // StreamVapourFraction
   json phases = json::array();    // FluidPhaseList of StreamFluid
 };
-json Stream(const StreamSpec& spec);
+json Stream(const StreamLayout& layout);
 
 // The topology of a column operation "Op" whose feeds and products name their
 // own column as their first downstream or upstream operation.
@@ -53,12 +53,12 @@ struct NamedStream {
   std::string name;
   bool energy = false;
 };
-struct PumpAroundSpec {
+struct PumpAroundLayout {
   std::string name;
   int draw_stage_index;
   int return_stage_index;
 };
-struct TopologySpec {
+struct ColumnLayout {
   int build = 3870;  // ProgramBuild of ColumnApplication
   int stages = 3;    // Count of ColumnStageList
   std::vector<std::string> components = {"Methane", "Ethane"};
@@ -67,9 +67,9 @@ struct TopologySpec {
   std::vector<Listing> feed_stages;
   std::vector<Listing> liquid_draw_stages;
   std::vector<Listing> vapour_draw_stages;
-  std::vector<PumpAroundSpec> pump_arounds;
+  std::vector<PumpAroundLayout> pump_arounds;
 };
-json TopologyCase(const TopologySpec& spec);
+json TopologyCase(const ColumnLayout& layout);
 
 // A separation stage (StageIndex `index`) with two components and these plain
 // values: ExternalHeatFlow -500 kJ/s, Temperature 80 + index C, Pressure

@@ -19,13 +19,13 @@ std::string ReadTopology(const json& doc, ColumnRecord& column) {
 }
 
 TEST(ReadColumnTopology, ReadsCountsFreshTablesComponentsNamesAndKinds) {
-  TopologySpec spec;
-  spec.feeds = {{"Feed"}, {"Q-Reb", true}};
-  spec.products = {{"Vent"}, {"Bottoms"}, {"Q-Cond", true}};
+  ColumnLayout layout;
+  layout.feeds = {{"Feed"}, {"Q-Reb", true}};
+  layout.products = {{"Vent"}, {"Bottoms"}, {"Q-Cond", true}};
   ColumnRecord column;
   column.Stages.Redim(1);
   column.Stages.at(0).Temperature = 5;
-  ASSERT_EQ(ReadTopology(TopologyCase(spec), column), "no failure");
+  ASSERT_EQ(ReadTopology(TopologyCase(layout), column), "no failure");
 
   EXPECT_EQ(column.NumStages, 3);
   EXPECT_EQ(column.NumFeeds, 2);
@@ -72,15 +72,15 @@ TEST(ReadColumnTopology, RaisesFeedAndLiquidDrawStagesFromBuild3871Only) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.build);
-    TopologySpec spec;
-    spec.build = c.build;
-    spec.products = {{"Bottoms"}, {"Vent"}};
-    spec.feed_stages = {{2, {"Feed"}}};
-    spec.liquid_draw_stages = {{3, {"Bottoms"}}};
-    spec.vapour_draw_stages = {{1, {"Vent"}}};
-    spec.pump_arounds = {{"PA-1", 2, 0}};
+    ColumnLayout layout;
+    layout.build = c.build;
+    layout.products = {{"Bottoms"}, {"Vent"}};
+    layout.feed_stages = {{2, {"Feed"}}};
+    layout.liquid_draw_stages = {{3, {"Bottoms"}}};
+    layout.vapour_draw_stages = {{1, {"Vent"}}};
+    layout.pump_arounds = {{"PA-1", 2, 0}};
     ColumnRecord column;
-    ASSERT_EQ(ReadTopology(TopologyCase(spec), column), "no failure");
+    ASSERT_EQ(ReadTopology(TopologyCase(layout), column), "no failure");
     EXPECT_EQ(column.FeedStage.at(0), c.feed);
     EXPECT_EQ(column.ProductStage.at(0), c.liquid_draw);
     EXPECT_EQ(column.ProductStage.at(1), c.vapour_draw);
@@ -122,13 +122,13 @@ TEST(ReadColumnTopology, FindsTheStageOfTheLastExactMatch) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TopologySpec spec;
-    spec.feeds = c.feeds;
-    spec.feed_stages = c.feed_stages;
-    spec.liquid_draw_stages = c.liquid_draw_stages;
-    spec.vapour_draw_stages = c.vapour_draw_stages;
+    ColumnLayout layout;
+    layout.feeds = c.feeds;
+    layout.feed_stages = c.feed_stages;
+    layout.liquid_draw_stages = c.liquid_draw_stages;
+    layout.vapour_draw_stages = c.vapour_draw_stages;
     ColumnRecord column;
-    ASSERT_EQ(ReadTopology(TopologyCase(spec), column), "no failure");
+    ASSERT_EQ(ReadTopology(TopologyCase(layout), column), "no failure");
     EXPECT_EQ(column.FeedStage.at(0), c.feed_stage);
     EXPECT_EQ(column.ProductStage.at(0), c.product_stage);
   }
@@ -142,12 +142,12 @@ std::vector<NamedStream> NumberedFeeds(int count) {
 }
 
 TEST(ReadColumnTopology, FeedAtPosition11WhoseStageIsNotFoundIsNoFailure) {
-  TopologySpec spec;
-  spec.feeds = NumberedFeeds(12);
-  spec.feed_stages = {{4, {"F10"}}};
-  spec.liquid_draw_stages = {{3, {"Bottoms"}}};
+  ColumnLayout layout;
+  layout.feeds = NumberedFeeds(12);
+  layout.feed_stages = {{4, {"F10"}}};
+  layout.liquid_draw_stages = {{3, {"Bottoms"}}};
   ColumnRecord column;
-  ASSERT_EQ(ReadTopology(TopologyCase(spec), column), "no failure");
+  ASSERT_EQ(ReadTopology(TopologyCase(layout), column), "no failure");
   EXPECT_EQ(column.FeedStage.at(10), 4);
   EXPECT_EQ(column.Feeds.at(11).Name, "F11");
   EXPECT_EQ(column.ProductStage.at(0), 3);
@@ -162,13 +162,13 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
   };
   // Three stages; feeds "Feed" (stage 2) and energy "Q-Reb"; product
   // "Bottoms" (liquid draw, stage 3); pump-around "PA-1"; build 3871.
-  TopologySpec spec;
-  spec.build = 3871;
-  spec.feeds = {{"Feed"}, {"Q-Reb", true}};
-  spec.feed_stages = {{2, {"Feed"}}};
-  spec.liquid_draw_stages = {{3, {"Bottoms"}}};
-  spec.pump_arounds = {{"PA-1", 1, 0}};
-  const json doc = TopologyCase(spec);
+  ColumnLayout layout;
+  layout.build = 3871;
+  layout.feeds = {{"Feed"}, {"Q-Reb", true}};
+  layout.feed_stages = {{2, {"Feed"}}};
+  layout.liquid_draw_stages = {{3, {"Bottoms"}}};
+  layout.pump_arounds = {{"PA-1", 1, 0}};
+  const json doc = TopologyCase(layout);
   const auto nothing_written = [](const ColumnRecord& c) {
     EXPECT_EQ(c.NumStages, kEarlierCount);
     EXPECT_EQ(c.NumFeeds, kEarlierCount);

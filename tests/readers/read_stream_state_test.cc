@@ -95,9 +95,9 @@ TEST(ReadStreamState, TakesEachValueFromThePhaseOfItsKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StreamRecord r = StaleRecord();
-    const StreamSpec spec{
+    const StreamLayout layout{
         .components = c.components, .vapour_fraction = c.vapour_fraction, .phases = json(c.phases)};
-    ASSERT_EQ(ReadStream(Stream(spec), r), "no failure");
+    ASSERT_EQ(ReadStream(Stream(layout), r), "no failure");
     EXPECT_EQ(r.Temperature, 60);
     EXPECT_EQ(r.Pressure, 200);
     EXPECT_DOUBLE_EQ(r.LiquidFlow, c.liquid_flow);

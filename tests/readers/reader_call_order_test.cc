@@ -17,14 +17,14 @@ TEST(ReaderCallOrder, OneFeedAndOneProductOfAColumn) {
   // One component; feed "Feed" on feed stage 2, product "Vent" on vapour-draw
   // stage 1; no pump-around. Each feed and product walks its path to its
   // stage collection anew from the column operation.
-  TopologySpec spec;
-  spec.build = 3871;
-  spec.components = {"Methane"};
-  spec.products = {{"Vent"}};
-  spec.feed_stages = {{2, {"Feed"}}};
-  spec.vapour_draw_stages = {{1, {"Vent"}}};
+  ColumnLayout layout;
+  layout.build = 3871;
+  layout.components = {"Methane"};
+  layout.products = {{"Vent"}};
+  layout.feed_stages = {{2, {"Feed"}}};
+  layout.vapour_draw_stages = {{1, {"Vent"}}};
   ColumnRecord column;
-  const auto opened = Open(TopologyCase(spec));
+  const auto opened = Open(TopologyCase(layout));
   const sim::Object op = ColumnOperation(*opened);
   opened->SetTrace(true);
   ReadColumnTopology(op, column);
