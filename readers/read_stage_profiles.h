@@ -1,18 +1,13 @@
 #ifndef FENWOLD_READERS_READ_STAGE_PROFILES_H_
 #define FENWOLD_READERS_READ_STAGE_PROFILES_H_
 
-// Fills Stages(0) to Stages(NumStages - 1) of `column`, one stage completely
-// before the next: temperature ("C"), pressure ("kPa"), heat duty ("kJ/s"; 0
-// and not asked for when the simulator does not know it), liquid and vapour
-// flows ("kgmole/s"), compositions 0 to NumComponents - 1, enthalpies
-// ("kJ/kgmole"), entropies ("kJ/kgmole-C"), densities ("kgmole/m3"),
-// molecular weights (plain numbers) and the liquid's surface tension
-// ("dyne/cm"; phase 1's when known, else phase 0's, else 0). At the first and
-// the last stage (StageIndex 0 and NumStages - 1) the flows are less the
-// liquid and vapour parts of the stage's draws; a draw whose first attached
-// operation is a "bpreboiler", "bptraysection" or a "partialcondenser" or
-// "totalcondenser" clears the running liquid total, both totals, or the vapour
-// total. Reads only NumStages and NumComponents besides; writes nothing else.
+// Fills Stages(0) to Stages(NumStages - 1) of `column`, one stage after the
+// other, each value in the unit the column record gives it; reads only
+// NumStages and NumComponents besides. The heat duty is 0, and not asked for,
+// when the simulator does not know it; the surface tension is phase 1's of the
+// stage liquid when known, else phase 0's, else 0. Only at the first and last
+// stage are the stage's draws taken off its flows, less what a draw attached
+// to a reboiler (liquid), tray section (both) or condenser (vapour) clears.
 //
 // Needs the tables that ReadColumnTopology leaves. Every object but the
 // separation stage and the draw being looked at is asked for afresh.
