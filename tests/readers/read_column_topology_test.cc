@@ -265,6 +265,23 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
          EXPECT_EQ(c.ProductStage.at(0), kEarlierStage);
          EXPECT_EQ(c.NumPumpArounds, kEarlierCount);
        }},
+      {"product at position 21 found on a stage",
+       [](json& d) {
+         json& products = d["Op"]["ColumnProductList"];
+         for (int i = 1; i < 22; ++i) {
+           products.push_back(products[0]);
+           products.back()["name"] = "P" + std::to_string(i);
+         }
+         d["Op"]["ColumnFlowsheet"]["LiquidDrawColumnStages"][0]["SeparationStage"]["DrawStreams"]
+             .push_back({{"name", "P21"}});
+       },
+       "ProductStage",
+       [](const ColumnRecord& c) {
+         EXPECT_EQ(c.ProductStage.at(0), 4);
+         EXPECT_EQ(c.ProductStage.at(20), kEarlierStage);
+         EXPECT_EQ(c.Products.at(21).Name, "P21");
+         EXPECT_EQ(c.NumPumpArounds, kEarlierCount);
+       }},
       {"pump-around that cannot be taken as one",
        [](json& d) {
          json& list = d["Op"]["ColumnFlowsheet"]["ColumnPumpAroundList"];
