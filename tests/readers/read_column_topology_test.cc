@@ -212,7 +212,7 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
        }},
       {"first downstream operation of a feed has no column flowsheet",
        [](json& d) {
-         d["Op"]["ColumnFeedList"][1]["DownstreamOpers"] = json::array({{{"name", "MIX-100"}}});
+         d["Op"]["ColumnFeedList"][1]["DownstreamOpers"] = json::array({json{{"name", "MIX-100"}}});
        },
        "ColumnFlowsheet",
        [](const ColumnRecord& c) {
@@ -223,7 +223,8 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
        }},
       {"first upstream operation of a product has no column flowsheet",
        [](json& d) {
-         d["Op"]["ColumnProductList"][0]["UpstreamOpers"] = json::array({{{"name", "TEE-100"}}});
+         d["Op"]["ColumnProductList"][0]["UpstreamOpers"] =
+             json::array({json{{"name", "TEE-100"}}});
        },
        "ColumnFlowsheet",
        [](const ColumnRecord& c) {
