@@ -1,6 +1,7 @@
 #include "sim/case_graph.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "sim/json_pointer.h"
@@ -111,8 +112,8 @@ Object DocNode::Item(Integer position) const {
   if (kind != ValueKind::kCollection && kind != ValueKind::kEmptyArray)
     throw Failure(Describe() + " is not a collection: it has no Item");
   if (position < 0 || static_cast<std::size_t>(position) >= items.size())
-    throw Failure("position " + std::to_string(position) + " is outside " + Describe() + " of " +
-                  std::to_string(items.size()) + " members (positions 0 to Count - 1)");
+    throw Failure("position " + std::to_string(position) + " is outside " + Describe() +
+                  " (Count " + std::to_string(items.size()) + ", positions 0 to Count - 1)");
   return Wrap(items[static_cast<std::size_t>(position)]);
 }
 
@@ -235,7 +236,8 @@ Object CaseGraph::Root() const {
 
 void CaseGraph::FailCall(std::int64_t nth, std::string reason) {
   if (nth < 0) throw Failure("FailCall: the call to fail must be 1 or later (0 cancels)");
-  fail_at_ = nth == 0 ? 0 : calls_ + nth;
+  // A call so far ahead that it can never come cancels too.
+  fail_at_ = nth == 0 || nth > std::numeric_limits<std::int64_t>::max() - calls_ ? 0 : calls_ + nth;
   fail_reason_ = std::move(reason);
 }
 

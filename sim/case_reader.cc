@@ -1,6 +1,8 @@
 #include "sim/case_reader.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -112,7 +114,7 @@ class Builder {
   }
   bool number_unsigned(json::number_unsigned_t value) {
     Scalar s(ValueKind::kNumber, static_cast<double>(value));
-    if (value <= static_cast<json::number_unsigned_t>(INT64_MAX))
+    if (value <= static_cast<json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
       s.whole = static_cast<std::int64_t>(value);
     return OnScalar(std::move(s));
   }
@@ -130,7 +132,7 @@ class Builder {
   }
   bool binary(json::binary_t&) { Fail(Here(), "binary values are not JSON"); }
   bool start_object(std::size_t) {
-    OpenContainer("an object");
+    OpenContainer(/*is_array=*/false);
     frames_.emplace_back().is_object = true;
     return true;
   }
@@ -163,7 +165,8 @@ class Builder {
   }
   std::string Here() const { return PointerTo(frames_.size()); }
 
-  void OpenContainer(std::string_view what);
+  // Checks that a container may start here, where the parser is.
+  void OpenContainer(bool is_array);
   bool OnScalar(Scalar s);
   void SetDirective(Frame& f, Scalar s);
   DocNode* MakeObjectNode(Frame& f, bool is_root);
@@ -176,19 +179,19 @@ class Builder {
   std::vector<DocNode*> refs_;
 };
 
-void Builder::OpenContainer(std::string_view what) {
+void Builder::OpenContainer(bool is_array) {
+  const std::string what = is_array ? "an array" : "an object";
   if (frames_.size() >= kMaxCaseDepth)
     Fail(Here(), "nested deeper than " + std::to_string(kMaxCaseDepth) + " levels");
   if (frames_.empty()) return;
   Frame& parent = frames_.back();
   if (parent.is_object) {
-    if (parent.directive == Directive::kIs && what == "an array") return;
-    if (parent.directive != Directive::kNone)
-      Fail(Here(), parent.key + " cannot hold " + std::string(what));
+    if (parent.directive == Directive::kIs && is_array) return;
+    if (parent.directive != Directive::kNone) Fail(Here(), parent.key + " cannot hold " + what);
     return;
   }
-  if (parent.kinds_list) Fail(Here(), "$is lists kind names (texts), not " + std::string(what));
-  if (what == "an array") Fail(Here(), "an array holds numbers or objects, not arrays");
+  if (parent.kinds_list) Fail(Here(), "$is lists kind names (texts), not " + what);
+  if (is_array) Fail(Here(), "an array holds numbers or objects, not arrays");
   if (parent.has_numbers)
     Fail(Here(), "an array holds either numbers only or objects only, not both");
   parent.has_objects = true;
@@ -346,7 +349,7 @@ bool Builder::start_array(std::size_t) {
   if (frames_.empty())
     Fail("", "a case document is a JSON object with \"$format\": \"" + std::string(kFormat) +
                  "\", not an array");
-  OpenContainer("an array");
+  OpenContainer(/*is_array=*/true);
   const bool kinds_list = frames_.back().is_object && frames_.back().directive == Directive::kIs;
   if (kinds_list) frames_.back().has_is = true;
   frames_.emplace_back().kinds_list = kinds_list;
