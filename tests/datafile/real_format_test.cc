@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -92,6 +93,31 @@ TEST(RealFormat, AgreesWithSnprintfOverRandomValues) {
       value = std::round(value * scale) / scale;
     }
     ASSERT_EQ(Format(FormatReal, value), Format(FormatRealWithSnprintf, value)) << value;
+  }
+  // Near the midpoints between two 15-digit values, where rounding the
+  // shortest representation could go the wrong way: 16-digit decimals ending
+  // in 5 and their neighbours, exact ties (a 15-digit whole number plus one
+  // half), and runs of nines that carry into the next power of ten.
+  std::uniform_int_distribution<long long> fifteen(100000000000000LL, 999999999999999LL);
+  for (int i = 0; i < 100000; ++i) {
+    const std::string digits = std::to_string(fifteen(random));
+    const double midpoint =
+        std::strtod((digits + "5e" + std::to_string(exponent(random) - 15)).c_str(), nullptr);
+    const double tie = static_cast<double>(fifteen(random)) + 0.5;
+    const double nines = std::strtod(("9.99999999999999" + std::to_string(digits[0] - '0') + "e" +
+                                      std::to_string(exponent(random)))
+                                         .c_str(),
+                                     nullptr);
+    for (double value :
+         {midpoint, std::nextafter(midpoint, 0.0), std::nextafter(midpoint, 1e300), tie, nines}) {
+      ASSERT_EQ(Format(FormatReal, value), Format(FormatRealWithSnprintf, value))
+          << digits << " " << value;
+    }
+  }
+  // Every power of two, normal and subnormal.
+  for (int e = -1074; e <= 1023; ++e) {
+    const double value = std::ldexp(1.0, e);
+    ASSERT_EQ(Format(FormatReal, value), Format(FormatRealWithSnprintf, value)) << e;
   }
   // Random bit patterns: every exponent, subnormals, infinities and NaNs.
   for (int i = 0; i < 200000; ++i) {
