@@ -10,7 +10,9 @@ namespace {
 
 // Room for one integer item: "-32768 ".
 constexpr std::size_t kMaxIntegerChars = 8;
-// Every Reserve of a number or a zone must fit the buffer.
+// Texts up to this length are copied by the statement loop itself.
+constexpr std::size_t kShortText = 32;
+// Every Reserve of a number, a zone or a short text must fit the buffer.
 constexpr std::size_t kMinBufferSize = 64;
 
 char* FormatInteger(Integer value, char* out) {
@@ -52,7 +54,13 @@ void PrintLine(PrintTarget& target, std::initializer_list<PrintItem> statement) 
   for (const PrintItem& item : statement) {
     switch (item.kind) {
       case PrintItem::Kind::kText:
-        target.AppendText(item.text);
+        if (item.text.size() <= kShortText) {  // the keys and separators of the file
+          char* out = target.Reserve(kShortText);
+          std::memcpy(out, item.text.data(), item.text.size());
+          target.Commit(out + item.text.size());
+        } else {
+          target.AppendText(item.text);
+        }
         break;
       case PrintItem::Kind::kInteger:
         target.Commit(FormatInteger(item.integer, target.Reserve(kMaxIntegerChars)));

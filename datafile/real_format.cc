@@ -51,14 +51,18 @@ struct Rounded {
   int exponent;
 };
 
-// Exact powers of ten 10^0 to 10^22, and the nearest doubles to 10^-8 to
-// 10^15 (index j + 8), the decade bounds of the scaled rounding below.
+// Exact powers of ten 10^0 to 10^22, and the nearest doubles to 10^-30 to
+// 10^15 (index j + 30), the decade bounds of the scaled rounding below.
 constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr double kDecade[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
-                              1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kLowestDecade = -30;
+constexpr double kDecade[] = {1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21,
+                              1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+                              1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,
+                              1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,
+                              1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
+constexpr int kDecades = sizeof kDecade / sizeof kDecade[0];
 
 // Digits of a whole number n, 10^14 <= n <= 10^15, as d[0..n) without
 // trailing zeros; 10^15 becomes the single digit 1 one decade up.
@@ -76,26 +80,39 @@ void DigitsOf(std::uint64_t n, int exponent, Rounded& r) {
   r.exponent = exponent;
 }
 
-// The fastest way, for magnitudes from 10^-8 to below 10^15: scale the
-// magnitude into [10^14, 10^15) by an exact power of ten 10^k (k <= 22),
-// taking the product exactly as the sum of two doubles (a fused multiply-add
-// gives the low part), and round that exact product to a whole number. The
-// distance to the rounding midpoint is known to far better than 10^-6, so
-// only products within 10^-6 of a midpoint are declined (exact ties among
+// The fastest way, for magnitudes from 10^-30 to below 10^15: scale the
+// magnitude into [10^14, 10^15) by 10^k and round the product to a whole
+// number. For k <= 22, 10^k is an exact double and the product is taken
+// exactly as the sum of two doubles (a fused multiply-add gives the low
+// part); for k up to 44 it is taken as 10^22 times 10^(k-22), exactly but for
+// the low part of the second step, which is off by less than 10^-16. The
+// distance to the rounding midpoint is thus known to far better than 10^-6,
+// and only products within 10^-6 of a midpoint are declined (exact ties among
 // them, which C rounds to even).
 bool RoundScaled(double magnitude, Rounded& r) {
-  if (!(magnitude >= kDecade[0] && magnitude < kDecade[23])) return false;
+  if (!(magnitude >= kDecade[0] && magnitude < kDecade[kDecades - 1])) return false;
   // floor(log10(magnitude)): the binary exponent times log10(2) is one low at most.
   const int binary =
       static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
   int decade = (binary * 78913) >> 18;
-  if (decade < -8) decade = -8;
-  if (decade < 15 && magnitude >= kDecade[decade + 1 + 8]) ++decade;
-  const int k = 14 - decade;  // 0..22
-  const double scale = kExactPow10[k];
-  const double high = magnitude * scale;
-  const double low = std::fma(magnitude, scale, -high);  // high + low == magnitude * 10^k
-  const double whole = std::nearbyint(high);
+  if (decade < kLowestDecade) decade = kLowestDecade;
+  if (magnitude >= kDecade[decade + 1 - kLowestDecade]) ++decade;
+  const int k = 14 - decade;  // 0..44
+  double high, low;           // high + low == magnitude * 10^k
+  if (k <= 22) {
+    const double scale = kExactPow10[k];
+    high = magnitude * scale;
+    low = std::fma(magnitude, scale, -high);
+  } else {
+    const double first = magnitude * 1e22;
+    const double first_low = std::fma(magnitude, 1e22, -first);
+    const double scale = kExactPow10[k - 22];
+    high = first * scale;
+    low = std::fma(first, scale, -high) + first_low * scale;
+  }
+  // Adding and taking away 2^52 rounds a magnitude below 2^52 to a whole
+  // number, halves to even, as nearbyint does in the default rounding mode.
+  const double whole = (high + 0x1p52) - 0x1p52;
   const double rest = (high - whole) + low;  // high - whole is exact
   double n = whole;
   if (std::fabs(std::fabs(rest) - 0.5) < 1e-6) return false;
