@@ -24,7 +24,13 @@ inline constexpr int kMaxRealChars = 32;
 // kMaxRealChars characters, and returns the end of what was written.
 using RealFormatter = char* (*)(double value, char* out);
 
-// The formatter of the file: std::to_chars, independent of the C locale.
+// The formatter of the file. Independent of the C locale, and exact: the
+// digits are those of the binary value rounded to 15 significant digits,
+// halves to even, byte for byte what "%.15G" gives in the C locale. Most
+// values take a fast exact path (scaling by a power of ten, or rounding the
+// shortest std::to_chars form); the few it cannot decide (near a rounding
+// midpoint, powers of two, subnormals) go through std::to_chars with
+// precision 15.
 char* FormatReal(double value, char* out);
 
 // The same print form through snprintf("%.15G"). It follows the C locale's
