@@ -10,7 +10,7 @@ namespace fenwold {
 
 namespace {
 
-// The separators as the layout tables write them: ";" join, "," next zone,
+// The separators by the marks of the layout notation: ";" join, "," next zone,
 // END line end.
 constexpr Separator kJoin = Separator::kJoin;
 constexpr Separator kZone = Separator::kNextZone;

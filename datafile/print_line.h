@@ -31,9 +31,9 @@
 namespace fenwold {
 
 enum class Separator : unsigned char {
-  kJoin,      // ";" in the layout tables: nothing
-  kNextZone,  // ",": blanks up to the next print zone
-  kLineEnd,   // END: carriage return, line feed
+  kJoin,      // nothing (";" in the layout notation of the column data file)
+  kNextZone,  // blanks up to the next print zone (",")
+  kLineEnd,   // carriage return, line feed (END)
 };
 
 inline constexpr int kPrintZoneWidth = 14;
