@@ -1,7 +1,10 @@
 // Writing the column data file of a large column: 1,000 stages, 101
-// components, 11 pump-arounds, 11 feeds and 21 products (about 7 MB).
+// components, 11 pump-arounds, 11 feeds and 21 products. With full-precision
+// values, a third of the mole fractions in exponent form, the file is about
+// 10.6 MB (counter file_bytes); bytes_per_second is per CPU second.
 //
 //   BM_ColumnSectionsToFile/to_chars   the writer into a file, as shipped
+//                                      (FormatReal)
 //   BM_ColumnSectionsToFile/snprintf   the same writer on snprintf("%.15G")
 //   BM_ColumnSectionsToMemory          the writer into a sink that drops the
 //                                      bytes: formatting alone
