@@ -1,0 +1,252 @@
+// Writing the column data file of a large column: 1,000 stages, 101
+// components, 11 pump-arounds, 11 feeds and 21 products. With full-precision
+// values, a third of the mole fractions in exponent form, the file is about
+// 10.6 MB (counter file_bytes); bytes_per_second is per CPU second.
+//
+//   BM_ColumnSectionsToFile/to_chars   the writer into a file, as shipped
+//                                      (FormatReal)
+//   BM_ColumnSectionsToFile/snprintf   the same writer on snprintf("%.15G")
+//   BM_ColumnSectionsToMemory          the writer into a sink that drops the
+//                                      bytes: formatting alone
+//   BM_RawWrite                        one write() of the finished bytes
+//   BM_WriteColumnFile                 the whole job: temporary file, fsync,
+//                                      rename
+//
+// The file benchmarks write into one file in /tmp, emptied before each pass.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "datafile/column_file.h"
+#include "datafile/file_target.h"
+#include "datafile/print_line.h"
+#include "sim/failure.h"
+
+namespace fenwold {
+namespace {
+
+constexpr int kStages = 1000, kComponents = 101, kPumpArounds = 11, kFeeds = 11, kProducts = 21;
+
+// Plausible, varied values: full-precision doubles over the ranges a
+// simulator reports, with the minor components in exponent form.
+class Values {
+ public:
+  double Uniform(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random_);
+  }
+  // Mole fractions: the major ones between .01 and .9, a third of them trace
+  // amounts down to 1E-12.
+  double Fraction() {
+    if (Uniform(0, 1) < 1.0 / 3) return std::pow(10.0, Uniform(-12, -2));
+    return Uniform(0.01, 0.9);
+  }
+
+ private:
+  std::mt19937_64 random_{12345};
+};
+
+void FillStream(Values& v, StreamRecord& s, bool compositions) {
+  s.Temperature = v.Uniform(-40, 250);
+  s.Pressure = v.Uniform(100, 3500);
+  s.LiquidFlow = v.Uniform(0, 2);
+  s.VapourFlow = v.Uniform(0, 2);
+  s.LiquidEnthalpy = v.Uniform(-3e5, -5e4);
+  s.VapourEnthalpy = v.Uniform(-2.5e5, -2e4);
+  s.LiquidEntropy = v.Uniform(50, 250);
+  s.VapourEntropy = v.Uniform(100, 300);
+  for (int c = 0; compositions && c < kComponents; ++c) {
+    s.LiquidComposition.at(c) = v.Fraction();
+    s.VapourComposition.at(c) = v.Fraction();
+  }
+}
+
+const ColumnRecord& LargeColumn() {
+  static const ColumnRecord* column = [] {
+    auto* c = new ColumnRecord;
+    Values v;
+    c->Name = "T-100 Crude Tower";
+    c->NumStages = kStages;
+    c->NumComponents = kComponents;
+    c->NumPumpArounds = kPumpArounds;
+    c->NumFeeds = c->NumMaterialFeeds = kFeeds;
+    c->NumProducts = c->NumMaterialProducts = kProducts;
+    c->Stages.Redim(kStages);
+    c->Feeds.Redim(kFeeds);
+    c->Products.Redim(kProducts);
+    for (int j = 0; j < kComponents; ++j)
+      c->ComponentNames.at(j) = "NBP[0]" + std::to_string(30 + 7 * j) + "*";
+    for (int k = 0; k < kStages; ++k) {
+      StageRecord& s = c->Stages.at(k);
+      s.Temperature = 40 + 0.3 * k + v.Uniform(-0.1, 0.1);
+      s.Pressure = 150 + 0.05 * k + v.Uniform(0, 0.01);
+      s.HeatDuty = k == 0 ? -v.Uniform(1e4, 5e4) : k == kStages - 1 ? v.Uniform(1e4, 5e4) : 0;
+      s.LiquidFlow = v.Uniform(0.5, 3);
+      s.VapourFlow = v.Uniform(0.5, 3);
+      s.LiquidEnthalpy = v.Uniform(-3e5, -5e4);
+      s.VapourEnthalpy = v.Uniform(-2.5e5, -2e4);
+      s.LiquidEntropy = v.Uniform(50, 250);
+      s.VapourEntropy = v.Uniform(100, 300);
+      s.LiquidDensity = v.Uniform(2, 15);
+      s.VapourDensity = v.Uniform(0.02, 1.5);
+      s.LiquidMolecularWeight = v.Uniform(40, 400);
+      s.VapourMolecularWeight = v.Uniform(20, 200);
+      s.SurfaceTension = v.Uniform(2, 30);
+      for (int j = 0; j < kComponents; ++j) {
+        s.LiquidComposition.at(j) = v.Fraction();
+        s.VapourComposition.at(j) = v.Fraction();
+      }
+    }
+    for (int p = 0; p < kPumpArounds; ++p) {
+      PumpAroundRecord& pa = c->PumpArounds.at(p);
+      pa.Name = "PA_" + std::to_string(p + 1);
+      pa.DrawStage = static_cast<Integer>(80 * p + 20);
+      pa.ReturnStage = static_cast<Integer>(80 * p + 10);
+      FillStream(v, pa.DrawStream, false);
+      FillStream(v, pa.ReturnStream, false);
+    }
+    for (int i = 0; i < kFeeds; ++i) {
+      c->Feeds.at(i).Name = "Feed " + std::to_string(i + 1);
+      c->Feeds.at(i).Kind = "MATERIAL";
+      c->FeedStage.at(i) = static_cast<Integer>(90 * i + 5);
+      FillStream(v, c->Feeds.at(i), true);
+    }
+    for (int i = 0; i < kProducts; ++i) {
+      c->Products.at(i).Name = "Product " + std::to_string(i + 1);
+      c->Products.at(i).Kind = "MATERIAL";
+      c->ProductStage.at(i) = static_cast<Integer>(47 * i + 1);
+      FillStream(v, c->Products.at(i), true);
+    }
+    return c;
+  }();
+  return *column;
+}
+
+CaseSummary Summary() {
+  CaseSummary s;
+  s.RunId = "Refinery case";
+  s.NumBlocks = 120;
+  s.NumStreams = 340;
+  return s;
+}
+
+const std::string& FileBytes() {
+  static const std::string bytes = [] {
+    MemoryPrintTarget target;
+    WriteColumnSections(target, Summary(), LargeColumn(), 1, "Distillation");
+    return target.contents();
+  }();
+  return bytes;
+}
+
+const char kBenchPath[] = "/tmp/fenwold-datafile-bench.trn";
+
+// The bytes into an open file, emptied first.
+class FdTarget : public PrintTarget {
+ public:
+  explicit FdTarget(int fd) : fd_(fd) {
+    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) throw Failure("ftruncate");
+  }
+
+ protected:
+  void WriteToSink(std::string_view bytes) override {
+    if (::write(fd_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+      throw Failure("write");
+  }
+
+ private:
+  int fd_;
+};
+
+// Drops the bytes.
+class NullTarget : public PrintTarget {
+ protected:
+  void WriteToSink(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+};
+
+void SetBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(FileBytes().size()));
+  state.counters["file_bytes"] = static_cast<double>(FileBytes().size());
+}
+
+void BM_ColumnSectionsToFile(benchmark::State& state, RealFormatter formatter) {
+  const ColumnRecord& column = LargeColumn();
+  const CaseSummary summary = Summary();
+  FileBytes();
+  const int fd = ::open(kBenchPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) state.SkipWithError("cannot open the benchmark file");
+  for (auto _ : state) {
+    FdTarget target(fd);
+    target.set_real_formatter(formatter);
+    WriteColumnSections(target, summary, column, 1, "Distillation");
+    target.Flush();
+  }
+  ::close(fd);
+  ::unlink(kBenchPath);
+  SetBytes(state);
+}
+BENCHMARK_CAPTURE(BM_ColumnSectionsToFile, to_chars, FormatReal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColumnSectionsToFile, snprintf, FormatRealWithSnprintf)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ColumnSectionsToMemory(benchmark::State& state) {
+  const ColumnRecord& column = LargeColumn();
+  const CaseSummary summary = Summary();
+  FileBytes();
+  for (auto _ : state) {
+    NullTarget target;
+    WriteColumnSections(target, summary, column, 1, "Distillation");
+    target.Flush();
+  }
+  SetBytes(state);
+}
+BENCHMARK(BM_ColumnSectionsToMemory)->Unit(benchmark::kMillisecond);
+
+void BM_RawWrite(benchmark::State& state) {
+  const std::string& bytes = FileBytes();
+  const int fd = ::open(kBenchPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) state.SkipWithError("cannot open the benchmark file");
+  for (auto _ : state) {
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 ||
+        ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+      state.SkipWithError("write failed");
+  }
+  ::close(fd);
+  ::unlink(kBenchPath);
+  SetBytes(state);
+}
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
+
+class BenchUi : public Ui {
+ public:
+  std::string SaveDialog(std::string_view) override { return kBenchPath; }
+  std::string OpenDialog(std::string_view) override { return {}; }
+  void ShowMessage(std::string_view) override {}
+  void ShowInformation(std::string_view) override {}
+  void ShowError(std::string_view) override {}
+  std::string Pick(const std::vector<std::string>&) override { return {}; }
+  void SetWaitCursor(bool) override {}
+};
+
+void BM_WriteColumnFile(benchmark::State& state) {
+  const ColumnRecord& column = LargeColumn();
+  const CaseSummary summary = Summary();
+  FileBytes();
+  BenchUi ui;
+  for (auto _ : state) {
+    Integer status = 0;
+    WriteColumnFile(summary, column, 1, "Distillation", ui, status);
+  }
+  ::unlink(kBenchPath);
+  SetBytes(state);
+}
+BENCHMARK(BM_WriteColumnFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fenwold

@@ -1,0 +1,391 @@
+#include "datafile/column_file.h"
+
+#include <utility>
+
+#include "datafile/file_target.h"
+#include "datafile/file_text.h"
+#include "sim/failure.h"
+
+namespace fenwold {
+
+namespace {
+
+// The separators by the marks of the layout notation: ";" join, "," next zone,
+// END line end.
+constexpr Separator kJoin = Separator::kJoin;
+constexpr Separator kZone = Separator::kNextZone;
+constexpr Separator kEnd = Separator::kLineEnd;
+
+PrintItem Text(std::string_view text, Separator s) { return TextItem(text, s); }
+PrintItem Int(Integer value, Separator s) { return IntegerItem(value, s); }
+PrintItem Real(double value, Separator s) { return RealItem(value, s); }
+
+// EMPTY: a carriage return with join, then a line feed with line end. After a
+// finished line it leaves two empty lines; after an open line, one.
+void Empty(PrintTarget& out) { PrintLine(out, {Text("\r", kJoin), Text("\n", kEnd)}); }
+
+bool IsMaterial(const StreamRecord& stream) { return stream.Kind == "MATERIAL"; }
+
+// Section A: header and counters.
+void WriteHeader(PrintTarget& out) {
+  PrintLine(out, {Text(" 4.0 [ORVEL TRN Data File]", kEnd)});
+  PrintLine(out, {Text("Inf_Program_Name = Fenwold]", kEnd)});
+  PrintLine(out, {Text("Inf_Program_Version = 1.8 Beta]", kEnd)});
+  Empty(out);
+  PrintLine(out, {Text("[COUNTERS]", kEnd)});
+  PrintLine(out, {Text("CSM_Present = ", kJoin), Int(1, kEnd)});
+  PrintLine(out, {Text("HYD_Present = ", kJoin), Int(1, kEnd)});
+  Empty(out);
+}
+
+// Section B: project description.
+void WriteProjectDescription(PrintTarget& out, const CaseSummary& summary) {
+  PrintLine(out, {Text("[DATA]", kEnd)});
+  PrintLine(out, {Text("[### Project Description]", kEnd)});
+  PrintLine(out,
+            {Text("Proj_Descript=    1, Run ID : ", kJoin), Text(ToFileText(summary.RunId), kEnd)});
+  PrintLine(out,
+            {Text("Proj_Descript=    2, Date : ", kJoin), Text(ToFileText(summary.RunDate), kEnd)});
+  PrintLine(out,
+            {Text("Proj_Descript=    3, Number of blocks/streams : ", kJoin),
+             Int(summary.NumBlocks, kJoin), Text(" ~  ", kJoin), Int(summary.NumStreams, kEnd)});
+  Empty(out);
+}
+
+// Section C: simulator data.
+void WriteSimulatorData(PrintTarget& out, const ColumnRecord& column, Integer unit_type_code,
+                        const std::string& unit_type_name) {
+  PrintLine(out, {Text("[### CSM - SIMULATOR DATA]", kEnd)});
+  PrintLine(out, {Text("CSM_VersNo = ", kJoin), Text("2.1", kEnd)});
+  PrintLine(out, {Text("CSM_Date = 25/Sep/1997", kEnd)});
+  PrintLine(out, {Text("CSM_Source = ", kJoin), Text("HYSYS", kEnd)});
+  PrintLine(out, {Text("CSM_ColName = ", kJoin), Text(ToFileText(column.Name), kEnd)});
+  PrintLine(out, {Text("CSM_UnitType     = ", kJoin), Int(unit_type_code, kEnd)});
+  PrintLine(out, {Text("CSM_UnitTypeName = ", kJoin), Text(ToFileText(unit_type_name), kEnd)});
+  PrintLine(out, {Text("CSM_NumComponents = ", kJoin), Int(column.NumComponents, kEnd)});
+  PrintLine(out, {Text("CSM_NumStages = ", kJoin), Int(column.NumStages, kEnd)});
+  PrintLine(out, {Text("CSM_NumFeeds = ", kJoin), Int(column.NumMaterialFeeds, kEnd)});
+  PrintLine(out, {Text("CSM_NumProducts = ", kJoin), Int(column.NumMaterialProducts, kEnd)});
+  PrintLine(out, {Text("CSM_NumPumpArounds = ", kJoin), Int(column.NumPumpArounds, kEnd)});
+  Empty(out);
+}
+
+// Section D: component names.
+void WriteComponentNames(PrintTarget& out, const ColumnRecord& column) {
+  PrintLine(out, {Text("[### Component Names]", kEnd)});
+  for (Integer c = 0; c < column.NumComponents; ++c) {
+    PrintLine(out, {Text("CSM_CompName = ", kJoin), Int(c + 1, kJoin), Text(",  ", kJoin),
+                    Text(ToFileText(column.ComponentNames.at(c)), kEnd)});
+  }
+  Empty(out);
+}
+
+// Section E: unit names.
+void WriteUnitNames(PrintTarget& out) {
+  PrintLine(out, {Text("[### Unit Names]", kEnd)});
+  PrintLine(out, {Text("CSM_FlowUnit = ", kJoin), Text("kgmole/s", kEnd)});
+  PrintLine(out, {Text("CSM_TempUnit = ", kJoin), Text("C", kEnd)});
+  PrintLine(out, {Text("CSM_PressureUnit = ", kJoin), Text("kPa", kEnd)});
+  PrintLine(out, {Text("CSM_EnthalpyUnit = ", kJoin), Text("kJ/kgmole", kEnd)});
+  PrintLine(out, {Text("CSM_EntropyUnit = ", kJoin), Text("kJ/kgmole-C", kEnd)});
+  PrintLine(out, {Text("CSM_HeatFlowUnit = ", kJoin), Text("kJ/s", kEnd)});
+  PrintLine(out, {Text("CSM_LengthUnit = ", kJoin), Text("m", kEnd)});
+  PrintLine(out, {Text("CSM_DensityUnit = ", kJoin), Text("kmol/m3", kEnd)});
+  PrintLine(out, {Text("CSM_SurfTenUnit = ", kJoin), Text("dyne/cm", kEnd)});
+  Empty(out);
+}
+
+// Section F: unit conversions to SI. The last line is left open; the EMPTY
+// after it ends it, so one empty line follows this section, not two.
+void WriteUnitConversions(PrintTarget& out) {
+  PrintLine(out, {Text("[### Unit Conversions To SI]", kEnd)});
+  PrintLine(
+      out, {Text("CSM_FlowConv    = ", kJoin), Real(1000, kZone), Text(" ;      ; (Mol/s)", kEnd)});
+  PrintLine(out, {Text("CSM_TempConv    = ", kJoin), Real(1, kZone), Text(" ;      ; (C)", kEnd)});
+  PrintLine(out, {Text("CSM_PressureConv= ", kJoin), Real(1000, kZone),
+                  Text(";      ; (n / M2) ; ", kEnd)});
+  PrintLine(out,
+            {Text("CSM_EnthalpyConv= ", kJoin), Real(1, kZone), Text(" ;      ; (J/Mol)", kEnd)});
+  PrintLine(out,
+            {Text("CSM_EntropyConv = ", kJoin), Real(1, kZone), Text(" ;      ; (J/Mol-C)", kEnd)});
+  PrintLine(out,
+            {Text("CSM_HeatFlowConv= ", kJoin), Real(1000, kZone), Text(" ;      ; (J/s)", kEnd)});
+  PrintLine(out, {Text("CSM_TempOffset  = ", kJoin), Real(0, kZone),
+                  Text(" ;      ; (Temperature Offset)", kEnd)});
+  PrintLine(out, {Text("CSM_PressOffset = ", kJoin), Real(0, kZone),
+                  Text(" ;      ; (Pressure Offset)", kJoin)});
+  Empty(out);
+}
+
+// Section G: heat flow per stage.
+void WriteHeatDuties(PrintTarget& out, const ColumnRecord& column) {
+  PrintLine(out, {Text("[### Heat Flow / Duty Per Stage]", kEnd)});
+  PrintLine(out, {Text("[###          Stage  Heat Flow/Duty]", kEnd)});
+  for (Integer k = 0; k < column.NumStages; ++k) {
+    PrintLine(out, {Text("CSM_HeatDuty = ", kJoin), Int(k + 1, kJoin), Text(",  ", kJoin),
+                    Real(column.Stages.at(k).HeatDuty, kEnd)});
+  }
+  Empty(out);
+}
+
+// Section H: stage by stage information, seven blocks with no empty line
+// between them. The key texts of the last four blocks are followed by a
+// next-zone separator, so their first number begins at column 28.
+void WriteStageProfiles(PrintTarget& out, const ColumnRecord& column) {
+  const Integer n = column.NumStages;
+  PrintLine(out, {Text("[### Stage by Stage Information]", kEnd)});
+  PrintLine(out, {Text("[###                  Stage No.     Temperature       Pressure]", kEnd)});
+  for (Integer k = 0; k < n; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    PrintLine(out, {Text("CSM_StgByStgTempPress = ", kJoin), Int(k + 1, kJoin), Text(" ,  ", kJoin),
+                    Int(k + 1, kJoin), Text(" ,  ", kJoin), Real(s.Temperature, kJoin),
+                    Text(" ,   ", kJoin), Real(s.Pressure, kEnd)});
+  }
+  PrintLine(out, {Text("[###                  Stage No.     Liquid Flow    Vapour Flow]", kEnd)});
+  for (Integer k = 0; k < n; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    PrintLine(out, {Text("CSM_StgByStgLFlowVFlow = ", kJoin), Int(k + 1, kJoin),
+                    Text(" ,   ", kJoin), Int(k + 1, kJoin), Text(" ,   ", kJoin),
+                    Real(s.LiquidFlow, kJoin), Text(" ,   ", kJoin), Real(s.VapourFlow, kEnd)});
+  }
+  PrintLine(out,
+            {Text("[###                  Stage No.     Liq. Enthalpy   Vap. Enthalpy]", kEnd)});
+  for (Integer k = 0; k < n; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    PrintLine(out,
+              {Text("CSM_StgByStgLVEnthalpy = ", kJoin), Int(k + 1, kJoin), Text(" ,   ", kJoin),
+               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidEnthalpy, kJoin),
+               Text(" ,   ", kJoin), Real(s.VapourEnthalpy, kEnd)});
+  }
+  PrintLine(out, {Text("[###                  Stage No.  Liq. Entropy    Vap. Entropy]", kEnd)});
+  for (Integer k = 0; k < n; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    PrintLine(out,
+              {Text("CSM_StgByStgLVEntropy = ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
+               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidEntropy, kJoin),
+               Text(" ,   ", kJoin), Real(s.VapourEntropy, kEnd)});
+  }
+  PrintLine(out, {Text("[###                  Stage No.  Liq. Density    Vap. Density]", kEnd)});
+  for (Integer k = 0; k < n; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    PrintLine(out,
+              {Text("CSM_StgByStgLVDensity  =  ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
+               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidDensity, kJoin),
+               Text(" ,   ", kJoin), Real(s.VapourDensity, kEnd)});
+  }
+  PrintLine(
+      out, {Text("[###                  Stage No.  Liq. Molecular Weight    Vap. Molecular Weight]",
+                 kEnd)});
+  for (Integer k = 0; k < n; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    PrintLine(out,
+              {Text("CSM_StgByStgLVMoleMass  =  ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
+               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidMolecularWeight, kJoin),
+               Text(" ,   ", kJoin), Real(s.VapourMolecularWeight, kEnd)});
+  }
+  PrintLine(out, {Text("[###                  Stage No.  Liq. Surface Tension]", kEnd)});
+  for (Integer k = 0; k < n; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    PrintLine(out,
+              {Text("CSM_StgByStgSurfaceTen  =  ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
+               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.SurfaceTension, kEnd)});
+  }
+  Empty(out);
+}
+
+// Section I: stage compositions, per stage and within it per component. A
+// next-zone separator follows the liquid fraction.
+void WriteStageCompositions(PrintTarget& out, const ColumnRecord& column) {
+  PrintLine(out, {Text("[### Stage by Stage Composition (Molar Fraction)]", kEnd)});
+  PrintLine(out, {Text("[###              Stage    Compn   Liquid    Vapour]", kEnd)});
+  for (Integer k = 0; k < column.NumStages; ++k) {
+    const StageRecord& s = column.Stages.at(k);
+    for (Integer c = 0; c < column.NumComponents; ++c) {
+      PrintLine(out,
+                {Text("CSM_StageComposition = ", kJoin), Int(k + 1, kJoin), Text(" ,   ", kJoin),
+                 Int(c + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidComposition.at(c), kZone),
+                 Text(" ,   ", kJoin), Real(s.VapourComposition.at(c), kEnd)});
+    }
+  }
+  Empty(out);
+}
+
+// Section J: pump-arounds, nine lines each. DrawStage and ReturnStage are
+// written as stored: 0-based stage positions.
+void WritePumpArounds(PrintTarget& out, const ColumnRecord& column) {
+  PrintLine(out, {Text("[### P/A Information]", kEnd)});
+  for (Integer p = 0; p < column.NumPumpArounds; ++p) {
+    const PumpAroundRecord& pa = column.PumpArounds.at(p);
+    const StreamRecord& d = pa.DrawStream;
+    const StreamRecord& r = pa.ReturnStream;
+    PrintLine(out, {Text("CSM_P/AName = ", kJoin), Int(p + 1, kJoin), Text(" ,   ", kJoin),
+                    Text(ToFileText(pa.Name), kEnd)});
+    PrintLine(out, {Text("CSM_P/ADrawTempPress = ", kJoin), Int(pa.DrawStage, kJoin),
+                    Text(" ,   ", kJoin), Real(d.Temperature, kJoin), Text(" ,   ", kJoin),
+                    Real(d.Pressure, kEnd)});
+    PrintLine(out, {Text("CSM_P/ADrawLflowVflow = ", kJoin), Int(pa.DrawStage, kJoin),
+                    Text(" ,   ", kJoin), Real(d.LiquidFlow, kJoin), Text(" ,   ", kJoin),
+                    Real(d.VapourFlow, kEnd)});
+    PrintLine(out, {Text("CSM_P/ADrawLVEnthalpy = ", kJoin), Int(pa.DrawStage, kJoin),
+                    Text(" ,   ", kJoin), Real(d.LiquidEnthalpy, kJoin), Text(" ,   ", kJoin),
+                    Real(d.VapourEnthalpy, kEnd)});
+    PrintLine(out, {Text("CSM_P/ADrawLVEntropy = ", kJoin), Int(pa.DrawStage, kJoin),
+                    Text(" ,   ", kJoin), Real(d.LiquidEntropy, kJoin), Text(" ,   ", kJoin),
+                    Real(d.VapourEntropy, kEnd)});
+    PrintLine(out, {Text("CSM_P/AReturnTempPress = ", kJoin), Int(pa.ReturnStage, kJoin),
+                    Text(" ,   ", kJoin), Real(r.Temperature, kJoin), Text(" ,   ", kJoin),
+                    Real(r.Pressure, kEnd)});
+    PrintLine(out, {Text("CSM_P/AReturnLflowVflow = ", kJoin), Int(pa.ReturnStage, kJoin),
+                    Text(" ,   ", kJoin), Real(r.LiquidFlow, kJoin), Text(" ,   ", kJoin),
+                    Real(r.VapourFlow, kEnd)});
+    PrintLine(out, {Text("CSM_P/AReturnLVEnthalpy = ", kJoin), Int(pa.ReturnStage, kJoin),
+                    Text(" ,   ", kJoin), Real(r.LiquidEnthalpy, kJoin), Text(" ,   ", kJoin),
+                    Real(r.VapourEnthalpy, kEnd)});
+    PrintLine(out, {Text("CSM_P/AReturnLVEntropy = ", kJoin), Int(pa.ReturnStage, kJoin),
+                    Text(" ,   ", kJoin), Real(r.LiquidEntropy, kJoin), Text(" ,   ", kJoin),
+                    Real(r.VapourEntropy, kEnd)});
+  }
+  Empty(out);
+}
+
+// Section K: material feeds. Energy feeds write nothing and take no running
+// number; m starts again at 1 for the composition loop, so a feed carries the
+// same number in its lines and in its compositions. The stage of feed i is
+// FeedStage(i), i counting energy feeds too.
+void WriteFeeds(PrintTarget& out, const ColumnRecord& column) {
+  PrintLine(out, {Text("[### Feed Information]", kEnd)});
+  Integer m = 0;
+  for (Integer i = 0; i < column.NumFeeds; ++i) {
+    const StreamRecord& f = column.Feeds.at(i);
+    if (!IsMaterial(f)) continue;
+    ++m;
+    PrintLine(out, {Text("CSM_FeedName       =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Text(ToFileText(f.Name), kEnd)});
+    PrintLine(out, {Text("CSM_FeedTempPress  =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin),
+                    Real(f.Temperature, kZone), Text(" , ", kJoin), Real(f.Pressure, kEnd)});
+    PrintLine(out, {Text("CSM_FeedLFlowVFlow =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin),
+                    Real(f.LiquidFlow, kJoin), Text(" , ", kJoin), Real(f.VapourFlow, kEnd)});
+    PrintLine(
+        out, {Text("CSM_FeedLVEnthalpy =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+              Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin), Real(f.LiquidEnthalpy, kJoin),
+              Text(" , ", kJoin), Real(f.VapourEnthalpy, kEnd)});
+    PrintLine(out, {Text("CSM_FeedLVEntropy  =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin),
+                    Real(f.LiquidEntropy, kJoin), Text(" , ", kJoin), Real(f.VapourEntropy, kEnd)});
+  }
+  PrintLine(out, {Text("[### Feed Compositions (Molar Fraction)]", kEnd)});
+  m = 0;
+  for (Integer i = 0; i < column.NumFeeds; ++i) {
+    const StreamRecord& f = column.Feeds.at(i);
+    if (!IsMaterial(f)) continue;
+    ++m;
+    PrintLine(out, {Text("[###          Stage     Compn   Liquid        Vapour]", kEnd)});
+    for (Integer c = 0; c < column.NumComponents; ++c) {
+      PrintLine(out, {Text("CSM_FeedCompn = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                      Int(c + 1, kJoin), Text(" , ", kJoin), Real(f.LiquidComposition.at(c), kJoin),
+                      Text(" , ", kJoin), Real(f.VapourComposition.at(c), kEnd)});
+    }
+  }
+  Empty(out);
+}
+
+// Section L: material products, numbered as the feeds are. The temperature
+// is followed by join, where the feed line has a next-zone separator.
+void WriteProducts(PrintTarget& out, const ColumnRecord& column) {
+  PrintLine(out, {Text("[### Product Information]", kEnd)});
+  Integer m = 0;
+  for (Integer i = 0; i < column.NumProducts; ++i) {
+    const StreamRecord& q = column.Products.at(i);
+    if (!IsMaterial(q)) continue;
+    ++m;
+    PrintLine(out, {Text("CSM_ProdName       =  ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Text(ToFileText(q.Name), kEnd)});
+    PrintLine(out, {Text("CSM_ProdTempPress  =  ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
+                    Real(q.Temperature, kJoin), Text(" , ", kJoin), Real(q.Pressure, kEnd)});
+    PrintLine(out, {Text("CSM_ProdLFlowVFlow = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
+                    Real(q.LiquidFlow, kJoin), Text(" , ", kJoin), Real(q.VapourFlow, kEnd)});
+    PrintLine(out,
+              {Text("CSM_ProdLVEnthalpy =  ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+               Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
+               Real(q.LiquidEnthalpy, kJoin), Text(" , ", kJoin), Real(q.VapourEnthalpy, kEnd)});
+    PrintLine(out, {Text("CSM_ProdLVEntropy  = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
+                    Real(q.LiquidEntropy, kJoin), Text(" , ", kJoin), Real(q.VapourEntropy, kEnd)});
+  }
+  PrintLine(out, {Text("[### Product Compositions (Molar Fraction)]", kEnd)});
+  m = 0;
+  for (Integer i = 0; i < column.NumProducts; ++i) {
+    const StreamRecord& q = column.Products.at(i);
+    if (!IsMaterial(q)) continue;
+    ++m;
+    PrintLine(out, {Text("[###        Product      CompnLiquid     Vapour]", kEnd)});
+    for (Integer c = 0; c < column.NumComponents; ++c) {
+      PrintLine(out, {Text("CSM_ProdCompn = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                      Int(c + 1, kJoin), Text(" , ", kJoin), Real(q.LiquidComposition.at(c), kJoin),
+                      Text(" , ", kJoin), Real(q.VapourComposition.at(c), kEnd)});
+    }
+  }
+  Empty(out);
+}
+
+// Section M: miscellaneous; the file ends after its EMPTY.
+void WriteMiscellaneous(PrintTarget& out) {
+  PrintLine(out, {Text("[### Miscellaneous Information]", kEnd)});
+  PrintLine(out, {Text("CSM_FlashCondition = ", kJoin), Int(1, kEnd)});
+  PrintLine(out, {Text("CSM_PPDataPres = ", kZone), Int(0, kEnd)});
+  Empty(out);
+}
+
+}  // namespace
+
+void WriteColumnSections(PrintTarget& target, const CaseSummary& summary,
+                         const ColumnRecord& column, Integer unit_type_code,
+                         const std::string& unit_type_name) {
+  WriteHeader(target);                                                 // A
+  WriteProjectDescription(target, summary);                            // B
+  WriteSimulatorData(target, column, unit_type_code, unit_type_name);  // C
+  WriteComponentNames(target, column);                                 // D
+  WriteUnitNames(target);                                              // E
+  WriteUnitConversions(target);                                        // F
+  WriteHeatDuties(target, column);                                     // G
+  WriteStageProfiles(target, column);                                  // H
+  WriteStageCompositions(target, column);                              // I
+  WritePumpArounds(target, column);                                    // J
+  WriteFeeds(target, column);                                          // K
+  WriteProducts(target, column);                                       // L
+  WriteMiscellaneous(target);                                          // M
+}
+
+std::string WithTrnExtension(std::string path) {
+  if (path.find('.') == std::string::npos) path += ".TRN";
+  return path;
+}
+
+void WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column, Integer unit_type_code,
+                     const std::string& unit_type_name, Ui& ui, Integer& status) {
+  status = 0;
+  std::string chosen = ui.SaveDialog(kColumnFileFilter);
+  if (chosen.empty()) {
+    status = -1;
+    return;
+  }
+  const std::string path = WithTrnExtension(std::move(chosen));
+  FilePrintTarget target(path);  // throws "cannot write <path>: ..." itself
+  try {
+    WriteColumnSections(target, summary, column, unit_type_code, unit_type_name);
+  } catch (const Failure& failure) {
+    // A failure from the record's tables names the table, not the file; a
+    // failure of the target already names both.
+    const std::string context = "cannot write " + path + ": ";
+    const std::string reason = failure.what();
+    if (reason.rfind(context, 0) == 0) throw;
+    throw Failure(context + reason);
+  }
+  target.Close();
+}
+
+}  // namespace fenwold

@@ -1,0 +1,62 @@
+#ifndef FENWOLD_DATAFILE_COLUMN_FILE_H_
+#define FENWOLD_DATAFILE_COLUMN_FILE_H_
+
+// The column data file (.trn) that TARNO loads: a keyed text file of
+// single-byte characters in thirteen sections, from the header line
+// " 4.0 [ORVEL TRN Data File]" to "[### Miscellaneous Information]", every
+// line ended by carriage return and line feed. Numbers follow the print form
+// of print_line.h; names from the simulator are written as file_text.h says,
+// so every line of the file is exactly one key or heading.
+//
+// The writer reads the case summary, the column record and the unit type and
+// changes none of them. It reads only the entries that belong to the column
+// (Feeds 0..NumFeeds-1, Products 0..NumProducts-1, Stages 0..NumStages-1,
+// PumpArounds 0..NumPumpArounds-1, components 0..NumComponents-1), each
+// through the record's checked tables: an index outside a table (a material
+// feed at position 11 or later, a material product at position 21 or later,
+// more than 11 pump-arounds or 101 components, a count above its dynamic
+// table) throws Failure before the statement that needs it writes anything.
+
+#include <string>
+#include <string_view>
+
+#include "convert/column_record.h"
+#include "convert/ui.h"
+#include "datafile/print_line.h"
+#include "readers/case_summary.h"
+#include "sim/integer.h"
+
+namespace fenwold {
+
+// The filter of the save dialog.
+inline constexpr std::string_view kColumnFileFilter = "TARNO File (*.trn)|*.trn";
+
+// Asks for the output file through ui.SaveDialog(kColumnFileFilter) and
+// writes the column data file there.
+//
+// status is set to 0 first. When the dialog returns the empty text (the user
+// cancelled), status becomes -1 and nothing is created or changed. Otherwise
+// the chosen path gets ".TRN" appended when it holds no full stop anywhere
+// (WithTrnExtension), and the file of that name is replaced as a whole or not
+// at all (file_target.h). Any failure after the name was accepted (the file
+// cannot be created, a write fails, an index is outside a table of the
+// record) throws Failure("cannot write <path>: <reason>"); status then stays
+// 0, an earlier file of that name is intact and no temporary file is left.
+void WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column, Integer unit_type_code,
+                     const std::string& unit_type_name, Ui& ui, Integer& status);
+
+// Writes sections A to M of the file into `target`, from its current column.
+// Throws Failure as described above, from the record's tables or the target;
+// what was written before the failure stays in the target.
+void WriteColumnSections(PrintTarget& target, const CaseSummary& summary,
+                         const ColumnRecord& column, Integer unit_type_code,
+                         const std::string& unit_type_name);
+
+// The file name rule of the save dialog's answer: `path` with ".TRN" appended
+// when it holds no full stop anywhere, folder names included; otherwise
+// `path` unchanged.
+std::string WithTrnExtension(std::string path);
+
+}  // namespace fenwold
+
+#endif  // FENWOLD_DATAFILE_COLUMN_FILE_H_

@@ -1,0 +1,43 @@
+#ifndef FENWOLD_DATAFILE_REAL_FORMAT_H_
+#define FENWOLD_DATAFILE_REAL_FORMAT_H_
+
+// The print form of a real in the column data file: a sign position (a blank
+// for zero and positive values, a minus sign for negative ones), the magnitude
+// in general form, one trailing blank.
+//
+// General form: the magnitude rounded to 15 significant digits; trailing zeros
+// and a bare decimal point dropped; no 0 before the decimal point of a
+// magnitude below 1 (.5, not 0.5); exponent form, as in 1E+15 and 1.5E-07,
+// exactly when the decimal exponent of the rounded magnitude is below -4 or 15
+// and above (the rule of C's "%.15G"). The decimal separator is always a full
+// stop. Values that are not numbers get fixed texts in the same print form:
+// " INF " for plus infinity, "-INF " for minus infinity, " NAN " for a NaN of
+// either sign. Minus zero prints as " 0 ".
+
+namespace fenwold {
+
+// Room that one formatted real can take, sign and trailing blank included
+// (the longest is "-1.23456789012346E-308 ", 23 characters).
+inline constexpr int kMaxRealChars = 32;
+
+// Writes the print form of `value` at `out`, which must have room for
+// kMaxRealChars characters, and returns the end of what was written.
+using RealFormatter = char* (*)(double value, char* out);
+
+// The formatter of the file. Independent of the C locale, and exact: the
+// digits are those of the binary value rounded to 15 significant digits,
+// halves to even, byte for byte what "%.15G" gives in the C locale. Most
+// values take a fast exact path (scaling by a power of ten, or rounding the
+// shortest std::to_chars form); the few it cannot decide (near a rounding
+// midpoint, powers of two, subnormals) go through std::to_chars with
+// precision 15.
+char* FormatReal(double value, char* out);
+
+// The same print form through snprintf("%.15G"). It follows the C locale's
+// decimal separator, so it is not used for files; it serves as the reference
+// that tests compare FormatReal with and as the baseline of the benchmark.
+char* FormatRealWithSnprintf(double value, char* out);
+
+}  // namespace fenwold
+
+#endif  // FENWOLD_DATAFILE_REAL_FORMAT_H_
