@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -229,8 +230,9 @@ class BenchUi : public Ui {
   std::string OpenDialog(std::string_view) override { return {}; }
   void ShowMessage(std::string_view) override {}
   void ShowInformation(std::string_view) override {}
+  void ShowWarning(std::string_view) override {}
   void ShowError(std::string_view) override {}
-  std::string Pick(const std::vector<std::string>&) override { return {}; }
+  std::optional<std::string> Pick(const std::vector<std::string>&) override { return {}; }
   void SetWaitCursor(bool) override {}
 };
 

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class ScriptedUi : public Ui {
     std::string kind;
     std::string text;
     bool operator==(const Event&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Event& e) {
+      return out << e.kind << "(\"" << e.text << "\")";
+    }
   };
 
   // Answers, taken in order; a dialog with no answer left returns the empty

@@ -14,19 +14,20 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-struct Run {
+struct ToolRun {
   int status;
   std::string out;
   std::string err;
 };
 
-Run Tool(std::vector<std::string> args) {
+ToolRun Tool(std::vector<std::string> args) {
   args.insert(args.begin(), "fenwold-convert");
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
   sim::BuiltinSimulator simulator;
   std::ostringstream out, err;
-  const int status = RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);
+  const int status =
+      RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -46,7 +47,7 @@ class ConvertToolTest : public ::testing::Test {
 
 TEST_F(ConvertToolTest, ConvertsToTheCaseNameWithTrnByDefault) {
   const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
-  const Run run = Tool({path});
+  const ToolRun run = Tool({path});
   EXPECT_EQ(run.status, kExitSaved) << run.err;
   EXPECT_EQ(run.err,
             "Automatic selection of:  'T-1'\n"
@@ -58,7 +59,7 @@ TEST_F(ConvertToolTest, OutputWithoutAnyFullStopGetsTrnInUpperCase) {
   const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
   const std::filesystem::path dir = folder / "out_dir";
   std::filesystem::create_directory(dir);
-  const Run run = Tool({path, "-o", (dir / "result").string()});
+  const ToolRun run = Tool({path, "-o", (dir / "result").string()});
   EXPECT_EQ(run.status, kExitSaved) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "result.TRN"));
 }
@@ -69,8 +70,9 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
   Json none = testing::SmallColumn();
   none["/Flowsheet/Operations/0/VisibleTypeName"_json_pointer] = "Heater";
   Json incomplete = testing::SmallColumn();
-  incomplete["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0/SeparationStage/Pressure"_json_pointer] =
-      {{"$fail", "no pressure"}};
+  incomplete
+      ["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0/SeparationStage/Pressure"_json_pointer] =
+          {{"$fail", "no pressure"}};
   struct Case {
     const char* name;
     Json doc;
@@ -79,14 +81,23 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
     const char* err;  // a part of standard error
   } cases[] = {
       {"invalid", invalid, {}, kExitEnded, "Simulation is not valid.\n"},
-      {"no candidate", none, {}, kExitEnded,
+      {"no candidate",
+       none,
+       {},
+       kExitEnded,
        "No convertable units found.\nOnly the following unit types may be converted:-\n\n"
        "Distillation\nColumn Sub-Flowsheet\nRefluxed Absorber\n\n"},
       {"several, no -c", TwoColumns(), {}, kExitUsage, "choose one with -c:\n  T-1\n  T-2\n"},
-      {"several, unknown -c", TwoColumns(), {"-c", "T-9"}, kExitUsage,
+      {"several, unknown -c",
+       TwoColumns(),
+       {"-c", "T-9"},
+       kExitUsage,
        "No convertible column is named 'T-9'"},
       {"several, -c picks", TwoColumns(), {"-c", "T-1"}, kExitSaved, "File saved."},
-      {"several, -c not converged", TwoColumns(), {"-c", "T-2"}, kExitEnded,
+      {"several, -c not converged",
+       TwoColumns(),
+       {"-c", "T-2"},
+       kExitEnded,
        "Column is not converged.\n"},
       {"incomplete", incomplete, {}, kExitIncomplete, "no pressure"},
   };
@@ -94,7 +105,7 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
     std::vector<std::string> args = {testing::WriteCase(folder, "case.hsc", k.doc), "-o",
                                      (folder / "out.trn").string()};
     args.insert(args.end(), k.extra.begin(), k.extra.end());
-    const Run run = Tool(args);
+    const ToolRun run = Tool(args);
     EXPECT_EQ(run.status, k.status) << k.name << "\n" << run.err;
     EXPECT_THAT(run.err, HasSubstr(k.err)) << k.name;
   }
@@ -102,14 +113,14 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
 
 TEST_F(ConvertToolTest, OpenFailureGivesTheSimulatorsReason) {
   const std::string path = (folder / "missing.hsc").string();
-  const Run run = Tool({path});
+  const ToolRun run = Tool({path});
   EXPECT_EQ(run.status, kExitEnded);
   EXPECT_THAT(run.err, HasSubstr(" OLE Fault. HYSYS not installed/registered !\n"));
   EXPECT_THAT(run.err, HasSubstr("missing.hsc"));
 }
 
 TEST_F(ConvertToolTest, ListShowsConvertibleOperations) {
-  const Run run = Tool({testing::WriteCase(folder, "case.hsc", TwoColumns()), "--list"});
+  const ToolRun run = Tool({testing::WriteCase(folder, "case.hsc", TwoColumns()), "--list"});
   EXPECT_EQ(run.status, kExitSaved) << run.err;
   EXPECT_EQ(run.out, "T-1\tDistillation\tconverged\nT-2\tDistillation\tnot converged\n");
 }
@@ -117,7 +128,7 @@ TEST_F(ConvertToolTest, ListShowsConvertibleOperations) {
 TEST_F(ConvertToolTest, UsageErrors) {
   EXPECT_EQ(Tool({}).status, kExitUsage);
   EXPECT_EQ(Tool({"a.hsc", "--bogus"}).status, kExitUsage);
-  const Run help = Tool({"--help"});
+  const ToolRun help = Tool({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, HasSubstr("Exit status:"));
 }

@@ -4,12 +4,12 @@
 // Case documents for the conversion tests: the small column fixture, patched
 // per test and written to a fresh folder of the test.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-#include <string>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace fenwold::testing {
 
@@ -22,12 +22,13 @@ inline nlohmann::json SmallColumn() {
   return nlohmann::json::parse(in);
 }
 
-// A folder of its own for the running test, emptied first.
+// A folder of its own for the running test, emptied first; its path holds
+// no full stop of its own, so the ".TRN" rule can be seen.
 inline std::filesystem::path TestFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
-    if (c == '/') c = '_';
+    if (c == '/' || c == '.') c = '_';
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);

@@ -84,18 +84,28 @@ TEST_F(ConvertCaseTest, EndsWithItsMessage) {
     std::vector<Event> events;
     Outcome outcome;
   } cases[] = {
-      {"not valid", [](Json& d) { d["CaseValid"] = 0; },
-       {kOpen, kWait, not_valid, kNormal}, Outcome::kInvalidCase},
-      {"summary unreadable", [](Json& d) { d["CaseTitle"] = {{"$fail", "no title"}}; },
-       {kOpen, kWait, not_valid, kNormal}, Outcome::kInvalidCase},
-      {"not a case", [](Json& d) { d["$is"] = {"stream"}; },
-       {kOpen, kWait, not_valid, kNormal}, Outcome::kInvalidCase},
+      {"not valid",
+       [](Json& d) { d["CaseValid"] = 0; },
+       {kOpen, kWait, not_valid, kNormal},
+       Outcome::kInvalidCase},
+      {"summary unreadable",
+       [](Json& d) {
+         d["CaseTitle"] = {{"$fail", "no title"}};
+       },
+       {kOpen, kWait, not_valid, kNormal},
+       Outcome::kInvalidCase},
+      {"not a case",
+       [](Json& d) { d["$is"] = {"stream"}; },
+       {kOpen, kWait, not_valid, kNormal},
+       Outcome::kInvalidCase},
       {"no column type",
        [](Json& d) { d[Ptr("/Flowsheet/Operations/0/VisibleTypeName")] = "Heater"; },
-       {kOpen, kWait, kNormal, no_match}, Outcome::kNoCandidate},
+       {kOpen, kWait, kNormal, no_match},
+       Outcome::kNoCandidate},
       {"type in other letter case",
        [](Json& d) { d[Ptr("/Flowsheet/Operations/0/VisibleTypeName")] = "distillation"; },
-       {kOpen, kWait, kNormal, no_match}, Outcome::kNoCandidate},
+       {kOpen, kWait, kNormal, no_match},
+       Outcome::kNoCandidate},
       {"operations unreadable",
        [](Json& d) {
          // The operations stay in the document for the summary and the
@@ -107,12 +117,18 @@ TEST_F(ConvertCaseTest, EndsWithItsMessage) {
          d[Ptr("/Flowsheet/AllOperations")] = d[Ptr("/Flowsheet/Operations")];
          d[Ptr("/Flowsheet/Operations")] = {{"$fail", "gone"}};
        },
-       {kOpen, kWait, kNormal, no_match}, Outcome::kNoCandidate},
-      {"not converged", [](Json& d) { d[Ptr("/Flowsheet/Operations/0/IsValid")] = false; },
-       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal}, Outcome::kNotConverged},
+       {kOpen, kWait, kNormal, no_match},
+       Outcome::kNoCandidate},
+      {"not converged",
+       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/IsValid")] = false; },
+       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
+       Outcome::kNotConverged},
       {"convergence test fails",
-       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/IsValid")] = {{"$fail", "busy"}}; },
-       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal}, Outcome::kNotConverged},
+       [](Json& d) {
+         d[Ptr("/Flowsheet/Operations/0/IsValid")] = {{"$fail", "busy"}};
+       },
+       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
+       Outcome::kNotConverged},
   };
   for (const Case& k : cases) {
     ui.events.clear();
@@ -140,9 +156,10 @@ TEST_F(ConvertCaseTest, CurrentCaseIsReplacedOnlyByASuccessfulOpen) {
   ui.events.clear();
   ui.open_answers.push_back(testing::WriteCase(folder, "broken.hsc", Json{{"a", 1}}));
   command.ConvertCase();
-  EXPECT_THAT(ui.events,
-              ElementsAre(kOpen, kWait, Event{"message", " OLE Fault. HYSYS not installed/registered !"},
-                          kNormal));
+  EXPECT_THAT(
+      ui.events,
+      ElementsAre(kOpen, kWait, Event{"message", " OLE Fault. HYSYS not installed/registered !"},
+                  kNormal));
   EXPECT_EQ(command.LastOutcome(), Outcome::kOpenFailed);
   EXPECT_THAT(command.LastReason(), HasSubstr("broken.hsc"));
   EXPECT_EQ(command.CurrentCase.Get("CaseTitle").Text(), "Small column");
@@ -249,8 +266,8 @@ TEST_F(ConvertCaseTest, AStreamNotFoundIsNotReadFromAnotherStream) {
 // simulator's reason, before the save dialog; the file is still offered.
 TEST_F(ConvertCaseTest, DataThatCouldNotBeReadIsSaidBeforeTheSaveDialog) {
   Json doc = testing::SmallColumn();
-  doc[Ptr("/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/1/SeparationStage/Pressure")] =
-      {{"$fail", "solver stopped"}};
+  doc[Ptr("/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/1/SeparationStage/Pressure")] = {
+      {"$fail", "solver stopped"}};
   Convert(doc);
 
   ASSERT_EQ(ui.events.size(), 9u);

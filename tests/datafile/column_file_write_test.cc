@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/scripted_ui.h"
 #include "datafile/column_file.h"
 #include "sim/failure.h"
 #include "tests/datafile/sample_column.h"
@@ -21,30 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A user who answers the save dialog with a fixed path (empty: cancel).
-class SaveAnswer : public Ui {
- public:
-  explicit SaveAnswer(std::string path) : path_(std::move(path)) {}
-  std::vector<std::string> filters;  // what the dialog was asked with
-
-  std::string SaveDialog(std::string_view filter) override {
-    filters.emplace_back(filter);
-    return path_;
-  }
-  std::string OpenDialog(std::string_view) override { return Unexpected("OpenDialog"); }
-  void ShowMessage(std::string_view) override { Unexpected("ShowMessage"); }
-  void ShowInformation(std::string_view) override { Unexpected("ShowInformation"); }
-  void ShowError(std::string_view) override { Unexpected("ShowError"); }
-  std::string Pick(const std::vector<std::string>&) override { return Unexpected("Pick"); }
-  void SetWaitCursor(bool) override { Unexpected("SetWaitCursor"); }
-
- private:
-  static std::string Unexpected(const char* what) {
-    ADD_FAILURE() << "the writer called " << what;
-    return {};
-  }
-  std::string path_;
-};
+// The writer asks the save dialog once, and nothing else of the user.
+const std::vector<ScriptedUi::Event> kSaveDialogOnly = {{"save", "TARNO File (*.trn)|*.trn"}};
 
 // A fresh folder, without a full stop in its path, removed afterwards.
 class ColumnFileWrite : public ::testing::Test {
@@ -58,7 +37,8 @@ class ColumnFileWrite : public ::testing::Test {
 
   // Writes `column` to the file the user answers with; returns the status.
   Integer Write(const std::string& answer, const ColumnRecord& column) {
-    SaveAnswer ui(answer);
+    ScriptedUi ui;  // answers the save dialog with `answer` (empty: cancel)
+    ui.save_answers.push_back(answer);
     Integer status = 99;
     try {
       WriteColumnFile(testing::MakeSummary(), column, 1, "Distillation", ui, status);
@@ -66,7 +46,8 @@ class ColumnFileWrite : public ::testing::Test {
       last_status_ = status;
       throw;
     }
-    EXPECT_EQ(ui.filters, std::vector<std::string>{"TARNO File (*.trn)|*.trn"});
+    // The writer asks the save dialog once, and nothing else of the user.
+    EXPECT_EQ(ui.events, kSaveDialogOnly);
     return status;
   }
 
@@ -96,12 +77,12 @@ class ColumnFileWrite : public ::testing::Test {
 };
 
 TEST_F(ColumnFileWrite, CancelGivesMinusOneAndTouchesNothing) {
-  SaveAnswer ui("");
+  ScriptedUi ui;  // no answer: the dialog is cancelled
   Integer status = 99;
   WriteColumnFile(testing::MakeSummary(), testing::MakeColumn(2, 2, 0, 1, 1), 1, "Distillation", ui,
                   status);
   EXPECT_EQ(status, -1);
-  EXPECT_EQ(ui.filters, std::vector<std::string>{"TARNO File (*.trn)|*.trn"});
+  EXPECT_EQ(ui.events, kSaveDialogOnly);
   EXPECT_TRUE(Listing().empty());
 }
 

@@ -34,7 +34,8 @@
                   "MolarEntropy": { "$value": 120.5, "$unit": "kJ/kgmole-C" },
                   "MolarDensity": { "$value": 11.5, "$unit": "kgmole/m3" },
                   "MolecularWeightValue": 47.6,
-                  "FluidPhaseList": [ { "PhaseType": 1, "SurfaceTension": { "$value": 7.5, "$unit": "dyne/cm" } } ]
+                  "FluidPhaseList": [ { "PhaseType": 1, "SurfaceTension": { "$value": 7.5, "$unit": "dyne/cm" } },
+                                     { "PhaseType": 1, "SurfaceTension": { "$value": null, "$unit": "dyne/cm" } } ]
                 },
                 "StageVapour": {
                   "MolarFractionsValue": [0.875, 0.125],
@@ -64,7 +65,8 @@
                   "MolarEntropy": { "$value": 150.5, "$unit": "kJ/kgmole-C" },
                   "MolarDensity": { "$value": 10.25, "$unit": "kgmole/m3" },
                   "MolecularWeightValue": 54.6,
-                  "FluidPhaseList": [ { "PhaseType": 1, "SurfaceTension": { "$value": 9.25, "$unit": "dyne/cm" } } ]
+                  "FluidPhaseList": [ { "PhaseType": 1, "SurfaceTension": { "$value": 9.25, "$unit": "dyne/cm" } },
+                                     { "PhaseType": 1, "SurfaceTension": { "$value": null, "$unit": "dyne/cm" } } ]
                 },
                 "StageVapour": {
                   "MolarFractionsValue": [0.5, 0.5],
