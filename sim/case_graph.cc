@@ -1,0 +1,254 @@
+#include "sim/case_graph.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "sim/json_pointer.h"
+
+namespace fenwold::sim {
+
+namespace {
+
+// The simulator's value for a variable that it does not know.
+constexpr double kEmptyValue = -32767;
+
+std::string_view KindWord(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::kObject:
+      return "object";
+    case ValueKind::kCollection:
+      return "collection";
+    case ValueKind::kCountOnly:
+      return "collection";
+    case ValueKind::kNumbers:
+      return "array of numbers";
+    case ValueKind::kEmptyArray:
+      return "empty array";
+    case ValueKind::kVariable:
+      return "variable";
+    case ValueKind::kNumber:
+      return "number";
+    case ValueKind::kText:
+      return "text";
+    case ValueKind::kBoolean:
+      return "boolean";
+    case ValueKind::kNull:
+      return "empty reference";
+    case ValueKind::kFail:
+      return "failing member";
+    case ValueKind::kRef:
+      return "$ref";
+  }
+  return "value";
+}
+
+std::string NoArg() { return {}; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Written in the document as a JSON object, so it accepts Quit.
+bool IsJsonObject(ValueKind kind) {
+  return kind == ValueKind::kObject || kind == ValueKind::kVariable ||
+         kind == ValueKind::kCountOnly;
+}
+
+}  // namespace
+
+std::string DocNode::Pointer() const {
+  std::vector<const DocNode*> chain;
+  for (const DocNode* n = this; n->parent != nullptr; n = n->parent) chain.push_back(n);
+  std::string pointer;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const DocNode* n = *it;
+    pointer += '/';
+    if (n->parent->kind == ValueKind::kObject)
+      pointer += EscapePointerToken(n->key);
+    else
+      pointer += std::to_string(n->index);
+  }
+  return pointer;
+}
+
+std::string DocNode::Describe() const {
+  if (parent == nullptr) return "the root object";
+  return "the " + std::string(KindWord(kind)) + " at " + Quoted(Pointer());
+}
+
+Object DocNode::Wrap(const DocNode* value) const {
+  if (value->kind == ValueKind::kFail) throw Failure(value->text);
+  if (value->kind == ValueKind::kNull) return Object();
+  return Object(std::shared_ptr<const Node>(graph->Owner(), value));
+}
+
+Object DocNode::Get(std::string_view name) const {
+  graph->Enter(*this, "Get", [&] { return std::string(name); });
+  if (kind != ValueKind::kObject)
+    throw Failure(Describe() + " is not an object: it has no member " + Quoted(name));
+  const auto it = members.find(name);
+  if (it == members.end()) throw Failure(Describe() + " has no member " + Quoted(name));
+  return Wrap(it->second);
+}
+
+std::int64_t DocNode::Count() const {
+  graph->Enter(*this, "Count", NoArg);
+  switch (kind) {
+    case ValueKind::kCollection:
+      return static_cast<std::int64_t>(items.size());
+    case ValueKind::kCountOnly:
+      return count;
+    case ValueKind::kEmptyArray:
+      return 0;
+    default:
+      throw Failure(Describe() + " is not a collection: it has no Count");
+  }
+}
+
+Object DocNode::Item(Integer position) const {
+  graph->Enter(*this, "Item", [&] { return std::to_string(position); });
+  if (kind == ValueKind::kCountOnly)
+    throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
+                  "), not its members: no Item(" + std::to_string(position) + ")");
+  if (kind != ValueKind::kCollection && kind != ValueKind::kEmptyArray)
+    throw Failure(Describe() + " is not a collection: it has no Item");
+  if (position < 0 || static_cast<std::size_t>(position) >= items.size())
+    throw Failure("position " + std::to_string(position) + " is outside " + Describe() +
+                  " (Count " + std::to_string(items.size()) + ", positions 0 to Count - 1)");
+  return Wrap(items[static_cast<std::size_t>(position)]);
+}
+
+std::size_t DocNode::FindByName(std::string_view name) const {
+  if (!name_index) {
+    auto index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+    first_failing_name = item_names.size();
+    for (std::size_t i = 0; i < item_names.size(); ++i) {
+      const DocNode* n = item_names[i];
+      if (n == nullptr) continue;
+      if (n->kind == ValueKind::kFail)
+        first_failing_name = std::min(first_failing_name, i);
+      else
+        index->emplace(n->text, i);  // keeps the first member of each name
+    }
+    name_index = std::move(index);
+  }
+  const auto it = name_index->find(name);
+  const std::size_t found = it == name_index->end() ? item_names.size() : it->second;
+  // Members are searched in order, so a member whose name cannot be asked for
+  // stops the search when it comes first.
+  if (first_failing_name < found) throw Failure(item_names[first_failing_name]->text);
+  return found;
+}
+
+Object DocNode::Item(std::string_view name) const {
+  graph->Enter(*this, "Item", [&] { return Quoted(name); });
+  if (kind == ValueKind::kCountOnly)
+    throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
+                  "), not its members: no Item(" + Quoted(name) + ")");
+  if (kind != ValueKind::kCollection && kind != ValueKind::kEmptyArray)
+    throw Failure(Describe() + " is not a collection: it has no Item");
+  const std::size_t found = FindByName(name);
+  if (found == items.size()) throw Failure(Describe() + " has no member named " + Quoted(name));
+  return Wrap(items[found]);
+}
+
+std::vector<std::string> DocNode::Names() const {
+  graph->Enter(*this, "Names", NoArg);
+  if (kind == ValueKind::kCountOnly)
+    throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
+                  "), not its members: no Names");
+  if (kind != ValueKind::kCollection && kind != ValueKind::kEmptyArray)
+    throw Failure(Describe() + " is not a collection: it has no Names");
+  std::vector<std::string> names;
+  names.reserve(item_names.size());
+  for (const DocNode* n : item_names) {
+    if (n != nullptr && n->kind == ValueKind::kFail) throw Failure(n->text);
+    names.push_back(n == nullptr ? std::string() : n->text);
+  }
+  return names;
+}
+
+double DocNode::GetValue(std::string_view unit_text) const {
+  graph->Enter(*this, "GetValue", [&] { return std::string(unit_text); });
+  if (kind == ValueKind::kNumber) {
+    if (FindUnit(unit_text) == nullptr)
+      throw Failure("unknown unit " + Quoted(unit_text) + " asked of " + Describe());
+    return number;
+  }
+  if (kind != ValueKind::kVariable)
+    throw Failure(Describe() + " is not a variable: it has no GetValue");
+  try {
+    const double value = ConvertValue(number, *unit, unit_text);
+    return flag ? value : kEmptyValue;
+  } catch (const Failure& failure) {
+    throw Failure(std::string(failure.what()) + ", asked of " + Describe());
+  }
+}
+
+bool DocNode::IsKnown() const {
+  graph->Enter(*this, "IsKnown", NoArg);
+  if (kind == ValueKind::kNumber) return true;
+  if (kind != ValueKind::kVariable)
+    throw Failure(Describe() + " is not a variable: it has no IsKnown");
+  return flag;
+}
+
+std::string DocNode::Text() const {
+  if (kind != ValueKind::kText) throw Failure(Describe() + " is not a text");
+  return text;
+}
+
+double DocNode::Number() const {
+  if (kind != ValueKind::kNumber) throw Failure(Describe() + " is not a number");
+  return number;
+}
+
+bool DocNode::Boolean() const {
+  if (kind != ValueKind::kBoolean) throw Failure(Describe() + " is not a boolean");
+  return flag;
+}
+
+std::vector<double> DocNode::Numbers() const {
+  if (kind == ValueKind::kEmptyArray) return {};
+  if (kind != ValueKind::kNumbers) throw Failure(Describe() + " is not an array of numbers");
+  return numbers;
+}
+
+Object DocNode::As(Kind as) const {
+  graph->Enter(*this, "As", [&] { return std::string(KindName(as)); });
+  if (kind != ValueKind::kObject)
+    throw Failure(Describe() + " is not an object: it cannot be taken as a " +
+                  std::string(KindName(as)));
+  if ((kinds & KindBit(as)) == 0)
+    throw Failure(Describe() + " cannot be taken as a " + std::string(KindName(as)) +
+                  ": its $is does not list it");
+  return Wrap(this);
+}
+
+void DocNode::Quit() const {
+  graph->Enter(*this, "Quit", NoArg);
+  if (!IsJsonObject(kind)) throw Failure(Describe() + " is not an application: it has no Quit");
+  graph->MarkQuit();
+}
+
+Object CaseGraph::Root() const {
+  return Object(std::shared_ptr<const Node>(shared_from_this(), root_));
+}
+
+void CaseGraph::FailCall(std::int64_t nth, std::string reason) {
+  if (nth < 0) throw Failure("FailCall: the call to fail must be 1 or later (0 cancels)");
+  // A call so far ahead that it can never come cancels too.
+  fail_at_ = nth == 0 || nth > std::numeric_limits<std::int64_t>::max() - calls_ ? 0 : calls_ + nth;
+  fail_reason_ = std::move(reason);
+}
+
+void CaseGraph::SetTrace(bool on) {
+  if (on) trace_.clear();
+  tracing_ = on;
+}
+
+void CaseGraph::ThrowQuit(const DocNode& node, std::string_view op) {
+  throw Failure("the simulator application has quit: " + std::string(op) + " on " +
+                node.Describe() + " cannot be answered");
+}
+
+}  // namespace fenwold::sim

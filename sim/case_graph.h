@@ -1,0 +1,147 @@
+#ifndef FENWOLD_SIM_CASE_GRAPH_H_
+#define FENWOLD_SIM_CASE_GRAPH_H_
+
+// The object graph of one opened case document, and the call accounting of
+// the built-in simulator (call count, trace, injected failure, Quit).
+//
+// Every value of the document is one DocNode, built and checked by the case
+// reader (sim/case_reader.h) and fixed from then on: $refs are already
+// replaced by their targets, members are found by hashing, and each handed-out
+// Object shares ownership of the whole graph, so a node lives as long as any
+// Object or the case refers to it. A case is used from one thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "sim/builtin_simulator.h"
+#include "sim/failure.h"
+#include "sim/object.h"
+#include "sim/units.h"
+
+namespace fenwold::sim {
+
+class CaseGraph;
+
+enum class ValueKind : std::uint8_t {
+  kObject,      // a simulator object with members
+  kCollection,  // an array of objects
+  kCountOnly,   // {"$count": n}
+  kNumbers,     // an array of numbers
+  kEmptyArray,  // [] : an empty collection or an empty array of numbers
+  kVariable,    // {"$value": v, "$unit": u}
+  kNumber,
+  kText,
+  kBoolean,
+  kNull,  // the empty reference
+  kFail,  // {"$fail": reason}
+  kRef,   // {"$ref": pointer}; only while the document is read
+};
+
+// Bit i set: the object can be taken as Kind i.
+inline constexpr std::uint32_t kAnyKind = 0x1f;
+inline std::uint32_t KindBit(Kind kind) { return 1u << static_cast<unsigned>(kind); }
+
+struct DocNode final : Node {
+  DocNode(CaseGraph* graph, ValueKind kind) : graph(graph), kind(kind) {}
+
+  Object Get(std::string_view name) const override;
+  std::int64_t Count() const override;
+  Object Item(Integer position) const override;
+  Object Item(std::string_view name) const override;
+  std::vector<std::string> Names() const override;
+  double GetValue(std::string_view unit) const override;
+  bool IsKnown() const override;
+  std::string Text() const override;
+  double Number() const override;
+  bool Boolean() const override;
+  std::vector<double> Numbers() const override;
+  Object As(Kind kind) const override;
+  void Quit() const override;
+
+  // The JSON Pointer where this value is defined ("" for the root).
+  std::string Pointer() const;
+  // "the variable at "/a/b"", for messages.
+  std::string Describe() const;
+
+  CaseGraph* graph;
+  ValueKind kind;
+  // Where the value is defined: the parent container, and the member key (in
+  // an object) or the position (in an array).
+  const DocNode* parent = nullptr;
+  std::string key;
+  std::size_t index = 0;
+
+  double number = 0;                  // kNumber; kVariable's value in `unit`
+  bool flag = false;                  // kBoolean's value; kVariable: known
+  const Unit* unit = nullptr;         // kVariable
+  std::int64_t count = 0;             // kCountOnly
+  std::uint32_t kinds = kAnyKind;     // kObject: the kinds of its $is
+  std::string text;                   // kText; kFail's reason; kRef's pointer
+  std::vector<double> numbers;        // kNumbers
+  std::vector<const DocNode*> items;  // kCollection
+  std::unordered_map<std::string_view, const DocNode*> members;  // kObject
+
+  // kCollection: each item's `name` (a kText node, a kFail node when asking
+  // for it fails, or nullptr when it has none), set at open; and the position
+  // of the first item of each name, built at the first Item(name).
+  std::vector<const DocNode*> item_names;
+  mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> name_index;
+  mutable std::size_t first_failing_name = 0;
+
+ private:
+  Object Wrap(const DocNode* value) const;
+  std::size_t FindByName(std::string_view name) const;
+};
+
+class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<CaseGraph> {
+ public:
+  Object Root() const override;
+  std::int64_t CallCount() const override { return calls_; }
+  void FailCall(std::int64_t nth, std::string reason) override;
+  void SetTrace(bool on) override;
+  const std::vector<Call>& Trace() const override { return trace_; }
+  bool HasQuit() const override { return quit_; }
+
+  // A new node owned by this graph; its address never changes.
+  DocNode* NewNode(ValueKind kind) { return &nodes_.emplace_back(this, kind); }
+  std::deque<DocNode>& nodes() { return nodes_; }
+  void set_root(const DocNode* root) { root_ = root; }
+  const DocNode* root() const { return root_; }
+
+  // One call of `op` on `node`: counts and traces it, then fails it when it is
+  // the injected failure or the application has quit.
+  template <typename ArgFn>
+  void Enter(const DocNode& node, std::string_view op, ArgFn&& arg) {
+    ++calls_;
+    if (tracing_) trace_.push_back(Call{node.Pointer(), std::string(op), arg()});
+    if (fail_at_ != 0 && calls_ == fail_at_) {
+      fail_at_ = 0;
+      throw Failure(fail_reason_);
+    }
+    if (quit_) ThrowQuit(node, op);
+  }
+  void MarkQuit() { quit_ = true; }
+  std::shared_ptr<const CaseGraph> Owner() const { return shared_from_this(); }
+
+ private:
+  [[noreturn]] static void ThrowQuit(const DocNode& node, std::string_view op);
+
+  std::deque<DocNode> nodes_;
+  const DocNode* root_ = nullptr;
+  std::int64_t calls_ = 0;
+  std::int64_t fail_at_ = 0;
+  std::string fail_reason_;
+  bool tracing_ = false;
+  bool quit_ = false;
+  std::vector<Call> trace_;
+};
+
+}  // namespace fenwold::sim
+
+#endif  // FENWOLD_SIM_CASE_GRAPH_H_

@@ -1,0 +1,27 @@
+#ifndef FENWOLD_SIM_CASE_READER_H_
+#define FENWOLD_SIM_CASE_READER_H_
+
+// Reads a case document (format "fenwold-case/1", docs/case-format.md) into a
+// fresh case graph: checks every directive and unit, resolves every $ref and
+// indexes the names of every collection, so that nothing about the document
+// can fail later. Reads without recursion and refuses nesting deeper than
+// kMaxCaseDepth, so no document can exhaust the stack or the memory through
+// its shape.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "sim/case_graph.h"
+
+namespace fenwold::sim {
+
+inline constexpr std::size_t kMaxCaseDepth = 512;
+
+// Throws Failure "case document "<source>": [at "<pointer>": ]<cause>" when the
+// text is not a valid case document.
+std::shared_ptr<CaseGraph> ReadCaseDocument(std::string_view json, std::string_view source);
+
+}  // namespace fenwold::sim
+
+#endif  // FENWOLD_SIM_CASE_READER_H_

@@ -1,0 +1,257 @@
+// Opening case documents: what opens, and every way a broken document fails
+// the open with a reason naming the document, the place and the cause.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sim/builtin_simulator.h"
+#include "sim/failure.h"
+#include "tests/sim/case_test_util.h"
+
+namespace fenwold::sim {
+namespace {
+
+using testing::FailureOf;
+using testing::OpenDoc;
+
+// A case document whose member "a" holds `depth` objects nested in each other.
+std::string NestedObjects(std::size_t depth) {
+  std::string doc = R"({"$format": "fenwold-case/1", "a": )";
+  for (std::size_t i = 0; i < depth; ++i) doc += R"({"a": )";
+  doc += "1";
+  return doc + std::string(depth + 1, '}');
+}
+
+TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
+  const struct {
+    const char* label;
+    std::string doc;
+    std::vector<std::string> expected;  // each must appear in the reason
+  } cases[] = {
+      {"not JSON", R"({"$format": "fenwold-case/1",)", {"not valid JSON", "line 1"}},
+      {"empty text", "", {"not valid JSON"}},
+      {"trailing text", R"({"$format": "fenwold-case/1"} x)", {"not valid JSON"}},
+      {"number too large",
+       R"({"$format": "fenwold-case/1", "x": 1e400})",
+       {"not valid JSON", "1e400"}},
+      {"invalid UTF-8", "{\"$format\": \"fenwold-case/1\", \"x\": \"\xff\"}", {"not valid JSON"}},
+      {"root is an array", R"([{"$format": "fenwold-case/1"}])", {"at the root", "not an array"}},
+      {"root is a text", R"("fenwold-case/1")", {"at the root", "not a text"}},
+      {"no $format", R"({"name": "x"})", {"at the root", "$format"}},
+      {"other $format", R"({"$format": "fenwold-case/2"})", {"\"/$format\"", "fenwold-case/2"}},
+      {"$format not a text", R"({"$format": 1})", {"\"/$format\""}},
+      {"$format below the root",
+       R"({"$format": "fenwold-case/1", "A": {"$format": "fenwold-case/1"}})",
+       {"\"/A/$format\"", "root"}},
+      {"dangling $ref",
+       R"({"$format": "fenwold-case/1", "A": {"$ref": "/Nope"}})",
+       {"\"/A\"", "\"/Nope\"", "leads nowhere"}},
+      {"$ref past a collection's end",
+       R"({"$format": "fenwold-case/1", "L": [{}], "A": {"$ref": "/L/1"}})",
+       {"\"/A\"", "\"/L/1\""}},
+      {"$ref index with a leading zero",
+       R"({"$format": "fenwold-case/1", "L": [{}], "A": {"$ref": "/L/00"}})",
+       {"\"/A\"", "\"/L/00\""}},
+      {"$ref into a directive",
+       R"({"$format": "fenwold-case/1", "T": {"$value": 1, "$unit": "C"}, "A": {"$ref": "/T/$value"}})",
+       {"\"/A\"", "the variable at \"/T\""}},
+      {"$ref through a $ref",
+       R"({"$format": "fenwold-case/1", "L": [{}], "M": {"$ref": "/L"}, "A": {"$ref": "/M/0"}})",
+       {"\"/A\"", "passes through the $ref at \"/M\""}},
+      {"$ref without a slash",
+       R"({"$format": "fenwold-case/1", "A": {"$ref": "Nope"}})",
+       {"\"/A\"", "not a JSON Pointer"}},
+      {"$ref with a bad escape",
+       R"({"$format": "fenwold-case/1", "A": {"$ref": "/a~2"}})",
+       {"\"/A\"", "not a JSON Pointer"}},
+      {"$ref cycle",
+       R"({"$format": "fenwold-case/1", "A": {"$ref": "/B"}, "B": {"$ref": "/C"}, "C": {"$ref": "/A"}})",
+       {"cycle", "\"/A\"", "\"/B\"", "\"/C\""}},
+      {"$ref to itself",
+       R"({"$format": "fenwold-case/1", "L": [{"$ref": "/L/0"}]})",
+       {"at \"/L/0\"", "cycle"}},
+      {"$ref not a text",
+       R"({"$format": "fenwold-case/1", "A": {"$ref": 3}})",
+       {"\"/A/$ref\"", "$ref"}},
+      {"$ref with members",
+       R"({"$format": "fenwold-case/1", "B": {}, "A": {"$ref": "/B", "name": "x"}})",
+       {"\"/A\"", "$ref"}},
+      {"$fail not a text",
+       R"({"$format": "fenwold-case/1", "A": {"$fail": true}})",
+       {"\"/A/$fail\"", "$fail"}},
+      {"$fail with members",
+       R"({"$format": "fenwold-case/1", "A": {"$fail": "x", "y": 1}})",
+       {"\"/A\"", "$fail"}},
+      {"$count negative",
+       R"({"$format": "fenwold-case/1", "A": {"$count": -1}})",
+       {"\"/A/$count\"", "whole number"}},
+      {"$count not whole",
+       R"({"$format": "fenwold-case/1", "A": {"$count": 2.5}})",
+       {"\"/A/$count\""}},
+      {"$count a text",
+       R"({"$format": "fenwold-case/1", "A": {"$count": "5"}})",
+       {"\"/A/$count\""}},
+      {"$count too large",
+       R"({"$format": "fenwold-case/1", "A": {"$count": 1e300}})",
+       {"\"/A/$count\""}},
+      {"$count past 64 bits",
+       R"({"$format": "fenwold-case/1", "A": {"$count": 18446744073709551615}})",
+       {"\"/A/$count\""}},
+      {"$is unknown kind",
+       R"({"$format": "fenwold-case/1", "A": {"$is": ["tower"]}})",
+       {"\"/A/$is/0\"", "\"tower\""}},
+      {"$is not an array",
+       R"({"$format": "fenwold-case/1", "A": {"$is": "stream"}})",
+       {"\"/A/$is\"", "array"}},
+      {"$is on a variable",
+       R"({"$format": "fenwold-case/1", "A": {"$value": 1, "$unit": "C", "$is": ["stream"]}})",
+       {"\"/A\""}},
+      {"$value a text",
+       R"({"$format": "fenwold-case/1", "A": {"$value": "hot", "$unit": "C"}})",
+       {"\"/A/$value\"", "number or null"}},
+      {"$value without $unit",
+       R"({"$format": "fenwold-case/1", "A": {"$value": 1}})",
+       {"\"/A\"", "$unit"}},
+      {"$unit without $value",
+       R"({"$format": "fenwold-case/1", "A": {"$unit": "C"}})",
+       {"\"/A\"", "$value"}},
+      {"unknown unit",
+       R"({"$format": "fenwold-case/1", "S": [{"T": {"$value": 1, "$unit": "degC"}}]})",
+       {"\"/S/0/T/$unit\"", "unknown unit \"degC\""}},
+      {"units are case-sensitive",
+       R"({"$format": "fenwold-case/1", "P": {"$value": 1, "$unit": "KPA"}})",
+       {"\"/P/$unit\"", "\"KPA\""}},
+      {"variable with members",
+       R"({"$format": "fenwold-case/1", "A": {"$value": 1, "$unit": "C", "name": "x"}})",
+       {"\"/A\""}},
+      {"unknown directive",
+       R"({"$format": "fenwold-case/1", "A": {"$values": 1}})",
+       {"\"/A/$values\"", "unknown directive"}},
+      {"directive twice",
+       R"({"$format": "fenwold-case/1", "A": {"$fail": "x", "$fail": "y"}})",
+       {"\"/A/$fail\"", "twice"}},
+      {"member twice",
+       R"({"$format": "fenwold-case/1", "A": {"n": 1, "n": 2}})",
+       {"\"/A/n\"", "twice"}},
+      {"numbers then objects",
+       R"({"$format": "fenwold-case/1", "L": [1, {}]})",
+       {"\"/L/1\"", "both"}},
+      {"objects then numbers",
+       R"({"$format": "fenwold-case/1", "L": [{}, 2]})",
+       {"\"/L/1\"", "both"}},
+      {"texts in an array", R"({"$format": "fenwold-case/1", "L": ["a"]})", {"\"/L/0\"", "a text"}},
+      {"null in an array",
+       R"({"$format": "fenwold-case/1", "L": [{}, null]})",
+       {"\"/L/1\"", "null"}},
+      {"array in an array", R"({"$format": "fenwold-case/1", "L": [[1]]})", {"\"/L/0\"", "arrays"}},
+      {"object as a directive",
+       R"({"$format": "fenwold-case/1", "A": {"$fail": {}}})",
+       {"\"/A/$fail\""}},
+      {"nested too deep", NestedObjects(600), {"nested deeper than 512 levels"}},
+  };
+  for (const auto& k : cases) {
+    const std::string reason = FailureOf([&] { OpenDoc(k.doc); });
+    EXPECT_EQ(reason.rfind("case document \"test.hsc\": ", 0), 0u) << k.label << ": " << reason;
+    for (const std::string& part : k.expected)
+      EXPECT_NE(reason.find(part), std::string::npos) << k.label << ": " << reason;
+  }
+}
+
+TEST(OpenCase, AcceptsTheEdgesOfTheFormat) {
+  const struct {
+    const char* label;
+    const char* doc;
+  } cases[] = {
+      {"only the format", R"({"$format": "fenwold-case/1"})"},
+      {"directives in any order",
+       R"({"A": {"$unit": "C", "$value": 1}, "$format": "fenwold-case/1"})"},
+      {"$count 0 and written as a whole float",
+       R"({"$format": "fenwold-case/1", "A": {"$count": 0}, "B": {"$count": 4e4}})"},
+      {"empty $is", R"({"$format": "fenwold-case/1", "$is": []})"},
+      {"huge and tiny values",
+       R"({"$format": "fenwold-case/1", "A": {"$value": 1e308, "$unit": "K"}, "B": -1e-308})"},
+      {"keys with / and ~",
+       R"({"$format": "fenwold-case/1", "a/b~c": {"v": 1}, "x": {"$ref": "/a~1b~0c"}})"},
+      {"a cycle of objects (not of $refs)",
+       R"({"$format": "fenwold-case/1", "A": {"B": {"Back": {"$ref": "/A"}}}})"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(FailureOf([&] { OpenDoc(k.doc); }), "(no failure)") << k.label;
+}
+
+TEST(OpenCase, NestingIsBoundedWithoutCrashing) {
+  EXPECT_EQ(FailureOf([] { OpenDoc(NestedObjects(500)); }), "(no failure)");
+  for (std::size_t depth : {100000, 2000000}) {
+    EXPECT_THROW(OpenDoc(std::string(depth, '[') + std::string(depth, ']')), Failure) << depth;
+    EXPECT_THROW(OpenDoc(NestedObjects(depth)), Failure) << depth;
+  }
+}
+
+class OpenCaseFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("fenwold_open_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(OpenCaseFile, SimulatorOpensFilesAndRemembersTheCases) {
+  const std::string path =
+      Write("demo.hsc", R"({"$format": "fenwold-case/1", "CaseTitle": "Demo"})");
+  const std::string broken = Write("broken.hsc", R"({"CaseTitle": "Demo"})");
+  BuiltinSimulator simulator;
+  EXPECT_EQ(simulator.LastCase(), nullptr);
+  const Object first = simulator.Open(path);
+  EXPECT_EQ(first.Get("CaseTitle").Text(), "Demo");
+  ASSERT_NE(simulator.LastCase(), nullptr);
+  EXPECT_EQ(simulator.LastCase()->Root().node(), first.node());
+  EXPECT_EQ(simulator.LastCase()->CallCount(), 1);
+
+  const Object second = simulator.Open(path);
+  EXPECT_NE(second.node(), first.node());
+  EXPECT_EQ(simulator.LastCase()->CallCount(), 0);
+  ASSERT_EQ(simulator.Opened().size(), 2u);
+  EXPECT_EQ(simulator.Opened()[0]->Root().node(), first.node());
+
+  // A failed open leaves what was opened before.
+  const std::string reason = FailureOf([&] { simulator.Open(broken); });
+  EXPECT_NE(reason.find(broken), std::string::npos) << reason;
+  EXPECT_EQ(simulator.Opened().size(), 2u);
+  EXPECT_EQ(simulator.LastCase()->Root().node(), second.node());
+}
+
+TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
+  const struct {
+    const char* label;
+    std::string path;
+  } cases[] = {
+      {"missing file", (dir_ / "missing.hsc").string()},
+      {"a directory", dir_.string()},
+  };
+  for (const auto& k : cases) {
+    const std::string reason = FailureOf([&] { sim::OpenCaseFile(k.path); });
+    EXPECT_NE(reason.find("\"" + k.path + "\""), std::string::npos) << k.label << ": " << reason;
+    EXPECT_NE(reason.find("cannot be read"), std::string::npos) << k.label << ": " << reason;
+  }
+  const std::string bad = Write("bad.hsc", "{\n  \"$format\": \"fenwold-case/1\",\n  oops\n}");
+  const std::string reason = FailureOf([&] { sim::OpenCaseFile(bad); });
+  EXPECT_NE(reason.find(bad), std::string::npos) << reason;
+  EXPECT_NE(reason.find("line 3"), std::string::npos) << reason;
+}
+
+}  // namespace
+}  // namespace fenwold::sim
