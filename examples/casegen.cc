@@ -1,6 +1,7 @@
 #include "examples/casegen.h"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -430,17 +431,23 @@ J Build(const CaseSpec& spec) {
 // The readable layout: one member per line, but a value whose one-line form
 // is short (a variable, a reference, a small object) and every array of plain
 // values (mole fractions) stays on one line.
-std::string OneLine(const J& v) {
-  if (!v.is_structured()) return v.dump();
-  std::string out = v.is_array() ? "[" : "{";
+
+// Appends the one-line form of v to out; false as soon as out grows past limit.
+bool OneLine(const J& v, size_t limit, std::string& out) {
+  if (!v.is_structured()) {
+    out += v.dump();
+    return out.size() <= limit;
+  }
+  out += v.is_array() ? "[" : "{";
   bool first = true;
   for (auto it = v.begin(); it != v.end(); ++it) {
     if (!first) out += ", ";
     first = false;
     if (v.is_object()) out += J(it.key()).dump() + ": ";
-    out += OneLine(*it);
+    if (!OneLine(*it, limit, out)) return false;
   }
-  return out + (v.is_array() ? "]" : "}");
+  out += v.is_array() ? "]" : "}";
+  return out.size() <= limit;
 }
 
 bool PlainArray(const J& v) {
@@ -453,16 +460,17 @@ bool PlainArray(const J& v) {
 
 void Pretty(const J& v, int indent, int depth, std::string& out) {
   constexpr size_t kWidth = 100;
+  const size_t margin = static_cast<size_t>(indent * depth);
   if (!v.is_structured() || PlainArray(v) || v.empty()) {
-    out += OneLine(v);
+    OneLine(v, SIZE_MAX, out);
     return;
   }
-  const std::string line = OneLine(v);
-  if (line.size() + static_cast<size_t>(indent * depth) <= kWidth) {
+  std::string line;
+  if (margin < kWidth && OneLine(v, kWidth - margin, line)) {
     out += line;
     return;
   }
-  const std::string pad(static_cast<size_t>(indent * (depth + 1)), ' ');
+  const std::string pad(margin + indent, ' ');
   out += v.is_array() ? "[\n" : "{\n";
   bool first = true;
   for (auto it = v.begin(); it != v.end(); ++it) {
@@ -472,7 +480,7 @@ void Pretty(const J& v, int indent, int depth, std::string& out) {
     if (v.is_object()) out += J(it.key()).dump() + ": ";
     Pretty(*it, indent, depth + 1, out);
   }
-  out += "\n" + std::string(static_cast<size_t>(indent * depth), ' ') + (v.is_array() ? "]" : "}");
+  out += "\n" + std::string(margin, ' ') + (v.is_array() ? "]" : "}");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ double FromKilopascal(double p, const std::string& unit) {
   if (unit == "bar") return p / 100;
   if (unit == "MPa") return p / 1000;
   if (unit == "atm") return p / 101.325;
-  if (unit == "psia") return p / 6.894757293168;
+  if (unit == "psia") return p / 6.894757293168361;
   Unknown(unit);
 }
 
@@ -60,7 +60,7 @@ double FromKilowatt(double q, const std::string& unit) {
 double FromKgmolePerCubicMetre(double d, const std::string& unit) {
   if (unit == "kgmole/m3") return d;
   if (unit == "mole/m3") return d * 1000;
-  if (unit == "lbmole/ft3") return d / 16.01846337;
+  if (unit == "lbmole/ft3") return d / 16.018463373960138;
   Unknown(unit);
 }
 
