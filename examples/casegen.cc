@@ -355,6 +355,7 @@ void AddAuxiliaries(const Thermo& thermo, const CaseSpec& cs, const std::vector<
     q.energy = true;
     q.heat_flow = out.flow * (out.enthalpy - in.model.enthalpy) / 3600;
     feed.upstream.push_back(heater);
+    feed.liquid_first = true;  // the other order of a two-phase stream's phases
     const UnitChoice units = feed.units;
     layout.streams.push_back(in);
     layout.streams.push_back(MainStream{q, units, {}, {heater}});

@@ -110,9 +110,10 @@ struct CaseSpec {
   std::vector<std::string> component_names;
   int components = 6;
   std::vector<ColumnSpec> columns = {ColumnSpec{}};
-  // Non-column operations around the first column: a valve on its first
-  // feed, a heater on its second column's first feed, and a mixer of the
-  // overhead vapours. Needs the streams they act on.
+  // Non-column operations: a valve on the first column's first feed, and a
+  // mixer of two inlets followed by a heater (with its duty stream) on the
+  // second column's first feed, whose phases are then listed liquid first.
+  // Needs two columns.
   bool with_auxiliaries = false;
 };
 

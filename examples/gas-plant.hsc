@@ -3043,15 +3043,6 @@
           "MolarEntropy": {"$value": 320.1074, "$unit": "kJ/kgmole-C"},
           "FluidPhaseList": [
             {
-              "PhaseType": 0,
-              "MolarFractionsValue": [0.0128512618, 0.1150985708, 0.49514035, 0.1224819901, 0.1439018925, 0.0459332447, 0.0369935389, 0.0187406144, 0.0061386661, 0.0027198707],
-              "MolarEnthalpy": {"$value": -107940.5, "$unit": "kJ/kgmole"},
-              "MolarEntropy": {"$value": 293.5781, "$unit": "kJ/kgmole-C"},
-              "MolarDensity": {"$value": 0.5527443, "$unit": "kgmole/m3"},
-              "MolecularWeightValue": 49.50841,
-              "SurfaceTension": {"$value": null, "$unit": "dyne/cm"}
-            },
-            {
               "PhaseType": 1,
               "MolarFractionsValue": [0.0002974446, 0.0127893189, 0.1794173742, 0.1005923012, 0.1550674676, 0.1074783418, 0.1066779719, 0.1338391959, 0.1022936306, 0.1015469533],
               "MolarEnthalpy": {"$value": -158462.2, "$unit": "kJ/kgmole"},
@@ -3059,6 +3050,15 @@
               "MolarDensity": {"$value": 7.097541, "$unit": "kgmole/m3"},
               "MolecularWeightValue": 71.99611,
               "SurfaceTension": {"$value": 7.108435, "$unit": "dyne/cm"}
+            },
+            {
+              "PhaseType": 0,
+              "MolarFractionsValue": [0.0128512618, 0.1150985708, 0.49514035, 0.1224819901, 0.1439018925, 0.0459332447, 0.0369935389, 0.0187406144, 0.0061386661, 0.0027198707],
+              "MolarEnthalpy": {"$value": -107940.5, "$unit": "kJ/kgmole"},
+              "MolarEntropy": {"$value": 293.5781, "$unit": "kJ/kgmole-C"},
+              "MolarDensity": {"$value": 0.5527443, "$unit": "kgmole/m3"},
+              "MolecularWeightValue": 49.50841,
+              "SurfaceTension": {"$value": null, "$unit": "dyne/cm"}
             }
           ]
         }
