@@ -61,6 +61,7 @@ CaseSpec GasPlant() {
   a.condenser_duty_name = "T-100 Condenser Q";
   a.units.stage_temperature = "K";
   a.units.stage_flow = "kgmole/s";
+  a.units.stream_flow = "kgmole/s";  // as the stages: the bottom tray's net liquid is exactly 0
   a.units.stream_pressure = "bar";
   a.units.entropy = "kJ/kgmole-K";
   a.units.heat_flow = "kJ/h";

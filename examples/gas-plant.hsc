@@ -2813,7 +2813,7 @@
         "StreamAttachedList": [{"$ref": "/Flowsheet/Operations/0"}],
         "StreamTemperature": {"$value": 43.46902, "$unit": "C"},
         "StreamPressure": {"$value": 25.0, "$unit": "bar"},
-        "StreamMolarFlow": {"$value": 20.0, "$unit": "kgmole/h"},
+        "StreamMolarFlow": {"$value": 0.005555556, "$unit": "kgmole/s"},
         "StreamVapourFraction": 0.0,
         "StreamComponentList": {"$ref": "/Flowsheet/FluidCarrierList/0/FluidPackage/Components"},
         "StreamFluid": {
@@ -2842,7 +2842,7 @@
         "StreamAttachedList": [{"$ref": "/Flowsheet/Operations/0"}],
         "StreamTemperature": {"$value": 43.46902, "$unit": "C"},
         "StreamPressure": {"$value": 25.0, "$unit": "bar"},
-        "StreamMolarFlow": {"$value": 300.0, "$unit": "kgmole/h"},
+        "StreamMolarFlow": {"$value": 0.08333333, "$unit": "kgmole/s"},
         "StreamVapourFraction": 1.0,
         "StreamComponentList": {"$ref": "/Flowsheet/FluidCarrierList/0/FluidPackage/Components"},
         "StreamFluid": {
@@ -2871,7 +2871,7 @@
         "StreamAttachedList": [{"$ref": "/Flowsheet/Operations/0"}],
         "StreamTemperature": {"$value": 68.52725, "$unit": "C"},
         "StreamPressure": {"$value": 25.42, "$unit": "bar"},
-        "StreamMolarFlow": {"$value": 80.0, "$unit": "kgmole/h"},
+        "StreamMolarFlow": {"$value": 0.02222222, "$unit": "kgmole/s"},
         "StreamVapourFraction": 0.0,
         "StreamComponentList": {"$ref": "/Flowsheet/FluidCarrierList/0/FluidPackage/Components"},
         "StreamFluid": {
@@ -2900,7 +2900,7 @@
         "StreamAttachedList": [{"$ref": "/Flowsheet/Operations/2"}, {"$ref": "/Flowsheet/Operations/0"}],
         "StreamTemperature": {"$value": 85.46229, "$unit": "C"},
         "StreamPressure": {"$value": 25.42, "$unit": "bar"},
-        "StreamMolarFlow": {"$value": 400.0, "$unit": "kgmole/h"},
+        "StreamMolarFlow": {"$value": 0.1111111, "$unit": "kgmole/s"},
         "StreamVapourFraction": 0.85,
         "StreamComponentList": {"$ref": "/Flowsheet/FluidCarrierList/0/FluidPackage/Components"},
         "StreamFluid": {
@@ -3090,7 +3090,7 @@
         "StreamAttachedList": [{"$ref": "/Flowsheet/Operations/2"}],
         "StreamTemperature": {"$value": 93.33225, "$unit": "C"},
         "StreamPressure": {"$value": 40.42, "$unit": "bar"},
-        "StreamMolarFlow": {"$value": 400.0, "$unit": "kgmole/h"},
+        "StreamMolarFlow": {"$value": 0.1111111, "$unit": "kgmole/s"},
         "StreamVapourFraction": 0.7997777526,
         "StreamComponentList": {"$ref": "/Flowsheet/FluidCarrierList/0/FluidPackage/Components"},
         "StreamFluid": {
