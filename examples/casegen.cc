@@ -17,7 +17,8 @@ using J = nlohmann::ordered_json;
 // Printed digits: physical values to 7 significant digits, mole fractions to
 // 10 decimals with the largest one absorbing the rounding so the sum stays 1.
 double Sig(double v) {
-  if (v == 0 || !std::isfinite(v)) return v;
+  if (!std::isfinite(v)) throw Failure("the model gave a value that is not finite");
+  if (v == 0) return v;
   const int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
   const double scale = std::pow(10.0, 6 - exponent);
   return std::round(v * scale) / scale;
@@ -31,6 +32,7 @@ J Fractions(const Composition& x) {
     if (x[i] > x[largest]) largest = i;
   }
   for (size_t i = 0; i < x.size(); ++i) {
+    if (!std::isfinite(x[i])) throw Failure("the model gave a mole fraction that is not finite");
     r[i] = std::round(x[i] * 1e10) / 1e10;
     if (i != largest) rest += r[i];
   }
@@ -354,6 +356,7 @@ void AddAuxiliaries(const Thermo& thermo, const CaseSpec& cs, const std::vector<
     q.name = "E-100 Q";
     q.energy = true;
     q.heat_flow = out.flow * (out.enthalpy - in.model.enthalpy) / 3600;
+    if (q.heat_flow <= 0) throw Failure("heater E-100: its feed is not warmer than 40 C");
     feed.upstream.push_back(heater);
     feed.liquid_first = true;  // the other order of a two-phase stream's phases
     const UnitChoice units = feed.units;
