@@ -5,14 +5,15 @@
 // of physically plausible converged columns, for the bundled examples, for
 // tests and for benchmarks of any size.
 //
-// A column is modelled simply but consistently: Wilson K-values, overhead and
-// bottoms split by Fenske's distribution, stage liquids mixed from the two
-// along an S-shaped profile centred on the feeds, bubble-point stage temperatures, constant molar
-// overflow, products drawn at the stage states, and feeds whose compositions
-// are split from the products so that the column balances per component
-// exactly (up to the printed digits). Deterministic: the same spec gives the same document, byte
-// for byte. An impossible spec (a stage outside the column, a flow that would
-// turn negative, an unknown component) throws fenwold::Failure.
+// A column is modelled simply but consistently: Wilson K-values, overhead
+// and bottoms split by Fenske's distribution, stage liquids mixed from the two
+// along an S-shaped profile centred on the feeds, bubble-point stage
+// temperatures, constant molar overflow, products drawn at the stage states,
+// and feeds whose compositions are split from the products so that the column
+// balances per component exactly (up to the printed digits). Deterministic:
+// the same spec gives the same document, byte for byte. An impossible spec (a
+// stage outside the column, a flow that would turn negative, an unknown
+// component) throws fenwold::Failure.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -68,8 +69,7 @@ struct ColumnSpec {
   std::string name = "T-100";
   std::string visible_type = "Distillation";  // or "Refluxed Absorber", "Column Sub-Flowsheet"
   std::string type_name = "distillation";
-  int stages = 20;                 // including the condenser stage and the reboiler stage
-  bool condenser = true;           // stage 0 is a condenser (required)
+  int stages = 20;                 // stage 0 is the condenser; with a reboiler, the last stage
   bool partial_condenser = false;  // a vapour overhead product besides the liquid one
   bool reboiler = true;            // the last stage is a reboiler, with an energy feed
   bool converged = true;           // the operation's IsValid

@@ -82,7 +82,6 @@ StreamModel MakeStream(const Thermo& thermo, std::string name, const FlashResult
 
 ColumnSpec LaidOut(const ColumnSpec& in) {
   ColumnSpec spec = in;
-  if (!spec.condenser) Fail(spec, "a generated column needs a condenser");
   const int last_tray = spec.stages - (spec.reboiler ? 2 : 1);
   if (last_tray < 1) Fail(spec, "too few stages");
   if (spec.feeds.empty()) {
