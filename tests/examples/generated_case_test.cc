@@ -268,6 +268,13 @@ TEST(GeneratedCase, SizedCaseHasTheRequestedCounts) {
   }
 }
 
+TEST(GeneratedCase, MakeCaseIsTheDocumentOfItsText) {
+  for (const GeneratedCase& c : Cases()) {
+    EXPECT_EQ(MakeCase(c.spec), nlohmann::json::parse(MakeCaseText(c.spec))) << c.label;
+    EXPECT_EQ(MakeCase(c.spec), nlohmann::json::parse(MakeCaseText(c.spec, -1))) << c.label;
+  }
+}
+
 TEST(GeneratedCase, ImpossibleSpecsFailWithTheReason) {
   auto with = [](auto change) {
     CaseSpec spec = Example("debutanizer");
