@@ -218,7 +218,7 @@ void MainConv::ReadMaterialStreams(DynamicTable<StreamRecord>& streams, Integer 
     if (!Step([&] {
           stream = CurrentCase.Get("Flowsheet").Get("Streams").Item(name).As(sim::Kind::kStream);
         }))
-      Missing(label + " (not found in the flowsheet)");
+      Missing(label + " (not found among the streams of the flowsheet)");
     else if (!Step([&] { ReadStreamState(stream, streams.at(k)); }))
       Missing(label);
     ++num_material;

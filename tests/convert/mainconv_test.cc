@@ -259,7 +259,8 @@ TEST_F(ConvertCaseTest, AStreamNotFoundIsNotReadFromAnotherStream) {
   EXPECT_EQ(command.Column.NumMaterialProducts, 2);
   EXPECT_EQ(command.LastOutcome(), Outcome::kSavedIncomplete);
   ASSERT_EQ(ui.Texts("warning").size(), 1u);
-  EXPECT_THAT(ui.Texts("warning")[0], HasSubstr("product 'Bottom' (not found in the flowsheet)"));
+  EXPECT_THAT(ui.Texts("warning")[0],
+              HasSubstr("product 'Bottom' (not found among the streams of the flowsheet)"));
 }
 
 // A step that failed after the column was chosen is said, with the
