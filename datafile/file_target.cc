@@ -17,15 +17,10 @@ namespace fenwold {
 
 namespace {
 
-// The folder part of `path` with its trailing slash ("" for a bare name), and
-// the name part.
+// The folder part of `path` with its trailing slash ("" for a bare name).
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-std::string NameOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -33,14 +28,18 @@ std::string NameOf(const std::string& path) {
 FilePrintTarget::FilePrintTarget(std::string path) : path_(std::move(path)), final_(path_) {
   struct stat st;
   bool exists = false;
-  if (::lstat(final_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Replace what the link points to, not the link.
-    char resolved[PATH_MAX];
-    if (::realpath(final_.c_str(), resolved) != nullptr) {
-      final_ = resolved;
-    } else if (errno != ENOENT) {
-      Fail(errno);
-    }
+  // Replace what a link points to, not the link; a link to a file that does
+  // not exist yet creates that file. The chain is followed as the system
+  // would, up to its own limit of hops.
+  for (int hops = 0; ::lstat(final_.c_str(), &st) == 0 && S_ISLNK(st.st_mode); ++hops) {
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(final_.c_str(), target, sizeof target);
+    if (hops == 40) Fail(ELOOP);
+    if (n < 0) Fail(errno);
+    if (static_cast<std::size_t>(n) == sizeof target) Fail(ENAMETOOLONG);
+    const std::string link_target(target, static_cast<std::size_t>(n));
+    final_ = !link_target.empty() && link_target.front() == '/' ? link_target
+                                                                : FolderOf(final_) + link_target;
   }
   if (::stat(final_.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) Fail(EISDIR);
@@ -50,7 +49,9 @@ FilePrintTarget::FilePrintTarget(std::string path) : path_(std::move(path)), fin
     Fail(errno);
   }
 
-  const std::string stem = FolderOf(final_) + "." + NameOf(final_) + ".";
+  // A short temporary name of fixed length, so that any name the folder can
+  // hold can also be written.
+  const std::string stem = FolderOf(final_) + ".fenwold-";
   const auto seed = static_cast<unsigned long>(
       std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid());
   for (unsigned long attempt = 0; fd_ < 0; ++attempt) {

@@ -4,7 +4,7 @@
 // A PrintTarget that replaces a file as a whole or not at all.
 //
 // Opening creates a temporary file beside `path` (same folder, a hidden name
-// "." + file name + a unique suffix + ".tmp"); every byte goes there. Close
+// ".fenwold-" + a unique suffix + ".tmp"); every byte goes there. Close
 // flushes, syncs and closes it and renames it over `path`: only then does
 // `path` change, and it changes at once from the old contents to the complete
 // new ones. A target destroyed without a successful Close removes its
@@ -13,7 +13,8 @@
 //
 // The new file gets the permissions of the file it replaces, or those of a
 // newly created file (0666 less the umask). When `path` is a symbolic link,
-// the file it points to is replaced and the link kept.
+// the file it points to is replaced (created when it does not exist yet) and
+// the link kept.
 //
 // Every failure throws Failure("cannot write <path>: <the system's reason>"),
 // with `path` as given.

@@ -131,6 +131,21 @@ TEST_F(ColumnFileWrite, ReplacesTheFileALinkPointsTo) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Read(target), Expected(column));
   EXPECT_EQ(Listing(), (std::vector<std::string>{"link.trn", "real.trn"}));
+
+  // A link to a file that does not exist yet: the file is created, the link kept.
+  const std::string dangling = dir_ + "/dangling.trn";
+  ASSERT_EQ(::symlink("new.trn", dangling.c_str()), 0);
+  EXPECT_EQ(Write(dangling, column), 0);
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_EQ(Read(dir_ + "/new.trn"), Expected(column));
+}
+
+TEST_F(ColumnFileWrite, AnyNameTheFolderCanHoldCanBeWritten) {
+  const std::string path = dir_ + "/" + std::string(251, 'n') + ".trn";  // 255 bytes
+  const ColumnRecord column = testing::MakeColumn(1, 1, 0, 0, 0);
+  EXPECT_EQ(Write(path, column), 0);
+  EXPECT_EQ(Read(path), Expected(column));
+  EXPECT_EQ(Listing().size(), 1u);
 }
 
 // Every failure after a name was accepted: a Failure naming the path and the
