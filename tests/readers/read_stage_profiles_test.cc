@@ -192,7 +192,6 @@ TEST(ReadStageProfiles, StopsAtTheFailingStageKeepingWhatWasWritten) {
          EXPECT_EQ(s.VapourComposition.at(0), 0);
          EXPECT_EQ(s.LiquidEnthalpy, 0);
        }},
-      // Phase 1 is asked for even when phase 0 is known.
       // Read after the draw totals, before the flows.
       {"stage index beyond 16 bits",
        [](json& s) {
@@ -204,6 +203,7 @@ TEST(ReadStageProfiles, StopsAtTheFailingStageKeepingWhatWasWritten) {
          EXPECT_EQ(s.Pressure, 201);
          EXPECT_EQ(s.LiquidFlow, 0);
        }},
+      // Phase 1 is asked for even when phase 0 is known.
       {"liquid with one phase", [](json& s) { s["StageLiquid"]["FluidPhaseList"].erase(1); }, 2, "",
        [](const StageRecord& s) {
          EXPECT_EQ(s.VapourMolecularWeight, 30.5);
