@@ -62,6 +62,48 @@ TEST(ReadColumnTopology, ReadsCountsFreshTablesComponentsNamesAndKinds) {
   EXPECT_EQ(column.PumpArounds.at(0).Name, kEarlierName);
 }
 
+TEST(ReadColumnTopology, NoFeedsProductsOrPumpAroundsMakesNoSearch) {
+  // The stage collections list streams, but the column has none to look for.
+  ColumnLayout layout;
+  layout.feeds = {};
+  layout.products = {};
+  layout.feed_stages = {{2, {"Feed"}}};
+  layout.liquid_draw_stages = {{3, {"Bottoms"}}};
+  layout.vapour_draw_stages = {{1, {"Vent"}}};
+  ColumnRecord column;
+  FillAsEarlierConversion(column);
+  const auto opened = Open(TopologyCase(layout));
+  const sim::Object op = ColumnOperation(*opened);
+  opened->SetTrace(true);
+  ASSERT_EQ(FailureOf([&] { ReadColumnTopology(op, column); }), "no failure");
+
+  EXPECT_EQ(column.NumFeeds, 0);
+  EXPECT_EQ(column.NumProducts, 0);
+  EXPECT_EQ(column.NumPumpArounds, 0);
+  ASSERT_EQ(column.Feeds.size(), 2);
+  ASSERT_EQ(column.Products.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(column.Feeds.at(i).Name, "");
+    EXPECT_EQ(column.Feeds.at(i).Kind, "");
+    EXPECT_EQ(column.Products.at(i).Name, "");
+    EXPECT_EQ(column.Products.at(i).Kind, "");
+  }
+  EXPECT_EQ(column.FeedStage.at(0), kEarlierStage);
+  EXPECT_EQ(column.ProductStage.at(0), kEarlierStage);
+  EXPECT_EQ(column.PumpArounds.at(0).Name, kEarlierName);
+  // The reader ran to its end, the count of pump-arounds, without a search.
+  const std::vector<std::string> trace = TraceLines(*opened);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back(), "/Op/ColumnFlowsheet/ColumnPumpAroundList Count");
+  for (const std::string& call : trace) {
+    for (const char* member :
+         {"FeedColumnStages", "LiquidDrawColumnStages", "VapourDrawColumnStages",
+          "ColumnFeedList Item", "ColumnProductList Item", "ColumnPumpAroundList Item"})
+      EXPECT_EQ(call.find(member), std::string::npos) << call;
+  }
+}
+
 TEST(ReadColumnTopology, RaisesFeedAndLiquidDrawStagesFromBuild3871Only) {
   const struct {
     int build;

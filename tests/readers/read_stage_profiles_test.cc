@@ -227,5 +227,29 @@ TEST(ReadStageProfiles, StopsAtTheFailingStageKeepingWhatWasWritten) {
   }
 }
 
+TEST(ReadStageProfiles, MoreThan101ComponentsStopAtLiquidEntry101) {
+  // Two stages of 102 components, with 102 fractions in each phase.
+  std::vector<json> stages = {Stage(0), Stage(1)};
+  for (json& stage : stages) {
+    for (const char* phase : {"StageLiquid", "StageVapour"}) {
+      std::vector<double> x;
+      for (int k = 0; k < 102; ++k) x.push_back(0.1 + k / 1000.0);
+      stage[phase]["MolarFractionsValue"] = x;
+    }
+  }
+  ColumnRecord column;
+  const std::string failure = ReadProfiles(ProfileCase(stages), column, 2, 102);
+  EXPECT_NE(failure.find("LiquidComposition(101)"), std::string::npos) << failure;
+  const StageRecord& s = column.Stages.at(0);
+  EXPECT_EQ(s.VapourFlow, 20);
+  EXPECT_DOUBLE_EQ(s.LiquidComposition.at(0), 0.1);
+  EXPECT_DOUBLE_EQ(s.LiquidComposition.at(100), 0.2);
+  // What follows the liquid composition is not written.
+  EXPECT_EQ(s.VapourComposition.at(0), 0);
+  EXPECT_EQ(s.LiquidEnthalpy, 0);
+  EXPECT_EQ(s.SurfaceTension, 0);
+  EXPECT_EQ(column.Stages.at(1).Temperature, 0);
+}
+
 }  // namespace
 }  // namespace fenwold::readers_test

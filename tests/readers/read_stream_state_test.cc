@@ -141,5 +141,50 @@ TEST(ReadStreamState, StopsAtTheFailingCallKeepingWhatWasWritten) {
   EXPECT_EQ(short_array.LiquidEnthalpy, kStale);
 }
 
+TEST(ReadStreamState, MoreThan101ComponentsStopAtEntry101) {
+  // 102 components and 102 fractions per phase: the tables end at entry 100.
+  const auto fractions = [](double base) {
+    std::vector<double> x;
+    for (int k = 0; k < 102; ++k) x.push_back(base + k / 1000.0);
+    return x;
+  };
+  const json vapour = Phase(0, fractions(0.5), -1000, 150);
+  const json liquid = Phase(1, fractions(0.1), -3000, 80);
+  const double S = kStale;
+  struct Case {
+    const char* what;
+    std::vector<json> phases;
+    const char* failure;
+    // Entries 0 and 100 of each table; S where not written.
+    double liquid_x0, liquid_x100, vapour_x0, vapour_x100;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // Each k writes the liquid entry, then the vapour entry.
+      {"single liquid", {liquid}, "LiquidComposition(101)", 0.1, 0.2, 0, 0},
+      {"single vapour", {vapour}, "LiquidComposition(101)", 0, 0, 0.5, 0.6},
+      // The second phase's fractions are not reached.
+      {"vapour then liquid", {vapour, liquid}, "VapourComposition(101)", S, S, 0.5, 0.6},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StreamRecord r = StaleRecord();
+    const std::string failure =
+        ReadStream(Stream({.components = 102, .phases = json(c.phases)}), r);
+    EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+    EXPECT_EQ(r.VapourFlow, 0.5);
+    EXPECT_DOUBLE_EQ(r.LiquidComposition.at(0), c.liquid_x0);
+    EXPECT_DOUBLE_EQ(r.LiquidComposition.at(100), c.liquid_x100);
+    EXPECT_DOUBLE_EQ(r.VapourComposition.at(0), c.vapour_x0);
+    EXPECT_DOUBLE_EQ(r.VapourComposition.at(100), c.vapour_x100);
+    // Enthalpies and entropies follow the compositions: not written.
+    EXPECT_EQ(r.LiquidEnthalpy, kStale);
+    EXPECT_EQ(r.VapourEnthalpy, kStale);
+    EXPECT_EQ(r.LiquidEntropy, kStale);
+    EXPECT_EQ(r.VapourEntropy, kStale);
+  }
+}
+
 }  // namespace
 }  // namespace fenwold::readers_test

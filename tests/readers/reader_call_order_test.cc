@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "readers/read_column_topology.h"
 #include "readers/read_stage_profiles.h"
 #include "readers/read_stream_state.h"
@@ -12,6 +14,12 @@
 
 namespace fenwold::readers_test {
 namespace {
+
+// The calls of `trace` from the first one equal to `first` on; none when no
+// call equals it.
+std::vector<std::string> From(const std::vector<std::string>& trace, const std::string& first) {
+  return {std::find(trace.begin(), trace.end(), first), trace.end()};
+}
 
 TEST(ReaderCallOrder, OneFeedAndOneProductOfAColumn) {
   // One component; feed "Feed" on feed stage 2, product "Vent" on vapour-draw
@@ -137,6 +145,162 @@ TEST(ReaderCallOrder, OneFeedAndOneProductOfAColumn) {
   EXPECT_EQ(TraceLines(*opened), expected);
   EXPECT_EQ(column.FeedStage.at(0), 3);
   EXPECT_EQ(column.ProductStage.at(0), 1);
+}
+
+TEST(ReaderCallOrder, EveryLiquidDrawMatchReadsTheBuildAfresh) {
+  // Product "Bottoms" listed on two liquid-draw stages (numbers 3 and 5) and
+  // on one vapour-draw stage (number 2); one component, no feed.
+  ColumnLayout layout;
+  layout.build = 3871;
+  layout.components = {"Methane"};
+  layout.feeds = {};
+  layout.liquid_draw_stages = {{3, {"Bottoms"}}, {5, {"Bottoms"}}};
+  layout.vapour_draw_stages = {{2, {"Bottoms"}}};
+  ColumnRecord column;
+  const auto opened = Open(TopologyCase(layout));
+  const sim::Object op = ColumnOperation(*opened);
+  opened->SetTrace(true);
+  ReadColumnTopology(op, column);
+
+  const std::string cf = "/Op/ColumnFlowsheet";
+  const std::string product = "/Op/ColumnProductList/0";
+  // The stage collection, walked anew from the column operation.
+  const auto collection = [&](const std::string& stages) {
+    return std::vector<std::string>{
+        "/Op Get ColumnProductList",    "/Op/ColumnProductList Item 0",
+        product + " Get UpstreamOpers", product + "/UpstreamOpers Item 0",
+        "/Op Get ColumnFlowsheet",      cf + " Get " + stages,
+    };
+  };
+  // Stage s of the collection and the name of its one draw stream.
+  const auto stage = [&](const std::string& stages, int s) {
+    const std::string t = cf + "/" + stages + "/" + std::to_string(s);
+    std::vector<std::string> lines = collection(stages);
+    lines.insert(lines.end(), {
+                                  cf + "/" + stages + " Item " + std::to_string(s),
+                                  t + " Get SeparationStage",
+                                  t + "/SeparationStage Get DrawStreams",
+                                  t + "/SeparationStage/DrawStreams Count",
+                                  t + " Get SeparationStage",
+                                  t + "/SeparationStage Get DrawStreams",
+                                  t + "/SeparationStage/DrawStreams Item 0",
+                                  t + "/SeparationStage/DrawStreams/0 Get name",
+                              });
+    return lines;
+  };
+  std::vector<std::string> expected;
+  const auto add = [&](std::vector<std::string> lines) {
+    expected.insert(expected.end(), lines.begin(), lines.end());
+  };
+  // Name and kind.
+  add({"/Op/ColumnProductList Item 0", product + " Get name", "/Op Get ColumnProductList",
+       "/Op/ColumnProductList Item 0", product + " Get IsEnergyStream"});
+  // Liquid draws: each match reads the stage number, then the build.
+  add(collection("LiquidDrawColumnStages"));
+  add({cf + "/LiquidDrawColumnStages Count"});
+  add(stage("LiquidDrawColumnStages", 0));
+  add({cf + "/LiquidDrawColumnStages/0 Get StageNumber", "/Op Get ColumnApplication",
+       "/Application Get ProgramBuild"});
+  add(stage("LiquidDrawColumnStages", 1));
+  add({cf + "/LiquidDrawColumnStages/1 Get StageNumber", "/Op Get ColumnApplication",
+       "/Application Get ProgramBuild"});
+  // Vapour draws: the match reads the stage number and no build.
+  add(collection("VapourDrawColumnStages"));
+  add({cf + "/VapourDrawColumnStages Count"});
+  add(stage("VapourDrawColumnStages", 0));
+  add({cf + "/VapourDrawColumnStages/0 Get StageNumber"});
+  // Pump-arounds.
+  add({"/Op Get ColumnFlowsheet", cf + " Get ColumnPumpAroundList",
+       cf + "/ColumnPumpAroundList Count"});
+  EXPECT_EQ(From(TraceLines(*opened), "/Op/ColumnProductList Item 0"), expected);
+  EXPECT_EQ(column.ProductStage.at(0), 2);
+}
+
+// The calls of ReadStreamState on a stream `s` of one liquid phase.
+std::vector<std::string> OneLiquidPhaseStreamCalls(const std::string& s) {
+  const std::string f = s + "/StreamFluid";
+  const std::string p = f + "/FluidPhaseList";
+  return {
+      s + " Get StreamComponentList",
+      s + "/StreamComponentList Count",
+      s + " Get StreamTemperature",
+      s + "/StreamTemperature GetValue C",
+      s + " Get StreamPressure",
+      s + "/StreamPressure GetValue kPa",
+      s + " Get StreamVapourFraction",
+      s + " Get StreamMolarFlow",
+      s + "/StreamMolarFlow GetValue kgmole/s",
+      s + " Get StreamMolarFlow",
+      s + "/StreamMolarFlow GetValue kgmole/s",
+      s + " Get StreamFluid",
+      f + " Get FluidPhaseList",
+      p + " Count",
+      f + " Get FluidPhaseList",
+      p + " Item 0",
+      p + "/0 Get MolarFractionsValue",
+      f + " Get FluidPhaseList",
+      p + " Item 0",
+      p + "/0 Get PhaseType",
+      f + " Get FluidPhaseList",
+      p + " Item 0",
+      p + "/0 Get MolarEnthalpy",
+      p + "/0/MolarEnthalpy GetValue kJ/kgmole",
+      f + " Get FluidPhaseList",
+      p + " Item 0",
+      p + "/0 Get MolarEntropy",
+      p + "/0/MolarEntropy GetValue kJ/kgmole-C",
+  };
+}
+
+TEST(ReaderCallOrder, OnePumpAroundPass) {
+  // One stage, no feed or product; pump-around "PA-1" whose two streams have
+  // one component in one liquid phase, the return stream at 40 C.
+  ColumnLayout layout;
+  layout.stages = 1;
+  layout.components = {"Methane"};
+  layout.feeds = {};
+  layout.products = {};
+  layout.pump_arounds = {{"PA-1", 0, 0}};
+  json doc = TopologyCase(layout);
+  json& pump_around = doc["Op"]["ColumnFlowsheet"]["ColumnPumpAroundList"][0];
+  const json liquid = json::array({Phase(1, {1.0}, -20000, 90)});
+  pump_around["PumpAroundDrawStream"] = Stream({.components = 1, .phases = liquid});
+  pump_around["PumpAroundReturnStream"] = Stream({.components = 1, .phases = liquid});
+  pump_around["PumpAroundReturnStream"]["StreamTemperature"] = Var(40, "C");
+  ColumnRecord column;
+  const auto opened = Open(doc);
+  const sim::Object op = ColumnOperation(*opened);
+  opened->SetTrace(true);
+  ReadColumnTopology(op, column);
+
+  const std::string list = "/Op/ColumnFlowsheet/ColumnPumpAroundList";
+  const std::string pa = list + "/0";
+  std::vector<std::string> expected = {
+      list + " Count",
+      // P is taken as a pump-around once and held for the whole pass.
+      "/Op Get ColumnFlowsheet",
+      "/Op/ColumnFlowsheet Get ColumnPumpAroundList",
+      list + " Item 0",
+      pa + " As pumpAround",
+      pa + " Get PumpAroundName",
+      pa + " Get PumpAroundDrawStage",
+      pa + "/PumpAroundDrawStage Get StageIndex",
+      pa + " Get PumpAroundReturnStage",
+      pa + "/PumpAroundReturnStage Get StageIndex",
+      pa + " Get PumpAroundDrawStream",
+  };
+  const std::vector<std::string> draw = OneLiquidPhaseStreamCalls(pa + "/PumpAroundDrawStream");
+  expected.insert(expected.end(), draw.begin(), draw.end());
+  expected.push_back(pa + " Get PumpAroundReturnStream");
+  const std::vector<std::string> back = OneLiquidPhaseStreamCalls(pa + "/PumpAroundReturnStream");
+  expected.insert(expected.end(), back.begin(), back.end());
+  EXPECT_EQ(From(TraceLines(*opened), list + " Count"), expected);
+
+  const PumpAroundRecord& p = column.PumpArounds.at(0);
+  EXPECT_EQ(p.Name, "PA-1");
+  EXPECT_EQ(p.DrawStream.Temperature, 60);
+  EXPECT_EQ(p.ReturnStream.Temperature, 40);
+  EXPECT_EQ(p.ReturnStream.LiquidComposition.at(0), 1.0);
 }
 
 TEST(ReaderCallOrder, OneStage) {
