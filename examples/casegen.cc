@@ -169,12 +169,12 @@ struct Layout {
 
 // Writes column `c` as operation `op_index`; its main streams are appended
 // to `layout.streams` (their positions are known before they are written).
-J WriteColumn(const CaseSpec& cs, const ColumnSpec& spec, const ColumnModel& m, size_t op_index,
-              Layout& layout, std::vector<size_t>& main_index) {
+J WriteColumn(const CaseDesign& cs, const ColumnDesign& design, const ColumnModel& m,
+              size_t op_index, Layout& layout, std::vector<size_t>& main_index) {
   const std::string op = At("/Flowsheet/Operations", op_index);
   const std::string cf = op + "/ColumnFlowsheet";
-  const UnitChoice& u = spec.units;
-  const int build = spec.program_build ? spec.program_build : cs.program_build;
+  const UnitChoice& u = design.units;
+  const int build = design.program_build ? design.program_build : cs.program_build;
   const int n = static_cast<int>(m.stages.size());
 
   std::vector<bool> is_feed(m.streams.size());
@@ -190,12 +190,13 @@ J WriteColumn(const CaseSpec& cs, const ColumnSpec& spec, const ColumnModel& m, 
   }
 
   J col;
-  col["name"] = spec.name;
+  col["name"] = design.name;
   col["$is"] = Is("columnOperation");
-  col["VisibleTypeName"] = spec.visible_type;
-  col["TypeName"] = spec.type_name;
-  col["IsValid"] = spec.converged;
-  col["ColumnApplication"] = spec.program_build ? J{{"ProgramBuild", build}} : Ref("/Application");
+  col["VisibleTypeName"] = design.visible_type;
+  col["TypeName"] = design.type_name;
+  col["IsValid"] = design.converged;
+  col["ColumnApplication"] =
+      design.program_build ? J{{"ProgramBuild", build}} : Ref("/Application");
   std::vector<std::string> feeds, products;
   for (int f : m.feed_list) feeds.push_back(At("/Flowsheet/Streams", main_index[f]));
   for (int p : m.product_list) products.push_back(At("/Flowsheet/Streams", main_index[p]));
@@ -203,11 +204,11 @@ J WriteColumn(const CaseSpec& cs, const ColumnSpec& spec, const ColumnModel& m, 
   col["ColumnProductList"] = Refs(products);
 
   J flow;
-  flow["name"] = spec.name;
+  flow["name"] = design.name;
   flow["FluidCarrierList"] = Ref("/Flowsheet/FluidCarrierList");
   J ops = J::array();
-  for (int k = 0; k < (spec.reboiler ? 3 : 2); ++k) {
-    const bool partial = k == 0 && spec.partial_condenser;
+  for (int k = 0; k < (design.reboiler ? 3 : 2); ++k) {
+    const bool partial = k == 0 && design.partial_condenser;
     ops.push_back(J{{"name", kInternalOps[k][0]},
                     {"VisibleTypeName", partial ? "Partial Condenser" : kInternalOps[k][1]},
                     {"TypeName", partial ? "partialcondenser" : kInternalOps[k][2]}});
@@ -281,9 +282,9 @@ J WriteColumn(const CaseSpec& cs, const ColumnSpec& spec, const ColumnModel& m, 
     s["StageLiquid"] = StageFluid(false, st, u, sep);
     s["StageVapour"] = StageFluid(true, st, u, sep);
 
-    std::string name = j == 0                          ? "Condenser"
-                       : (spec.reboiler && j == n - 1) ? "Reboiler"
-                                                       : std::to_string(j) + "__Main TS";
+    std::string name = j == 0                            ? "Condenser"
+                       : (design.reboiler && j == n - 1) ? "Reboiler"
+                                                         : std::to_string(j) + "__Main TS";
     stages.push_back(
         J{{"name", name}, {"StageNumber", build > 3870 ? j : j + 1}, {"SeparationStage", s}});
   }
@@ -317,8 +318,8 @@ J SimpleOperation(const std::string& name, const char* visible, const char* type
 
 // A valve on the first column's first feed, and a mixer and a heater on the
 // second column's first feed, each closing its own mass and energy balance.
-void AddAuxiliaries(const Thermo& thermo, const CaseSpec& cs, const std::vector<size_t>& first_feed,
-                    Layout& layout) {
+void AddAuxiliaries(const Thermo& thermo, const CaseDesign& cs,
+                    const std::vector<size_t>& first_feed, Layout& layout) {
   if (cs.columns.size() < 2) throw Failure("the auxiliary operations need two columns");
   const size_t first_aux = layout.operations.size();
   const std::string valve = At("/Flowsheet/Operations", first_aux);
@@ -386,12 +387,12 @@ void AddAuxiliaries(const Thermo& thermo, const CaseSpec& cs, const std::vector<
   }
 }
 
-J Build(const CaseSpec& spec) {
+J Build(const CaseDesign& design) {
   std::vector<Component> components;
-  if (spec.component_names.empty()) {
-    components = ComponentSeries(spec.components);
+  if (design.component_names.empty()) {
+    components = ComponentSeries(design.components);
   } else {
-    for (const std::string& name : spec.component_names)
+    for (const std::string& name : design.component_names)
       components.push_back(LibraryComponent(name));
   }
   const Thermo thermo(components);
@@ -399,20 +400,20 @@ J Build(const CaseSpec& spec) {
   J doc;
   doc["$format"] = "fenwold-case/1";
   doc["$is"] = Is("case");
-  doc["name"] = spec.name.empty() ? spec.title : spec.name;
-  doc["CaseTitle"] = spec.title;
-  doc["CaseValid"] = spec.valid ? 1 : 0;
-  doc["Application"] = J{{"name", "Simulator"}, {"ProgramBuild", spec.program_build}};
+  doc["name"] = design.name.empty() ? design.title : design.name;
+  doc["CaseTitle"] = design.title;
+  doc["CaseValid"] = design.valid ? 1 : 0;
+  doc["Application"] = J{{"name", "Simulator"}, {"ProgramBuild", design.program_build}};
 
   Layout layout;
   std::vector<size_t> first_feed;
-  for (size_t c = 0; c < spec.columns.size(); ++c) {
-    const ColumnModel m = SolveColumn(thermo, spec.columns[c]);
+  for (size_t c = 0; c < design.columns.size(); ++c) {
+    const ColumnModel m = SolveColumn(thermo, design.columns[c]);
     std::vector<size_t> main_index;
-    layout.operations.push_back(WriteColumn(spec, spec.columns[c], m, c, layout, main_index));
+    layout.operations.push_back(WriteColumn(design, design.columns[c], m, c, layout, main_index));
     first_feed.push_back(main_index[m.feed_list.front()]);
   }
-  if (spec.with_auxiliaries) AddAuxiliaries(thermo, spec, first_feed, layout);
+  if (design.with_auxiliaries) AddAuxiliaries(thermo, design, first_feed, layout);
 
   J flowsheet;
   flowsheet["name"] = "Main";
@@ -489,10 +490,10 @@ void Pretty(const J& v, int indent, int depth, std::string& out) {
 
 }  // namespace
 
-nlohmann::json MakeCase(const CaseSpec& spec) { return nlohmann::json(Build(spec)); }
+nlohmann::json MakeCase(const CaseDesign& design) { return nlohmann::json(Build(design)); }
 
-std::string MakeCaseText(const CaseSpec& spec, int indent) {
-  const J doc = Build(spec);
+std::string MakeCaseText(const CaseDesign& design, int indent) {
+  const J doc = Build(design);
   if (indent < 0) return doc.dump() + "\n";
   std::string out;
   Pretty(doc, indent, 0, out);

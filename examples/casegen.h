@@ -11,7 +11,7 @@
 // temperatures, constant molar overflow, products drawn at the stage states,
 // and feeds whose compositions are split from the products so that the column
 // balances per component exactly (up to the printed digits). Deterministic:
-// the same spec gives the same document, byte for byte. An impossible spec (a
+// the same design gives the same document, byte for byte. An impossible design (a
 // stage outside the column, a flow that would turn negative, an unknown
 // component) throws fenwold::Failure.
 
@@ -22,7 +22,7 @@
 namespace fenwold::casegen {
 
 // A material feed of a column.
-struct FeedSpec {
+struct FeedDesign {
   std::string name;
   int stage = 1;               // 0-based position in the column's stage list
   double flow = 100;           // kgmole/h
@@ -30,7 +30,7 @@ struct FeedSpec {
 };
 
 // A side product, drawn from a stage's liquid (or vapour).
-struct DrawSpec {
+struct DrawDesign {
   std::string name;
   int stage = 1;
   double flow = 10;  // kgmole/h
@@ -38,7 +38,7 @@ struct DrawSpec {
 };
 
 // A pump-around: liquid drawn from draw_stage, cooled, returned higher up.
-struct PumpAroundSpec {
+struct PumpAroundDesign {
   std::string name;
   int draw_stage = 3;
   int return_stage = 1;  // above the draw stage
@@ -65,7 +65,7 @@ struct UnitChoice {
 // side_draws, pump_arounds) win; when one is empty, it is laid out evenly
 // from the matching count (material_feeds, side_draws_count,
 // pump_arounds_count).
-struct ColumnSpec {
+struct ColumnDesign {
   std::string name = "T-100";
   std::string visible_type = "Distillation";  // or "Refluxed Absorber", "Column Sub-Flowsheet"
   std::string type_name = "distillation";
@@ -89,9 +89,9 @@ struct ColumnSpec {
   int material_feeds = 1;
   int side_draws_count = 1;
   int pump_arounds_count = 1;
-  std::vector<FeedSpec> feeds;
-  std::vector<DrawSpec> side_draws;
-  std::vector<PumpAroundSpec> pump_arounds;
+  std::vector<FeedDesign> feeds;
+  std::vector<DrawDesign> side_draws;
+  std::vector<PumpAroundDesign> pump_arounds;
 
   // Names of the overhead, bottoms and duty streams; empty: derived from `name`.
   std::string distillate_name, vapour_name, bottoms_name;
@@ -100,7 +100,7 @@ struct ColumnSpec {
   UnitChoice units;
 };
 
-struct CaseSpec {
+struct CaseDesign {
   std::string title = "Generated case";
   std::string name;  // the case's name; empty: the title
   int program_build = 3871;
@@ -109,7 +109,7 @@ struct CaseSpec {
   // the generator's series (light hydrocarbons, then hypothetical cuts).
   std::vector<std::string> component_names;
   int components = 6;
-  std::vector<ColumnSpec> columns = {ColumnSpec{}};
+  std::vector<ColumnDesign> columns = {ColumnDesign{}};
   // Non-column operations: a valve on the first column's first feed, and a
   // mixer of two inlets followed by a heater (with its duty stream) on the
   // second column's first feed, whose phases are then listed liquid first.
@@ -117,22 +117,22 @@ struct CaseSpec {
   bool with_auxiliaries = false;
 };
 
-// The case document for `spec` as a JSON value.
-nlohmann::json MakeCase(const CaseSpec& spec);
+// The case document for `design` as a JSON value.
+nlohmann::json MakeCase(const CaseDesign& design);
 
 // The same document as text, members in a readable order, indented by
 // `indent` (negative: compact). This is what the tool writes.
-std::string MakeCaseText(const CaseSpec& spec, int indent = 2);
+std::string MakeCaseText(const CaseDesign& design, int indent = 2);
 
 // A column of any size for benchmarks and tests: `stages` stages with a total
 // condenser and a reboiler, `components` components, `feeds` feeds (material
 // feeds and the reboiler duty), `products` products (distillate, bottoms,
 // side draws and the condenser duty) and `pump_arounds` pump-arounds.
-CaseSpec SizedCase(int stages, int components, int feeds, int products, int pump_arounds);
+CaseDesign SizedCase(int stages, int components, int feeds, int products, int pump_arounds);
 
 // The bundled examples, by name ("debutanizer", "gas-plant").
 std::vector<std::string> ExampleNames();
-CaseSpec Example(const std::string& name);  // throws Failure for an unknown name
+CaseDesign Example(const std::string& name);  // throws Failure for an unknown name
 
 }  // namespace fenwold::casegen
 

@@ -9,8 +9,8 @@
 namespace fenwold::casegen {
 namespace {
 
-[[noreturn]] void Fail(const ColumnSpec& spec, const std::string& what) {
-  throw Failure("column " + spec.name + ": " + what);
+[[noreturn]] void Fail(const ColumnDesign& design, const std::string& what) {
+  throw Failure("column " + design.name + ": " + what);
 }
 
 int Evenly(int k, int count, int first, int last) {
@@ -80,95 +80,96 @@ StreamModel MakeStream(const Thermo& thermo, std::string name, const FlashResult
   return s;
 }
 
-ColumnSpec LaidOut(const ColumnSpec& in) {
-  ColumnSpec spec = in;
-  const int last_tray = spec.stages - (spec.reboiler ? 2 : 1);
-  if (last_tray < 1) Fail(spec, "too few stages");
-  if (spec.feeds.empty()) {
-    for (int k = 0; k < spec.material_feeds; ++k) {
-      spec.feeds.push_back({Numbered("Feed", k), Evenly(k, spec.material_feeds, 1, last_tray),
-                            100.0, k % 2 == 1 ? 0.25 : 0.0});
+ColumnDesign LaidOut(const ColumnDesign& in) {
+  ColumnDesign design = in;
+  const int last_tray = design.stages - (design.reboiler ? 2 : 1);
+  if (last_tray < 1) Fail(design, "too few stages");
+  if (design.feeds.empty()) {
+    for (int k = 0; k < design.material_feeds; ++k) {
+      design.feeds.push_back({Numbered("Feed", k), Evenly(k, design.material_feeds, 1, last_tray),
+                              100.0, k % 2 == 1 ? 0.25 : 0.0});
     }
   }
   double total_feed = 0;
-  for (const FeedSpec& f : spec.feeds) total_feed += f.flow;
-  if (spec.side_draws.empty()) {
-    for (int k = 0; k < spec.side_draws_count; ++k) {
-      spec.side_draws.push_back({Numbered("Side", k),
-                                 Evenly(k, spec.side_draws_count, 1, last_tray),
-                                 0.2 * total_feed / spec.side_draws_count, k % 3 == 2});
+  for (const FeedDesign& f : design.feeds) total_feed += f.flow;
+  if (design.side_draws.empty()) {
+    for (int k = 0; k < design.side_draws_count; ++k) {
+      design.side_draws.push_back({Numbered("Side", k),
+                                   Evenly(k, design.side_draws_count, 1, last_tray),
+                                   0.2 * total_feed / design.side_draws_count, k % 3 == 2});
     }
   }
-  if (spec.pump_arounds.empty()) {
-    for (int k = 0; k < spec.pump_arounds_count; ++k) {
-      const int draw = std::clamp(Evenly(k, spec.pump_arounds_count, 3, last_tray), 3, last_tray);
-      spec.pump_arounds.push_back(
-          {Numbered("PA", k), draw, draw - 2, 0.3 * total_feed / spec.pump_arounds_count, 30.0});
+  if (design.pump_arounds.empty()) {
+    for (int k = 0; k < design.pump_arounds_count; ++k) {
+      const int draw = std::clamp(Evenly(k, design.pump_arounds_count, 3, last_tray), 3, last_tray);
+      design.pump_arounds.push_back(
+          {Numbered("PA", k), draw, draw - 2, 0.3 * total_feed / design.pump_arounds_count, 30.0});
     }
   }
   auto check_tray = [&](int stage, const std::string& what) {
     if (stage < 1 || stage > last_tray) {
-      Fail(spec, what + " on stage " + std::to_string(stage) + ", not a tray (1 to " +
-                     std::to_string(last_tray) + ")");
+      Fail(design, what + " on stage " + std::to_string(stage) + ", not a tray (1 to " +
+                       std::to_string(last_tray) + ")");
     }
   };
-  for (const FeedSpec& f : spec.feeds) check_tray(f.stage, "feed " + f.name);
-  for (const DrawSpec& d : spec.side_draws) check_tray(d.stage, "side draw " + d.name);
-  for (const PumpAroundSpec& pa : spec.pump_arounds) {
+  for (const FeedDesign& f : design.feeds) check_tray(f.stage, "feed " + f.name);
+  for (const DrawDesign& d : design.side_draws) check_tray(d.stage, "side draw " + d.name);
+  for (const PumpAroundDesign& pa : design.pump_arounds) {
     check_tray(pa.draw_stage, "pump-around " + pa.name);
     check_tray(pa.return_stage, "pump-around " + pa.name);
     if (pa.return_stage >= pa.draw_stage)
-      Fail(spec, "pump-around " + pa.name + " returns below its draw");
+      Fail(design, "pump-around " + pa.name + " returns below its draw");
   }
-  if (spec.feeds.empty()) Fail(spec, "no material feed");
+  if (design.feeds.empty()) Fail(design, "no material feed");
   auto named = [&](std::string& field, const char* suffix) {
-    if (field.empty()) field = spec.name + " " + suffix;
+    if (field.empty()) field = design.name + " " + suffix;
   };
-  named(spec.distillate_name, "Distillate");
-  named(spec.vapour_name, "Vapour");
-  named(spec.bottoms_name, "Bottoms");
-  named(spec.condenser_duty_name, "Condenser Q");
-  named(spec.reboiler_duty_name, "Reboiler Q");
-  return spec;
+  named(design.distillate_name, "Distillate");
+  named(design.vapour_name, "Vapour");
+  named(design.bottoms_name, "Bottoms");
+  named(design.condenser_duty_name, "Condenser Q");
+  named(design.reboiler_duty_name, "Reboiler Q");
+  return design;
 }
 
-ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
-  const ColumnSpec spec = LaidOut(given);
-  const int n = spec.stages;
+ColumnModel SolveColumn(const Thermo& thermo, const ColumnDesign& given) {
+  const ColumnDesign design = LaidOut(given);
+  const int n = design.stages;
   const int nc = thermo.size();
-  const int last_tray = n - (spec.reboiler ? 2 : 1);
+  const int last_tray = n - (design.reboiler ? 2 : 1);
   ColumnModel m;
   m.stages.resize(n);
 
   // Pressures: condenser, then trays falling by tray_drop from the bottom up.
   for (int j = 0; j < n; ++j) {
-    m.stages[j].p = j == 0 ? spec.top_pressure
-                           : spec.top_pressure + spec.condenser_drop + spec.tray_drop * (j - 1);
+    m.stages[j].p = j == 0
+                        ? design.top_pressure
+                        : design.top_pressure + design.condenser_drop + design.tray_drop * (j - 1);
   }
 
   // Flows by constant molar overflow; L[j], V[j] leave stage j to its neighbours.
   std::vector<double> feed_liquid(n), feed_vapour(n), draw_liquid(n), draw_vapour(n), pa_draw(n);
   double total_feed = 0;
-  for (const FeedSpec& f : spec.feeds) {
+  for (const FeedDesign& f : design.feeds) {
     feed_liquid[f.stage] += f.flow * (1 - f.vapour_fraction);
     feed_vapour[f.stage] += f.flow * f.vapour_fraction;
     total_feed += f.flow;
   }
   double side_vapour = 0;
-  for (const DrawSpec& d : spec.side_draws) {
+  for (const DrawDesign& d : design.side_draws) {
     (d.vapour ? draw_vapour : draw_liquid)[d.stage] += d.flow;
     if (d.vapour) side_vapour += d.flow;
   }
-  const double dl = spec.distillate;
-  const double dv = spec.partial_condenser ? spec.vapour_distillate : 0;
+  const double dl = design.distillate;
+  const double dv = design.partial_condenser ? design.vapour_distillate : 0;
   double reflux;
-  if (spec.reboiler) {
-    reflux = spec.reflux_ratio * (dl + dv);
+  if (design.reboiler) {
+    reflux = design.reflux_ratio * (dl + dv);
   } else {
     const double vapour_in = std::accumulate(feed_vapour.begin(), feed_vapour.end(), 0.0);
     reflux = vapour_in - side_vapour - dl - dv;
   }
-  if (reflux <= 0) Fail(spec, "the reflux would not be positive");
+  if (reflux <= 0) Fail(design, "the reflux would not be positive");
   std::vector<double> L(n), V(n + 1);
   L[0] = reflux;
   V[1] = reflux + dl + dv;
@@ -176,16 +177,17 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
     L[j] = L[j - 1] + feed_liquid[j] - draw_liquid[j];
     V[j + 1] = V[j] - feed_vapour[j] + draw_vapour[j];
     if (L[j] <= 0)
-      Fail(spec, "the liquid leaving stage " + std::to_string(j) + " would not be positive");
-    if (j < last_tray || spec.reboiler) {
+      Fail(design, "the liquid leaving stage " + std::to_string(j) + " would not be positive");
+    if (j < last_tray || design.reboiler) {
       if (V[j + 1] <= 0) {
-        Fail(spec, "the vapour leaving stage " + std::to_string(j + 1) + " would not be positive");
+        Fail(design,
+             "the vapour leaving stage " + std::to_string(j + 1) + " would not be positive");
       }
     }
   }
-  const double bottoms = spec.reboiler ? L[n - 2] - V[n - 1] : L[n - 1];
-  if (bottoms <= 0) Fail(spec, "the bottoms flow would not be positive");
-  for (const PumpAroundSpec& pa : spec.pump_arounds) {
+  const double bottoms = design.reboiler ? L[n - 2] - V[n - 1] : L[n - 1];
+  if (bottoms <= 0) Fail(design, "the bottoms flow would not be positive");
+  for (const PumpAroundDesign& pa : design.pump_arounds) {
     for (int j = pa.return_stage; j < pa.draw_stage; ++j) L[j] += pa.flow;
     pa_draw[pa.draw_stage] += pa.flow;
   }
@@ -194,7 +196,7 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
     if (j == 0) {
       s.liquid_flow = reflux + dl;
       s.vapour_flow = dv;
-    } else if (spec.reboiler && j == n - 1) {
+    } else if (design.reboiler && j == n - 1) {
       s.liquid_flow = bottoms;
       s.vapour_flow = V[j];
     } else {
@@ -206,9 +208,9 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
   // Compositions. The overhead and the bottoms split the base composition by
   // Fenske's distribution at constant relative volatility (ln(d/b) = ln A +
   // Nm ln alpha, A such that the overhead takes its share of the feed).
-  Composition base = spec.base_composition;
+  Composition base = design.base_composition;
   if (base.empty()) base.assign(nc, 1.0 / nc);
-  if (static_cast<int>(base.size()) != nc) Fail(spec, "base composition has the wrong length");
+  if (static_cast<int>(base.size()) != nc) Fail(design, "base composition has the wrong length");
   const double mid_p = m.stages[n / 2].p;
   // Relative volatilities at the temperature where the base splits like the
   // column: its overhead share as vapour.
@@ -217,7 +219,7 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
   for (int i = 0; i < nc; ++i) ln_alpha[i] = thermo.LnK(i, mid_t, mid_p);
   const auto [lo_alpha, hi_alpha] = std::minmax_element(ln_alpha.begin(), ln_alpha.end());
   const double spread = std::max(*hi_alpha - *lo_alpha, 1e-6);
-  const double nm = std::min(spec.separation * (n - 1), 60.0 / spread);
+  const double nm = std::min(design.separation * (n - 1), 60.0 / spread);
   const double overhead_share = (dl + dv) / total_feed;
   auto overhead_fraction = [&](double ln_a) {
     double share = 0;
@@ -270,7 +272,7 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
   }
   const Composition reflux_x = m.stages[0].x;
   double feed_position = 0;
-  for (const FeedSpec& f : spec.feeds) feed_position += f.flow * f.stage / total_feed;
+  for (const FeedDesign& f : design.feeds) feed_position += f.flow * f.stage / total_feed;
   const double width = std::max(1.0, (n - 1) / 10.0);
   auto logistic = [&](int j) { return 1 / (1 + std::exp(-(j - feed_position) / width)); };
   const double w0 = logistic(0), w1 = logistic(n - 1);
@@ -303,27 +305,27 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
   };
   std::vector<int> products;
   {
-    StreamModel d = drawn(spec.distillate_name, 0, dl, false);
+    StreamModel d = drawn(design.distillate_name, 0, dl, false);
     d.attached = Attached::kCondenser;
     count_product(d);
     products.push_back(add(d));
     m.stages[0].draws.push_back(products.back());
   }
-  if (spec.partial_condenser) {
-    StreamModel v = drawn(spec.vapour_name, 0, dv, true);
+  if (design.partial_condenser) {
+    StreamModel v = drawn(design.vapour_name, 0, dv, true);
     v.attached = Attached::kCondenser;
     count_product(v);
     products.insert(products.begin(), add(v));
     m.stages[0].draws.insert(m.stages[0].draws.begin(), products.front());
   }
   {
-    StreamModel b = drawn(spec.bottoms_name, n - 1, bottoms, false);
-    b.attached = spec.reboiler ? Attached::kReboiler : Attached::kTraySection;
+    StreamModel b = drawn(design.bottoms_name, n - 1, bottoms, false);
+    b.attached = design.reboiler ? Attached::kReboiler : Attached::kTraySection;
     count_product(b);
     products.push_back(add(b));
     m.stages[n - 1].draws.push_back(products.back());
   }
-  for (const DrawSpec& d : spec.side_draws) {
+  for (const DrawDesign& d : design.side_draws) {
     StreamModel s = drawn(d.name, d.stage, d.flow, d.vapour);
     count_product(s);
     products.push_back(add(s));
@@ -333,7 +335,7 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
   // Feeds: component flows split from the products, flashed at the feed stage.
   std::vector<double> flows;
   std::vector<Composition> weights;
-  for (const FeedSpec& f : spec.feeds) {
+  for (const FeedDesign& f : design.feeds) {
     const StageModel& s = m.stages[f.stage];
     Composition w(nc);
     for (int i = 0; i < nc; ++i)
@@ -342,8 +344,8 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
     weights.push_back(w);
   }
   const std::vector<Composition> feed_flows = SplitFeeds(product_total, flows, weights);
-  for (size_t k = 0; k < spec.feeds.size(); ++k) {
-    const FeedSpec& f = spec.feeds[k];
+  for (size_t k = 0; k < design.feeds.size(); ++k) {
+    const FeedDesign& f = design.feeds[k];
     const double flow = std::accumulate(feed_flows[k].begin(), feed_flows[k].end(), 0.0);
     Composition z(nc);
     for (int i = 0; i < nc; ++i) z[i] = feed_flows[k][i] / flow;
@@ -361,7 +363,7 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
   double feed_heat = 0, product_heat = 0, pump_around_heat = 0;
   for (int f : m.feed_list) feed_heat += m.streams[f].flow * m.streams[f].enthalpy;
   for (int p : products) product_heat += m.streams[p].flow * m.streams[p].enthalpy;
-  for (const PumpAroundSpec& pa : spec.pump_arounds) {
+  for (const PumpAroundDesign& pa : design.pump_arounds) {
     const StageModel& d = m.stages[pa.draw_stage];
     const Composition& x = d.x;
     pump_around_heat +=
@@ -372,25 +374,25 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
                dv * top.vapour.enthalpy) /
               3600;
   double qr = 0;
-  if (spec.reboiler) {
+  if (design.reboiler) {
     qr = (product_heat + pump_around_heat - feed_heat) / 3600 + qc;
-    if (qr <= 0) Fail(spec, "the reboiler duty would not be positive");
+    if (qr <= 0) Fail(design, "the reboiler duty would not be positive");
   } else {
     qc = (feed_heat - product_heat - pump_around_heat) / 3600;
   }
-  if (qc <= 0) Fail(spec, "the condenser duty would not be positive");
+  if (qc <= 0) Fail(design, "the condenser duty would not be positive");
   m.stages[0].heat = -qc;
   StreamModel cq;
-  cq.name = spec.condenser_duty_name;
+  cq.name = design.condenser_duty_name;
   cq.energy = true;
   cq.heat_flow = qc;
   cq.attached = Attached::kCondenser;
   products.push_back(add(cq));
   m.stages[0].draws.push_back(products.back());
-  if (spec.reboiler) {
+  if (design.reboiler) {
     m.stages[n - 1].heat = qr;
     StreamModel rq;
-    rq.name = spec.reboiler_duty_name;
+    rq.name = design.reboiler_duty_name;
     rq.energy = true;
     rq.heat_flow = qr;
     rq.attached = Attached::kReboiler;
@@ -400,7 +402,7 @@ ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& given) {
   m.product_list = products;
 
   // Pump-arounds: the draw at the stage's liquid state, the return cooled.
-  for (const PumpAroundSpec& pa : spec.pump_arounds) {
+  for (const PumpAroundDesign& pa : design.pump_arounds) {
     const StageModel& d = m.stages[pa.draw_stage];
     StreamModel draw = drawn(pa.name + " Draw", pa.draw_stage, pa.flow, false);
     draw.internal_only = true;

@@ -60,9 +60,9 @@ struct ColumnModel {
   std::vector<PumpAroundModel> pump_arounds;
 };
 
-// Lays out (when the lists are empty) and solves the column of `spec`.
-ColumnSpec LaidOut(const ColumnSpec& spec);
-ColumnModel SolveColumn(const Thermo& thermo, const ColumnSpec& spec);
+// Lays out (when the lists are empty) and solves the column of `design`.
+ColumnDesign LaidOut(const ColumnDesign& design);
+ColumnModel SolveColumn(const Thermo& thermo, const ColumnDesign& design);
 
 }  // namespace fenwold::casegen
 

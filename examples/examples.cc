@@ -7,12 +7,12 @@ namespace fenwold::casegen {
 namespace {
 
 // A debutanizer: LPG overhead, a naphtha side draw, stabilised naphtha bottoms.
-CaseSpec Debutanizer() {
-  CaseSpec cs;
+CaseDesign Debutanizer() {
+  CaseDesign cs;
   cs.title = "Debutanizer T-100";
   cs.name = "debutanizer";
   cs.component_names = {"Propane", "i-Butane", "n-Butane", "i-Pentane", "n-Pentane", "n-Hexane"};
-  ColumnSpec c;
+  ColumnDesign c;
   c.name = "T-100";
   c.stages = 24;
   c.top_pressure = 1000;
@@ -34,13 +34,13 @@ CaseSpec Debutanizer() {
 }
 
 // A refluxed absorber and a stabiliser, with a valve, a mixer and a heater.
-CaseSpec GasPlant() {
-  CaseSpec cs;
+CaseDesign GasPlant() {
+  CaseDesign cs;
   cs.title = "Gas plant: absorber T-100 and stabilizer T-101";
   cs.name = "gas-plant";
   cs.component_names = {"Methane",   "Ethane",    "Propane",  "i-Butane",  "n-Butane",
                         "i-Pentane", "n-Pentane", "n-Hexane", "n-Heptane", "n-Octane"};
-  ColumnSpec a;
+  ColumnDesign a;
   a.name = "T-100";
   a.visible_type = "Refluxed Absorber";
   a.type_name = "refluxedabsorber";
@@ -66,7 +66,7 @@ CaseSpec GasPlant() {
   a.units.entropy = "kJ/kgmole-K";
   a.units.heat_flow = "kJ/h";
 
-  ColumnSpec s;
+  ColumnDesign s;
   s.name = "T-101";
   s.stages = 18;
   s.top_pressure = 1400;
@@ -90,16 +90,16 @@ CaseSpec GasPlant() {
 
 }  // namespace
 
-CaseSpec SizedCase(int stages, int components, int feeds, int products, int pump_arounds) {
+CaseDesign SizedCase(int stages, int components, int feeds, int products, int pump_arounds) {
   if (feeds < 2 || products < 3) {
     throw Failure("a sized column needs 2 feeds (one the reboiler duty) and 3 products");
   }
-  CaseSpec cs;
+  CaseDesign cs;
   cs.title = "Column of " + std::to_string(stages) + " stages and " + std::to_string(components) +
              " components";
   cs.name = "sized";
   cs.components = components;
-  ColumnSpec c;
+  ColumnDesign c;
   c.stages = stages;
   c.material_feeds = feeds - 1;
   c.side_draws_count = products - 3;
@@ -113,7 +113,7 @@ CaseSpec SizedCase(int stages, int components, int feeds, int products, int pump
 
 std::vector<std::string> ExampleNames() { return {"debutanizer", "gas-plant"}; }
 
-CaseSpec Example(const std::string& name) {
+CaseDesign Example(const std::string& name) {
   if (name == "debutanizer") return Debutanizer();
   if (name == "gas-plant") return GasPlant();
   throw Failure("no example called \"" + name + "\"");

@@ -40,14 +40,14 @@ int main(int argc, char** argv) {
       for (const std::string& name : cg::ExampleNames()) std::cout << name << "\n";
       return 0;
     }
-    cg::CaseSpec spec = example.empty()
-                            ? cg::SizedCase(stages, components, feeds, products, pump_arounds)
-                            : cg::Example(example);
+    cg::CaseDesign design = example.empty()
+                                ? cg::SizedCase(stages, components, feeds, products, pump_arounds)
+                                : cg::Example(example);
     if (example.empty()) {
-      spec.program_build = build;
-      if (!title.empty()) spec.title = title;
+      design.program_build = build;
+      if (!title.empty()) design.title = title;
     }
-    const std::string text = cg::MakeCaseText(spec, compact ? -1 : 2);
+    const std::string text = cg::MakeCaseText(design, compact ? -1 : 2);
     if (output == "-") {
       std::cout << text;
     } else {

@@ -52,11 +52,11 @@ std::vector<double> ComponentFlows(const Object& s, size_t nc) {
 
 struct GeneratedCase {
   const char* label;
-  CaseSpec spec;
+  CaseDesign design;
 };
 
 std::vector<GeneratedCase> Cases() {
-  CaseSpec old_build = Example("debutanizer");
+  CaseDesign old_build = Example("debutanizer");
   old_build.program_build = 3870;
   return {
       {"debutanizer", Example("debutanizer")},
@@ -68,7 +68,7 @@ std::vector<GeneratedCase> Cases() {
 
 TEST(GeneratedCase, BalancesPerComponentThroughTheSimulator) {
   for (const GeneratedCase& c : Cases()) {
-    const auto doc = sim::OpenCaseText(MakeCaseText(c.spec), c.label);
+    const auto doc = sim::OpenCaseText(MakeCaseText(c.design), c.label);
     const Object ops = doc->Root().Get("Flowsheet").Get("Operations");
     for (std::int64_t k = 0; k < ops.Count(); ++k) {
       const Object op = At(ops, k);
@@ -101,7 +101,7 @@ TEST(GeneratedCase, BalancesPerComponentThroughTheSimulator) {
 
 TEST(GeneratedCase, StagesBalanceAndRunFromLightAndColdToHeavyAndHot) {
   for (const GeneratedCase& c : Cases()) {
-    const auto doc = sim::OpenCaseText(MakeCaseText(c.spec), c.label);
+    const auto doc = sim::OpenCaseText(MakeCaseText(c.design), c.label);
     const Object ops = doc->Root().Get("Flowsheet").Get("Operations");
     for (std::int64_t k = 0; k < ops.Count(); ++k) {
       const Object op = At(ops, k);
@@ -187,7 +187,7 @@ Found FindOnStages(const Object& column_flowsheet, const std::vector<const char*
 
 TEST(GeneratedCase, FeedsAndProductsSitOnTheirStagesAtTheStagesState) {
   for (const GeneratedCase& c : Cases()) {
-    const auto doc = sim::OpenCaseText(MakeCaseText(c.spec), c.label);
+    const auto doc = sim::OpenCaseText(MakeCaseText(c.design), c.label);
     const Object ops = doc->Root().Get("Flowsheet").Get("Operations");
     for (std::int64_t k = 0; k < ops.Count(); ++k) {
       const Object op = At(ops, k);
@@ -270,31 +270,31 @@ TEST(GeneratedCase, SizedCaseHasTheRequestedCounts) {
 
 TEST(GeneratedCase, MakeCaseIsTheDocumentOfItsText) {
   for (const GeneratedCase& c : Cases()) {
-    EXPECT_EQ(MakeCase(c.spec), nlohmann::json::parse(MakeCaseText(c.spec))) << c.label;
-    EXPECT_EQ(MakeCase(c.spec), nlohmann::json::parse(MakeCaseText(c.spec, -1))) << c.label;
+    EXPECT_EQ(MakeCase(c.design), nlohmann::json::parse(MakeCaseText(c.design))) << c.label;
+    EXPECT_EQ(MakeCase(c.design), nlohmann::json::parse(MakeCaseText(c.design, -1))) << c.label;
   }
 }
 
-TEST(GeneratedCase, ImpossibleSpecsFailWithTheReason) {
+TEST(GeneratedCase, ImpossibleDesignsFailWithTheReason) {
   auto with = [](auto change) {
-    CaseSpec spec = Example("debutanizer");
-    change(spec.columns[0]);
-    return spec;
+    CaseDesign design = Example("debutanizer");
+    change(design.columns[0]);
+    return design;
   };
   struct {
     const char* label;
-    CaseSpec spec;
+    CaseDesign design;
     const char* reason;
   } cases[] = {
-      {"feed on the condenser", with([](ColumnSpec& c) { c.feeds[0].stage = 0; }),
+      {"feed on the condenser", with([](ColumnDesign& c) { c.feeds[0].stage = 0; }),
        "column T-100: feed Debutanizer Feed on stage 0, not a tray (1 to 22)"},
-      {"draw past the trays", with([](ColumnSpec& c) { c.side_draws[0].stage = 23; }),
+      {"draw past the trays", with([](ColumnDesign& c) { c.side_draws[0].stage = 23; }),
        "column T-100: side draw Side Draw on stage 23, not a tray (1 to 22)"},
-      {"pump-around upside down", with([](ColumnSpec& c) { c.pump_arounds[0].return_stage = 8; }),
+      {"pump-around upside down", with([](ColumnDesign& c) { c.pump_arounds[0].return_stage = 8; }),
        "column T-100: pump-around PA-1 returns below its draw"},
-      {"overhead larger than the feed", with([](ColumnSpec& c) { c.distillate = 240; }),
+      {"overhead larger than the feed", with([](ColumnDesign& c) { c.distillate = 240; }),
        "column T-100: the bottoms flow would not be positive"},
-      {"absorber without vapour", with([](ColumnSpec& c) {
+      {"absorber without vapour", with([](ColumnDesign& c) {
          c.reboiler = false;
          c.feeds[0].vapour_fraction = 0;
        }),
@@ -302,13 +302,13 @@ TEST(GeneratedCase, ImpossibleSpecsFailWithTheReason) {
   };
   for (const auto& c : cases) {
     try {
-      MakeCaseText(c.spec);
+      MakeCaseText(c.design);
       ADD_FAILURE() << c.label << ": no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(std::string(failure.what()), c.reason) << c.label;
     }
   }
-  CaseSpec unknown = Example("debutanizer");
+  CaseDesign unknown = Example("debutanizer");
   unknown.component_names.back() = "Unobtainium";
   try {
     MakeCaseText(unknown);
