@@ -248,85 +248,89 @@ void WritePumpArounds(PrintTarget& out, const ColumnRecord& column) {
   Empty(out);
 }
 
-// Section K: material feeds. Energy feeds write nothing and take no running
-// number; m starts again at 1 for the composition loop, so a feed carries the
-// same number in its lines and in its compositions. The stage of feed i is
-// FeedStage(i), i counting energy feeds too.
-void WriteFeeds(PrintTarget& out, const ColumnRecord& column) {
-  PrintLine(out, {Text("[### Feed Information]", kEnd)});
-  Integer m = 0;
-  for (Integer i = 0; i < column.NumFeeds; ++i) {
-    const StreamRecord& f = column.Feeds.at(i);
-    if (!IsMaterial(f)) continue;
-    ++m;
-    PrintLine(out, {Text("CSM_FeedName       =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Text(ToFileText(f.Name), kEnd)});
-    PrintLine(out, {Text("CSM_FeedTempPress  =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin),
-                    Real(f.Temperature, kZone), Text(" , ", kJoin), Real(f.Pressure, kEnd)});
-    PrintLine(out, {Text("CSM_FeedLFlowVFlow =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin),
-                    Real(f.LiquidFlow, kJoin), Text(" , ", kJoin), Real(f.VapourFlow, kEnd)});
-    PrintLine(
-        out, {Text("CSM_FeedLVEnthalpy =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-              Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin), Real(f.LiquidEnthalpy, kJoin),
-              Text(" , ", kJoin), Real(f.VapourEnthalpy, kEnd)});
-    PrintLine(out, {Text("CSM_FeedLVEntropy  =    ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Int(column.FeedStage.at(i), kJoin), Text(" , ", kJoin),
-                    Real(f.LiquidEntropy, kJoin), Text(" , ", kJoin), Real(f.VapourEntropy, kEnd)});
-  }
-  PrintLine(out, {Text("[### Feed Compositions (Molar Fraction)]", kEnd)});
-  m = 0;
-  for (Integer i = 0; i < column.NumFeeds; ++i) {
-    const StreamRecord& f = column.Feeds.at(i);
-    if (!IsMaterial(f)) continue;
-    ++m;
-    PrintLine(out, {Text("[###          Stage     Compn   Liquid        Vapour]", kEnd)});
-    for (Integer c = 0; c < column.NumComponents; ++c) {
-      PrintLine(out, {Text("CSM_FeedCompn = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                      Int(c + 1, kJoin), Text(" , ", kJoin), Real(f.LiquidComposition.at(c), kJoin),
-                      Text(" , ", kJoin), Real(f.VapourComposition.at(c), kEnd)});
-    }
-  }
-  Empty(out);
-}
+// The key texts of section K (feeds) or L (products), which differ only in
+// their texts and in the separator after the temperature.
+struct StreamSection {
+  const char* heading;
+  const char* name;
+  const char* temp_press;
+  Separator after_temperature;
+  const char* flows;
+  const char* enthalpy;
+  const char* entropy;
+  const char* compositions;
+  const char* composition_heading;  // ahead of each stream's composition lines
+  const char* composition;
+};
 
-// Section L: material products, numbered as the feeds are. The temperature
-// is followed by join, where the feed line has a next-zone separator.
-void WriteProducts(PrintTarget& out, const ColumnRecord& column) {
-  PrintLine(out, {Text("[### Product Information]", kEnd)});
+constexpr StreamSection kFeedSection = {
+    "[### Feed Information]",
+    "CSM_FeedName       =    ",
+    "CSM_FeedTempPress  =    ",
+    kZone,
+    "CSM_FeedLFlowVFlow =    ",
+    "CSM_FeedLVEnthalpy =    ",
+    "CSM_FeedLVEntropy  =    ",
+    "[### Feed Compositions (Molar Fraction)]",
+    "[###          Stage     Compn   Liquid        Vapour]",
+    "CSM_FeedCompn = ",
+};
+
+constexpr StreamSection kProductSection = {
+    "[### Product Information]",
+    "CSM_ProdName       =  ",
+    "CSM_ProdTempPress  =  ",
+    kJoin,
+    "CSM_ProdLFlowVFlow = ",
+    "CSM_ProdLVEnthalpy =  ",
+    "CSM_ProdLVEntropy  = ",
+    "[### Product Compositions (Molar Fraction)]",
+    "[###        Product      CompnLiquid     Vapour]",
+    "CSM_ProdCompn = ",
+};
+
+// Sections K and L: the material streams among entries 0..count-1. Energy
+// streams write nothing and take no running number; m starts again at 1 for
+// the composition loop, so a stream carries the same number in its lines and
+// in its compositions. The stage of stream i is stages(i), i counting energy
+// streams too.
+template <int N>
+void WriteMaterialStreams(PrintTarget& out, const StreamSection& keys,
+                          const DynamicTable<StreamRecord>& streams, Integer count,
+                          const FixedTable<Integer, N>& stages, Integer num_components) {
+  PrintLine(out, {Text(keys.heading, kEnd)});
   Integer m = 0;
-  for (Integer i = 0; i < column.NumProducts; ++i) {
-    const StreamRecord& q = column.Products.at(i);
-    if (!IsMaterial(q)) continue;
+  for (Integer i = 0; i < count; ++i) {
+    const StreamRecord& s = streams.at(i);
+    if (!IsMaterial(s)) continue;
     ++m;
-    PrintLine(out, {Text("CSM_ProdName       =  ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Text(ToFileText(q.Name), kEnd)});
-    PrintLine(out, {Text("CSM_ProdTempPress  =  ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
-                    Real(q.Temperature, kJoin), Text(" , ", kJoin), Real(q.Pressure, kEnd)});
-    PrintLine(out, {Text("CSM_ProdLFlowVFlow = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
-                    Real(q.LiquidFlow, kJoin), Text(" , ", kJoin), Real(q.VapourFlow, kEnd)});
-    PrintLine(out,
-              {Text("CSM_ProdLVEnthalpy =  ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-               Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
-               Real(q.LiquidEnthalpy, kJoin), Text(" , ", kJoin), Real(q.VapourEnthalpy, kEnd)});
-    PrintLine(out, {Text("CSM_ProdLVEntropy  = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                    Int(column.ProductStage.at(i), kJoin), Text(" , ", kJoin),
-                    Real(q.LiquidEntropy, kJoin), Text(" , ", kJoin), Real(q.VapourEntropy, kEnd)});
+    PrintLine(out, {Text(keys.name, kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Text(ToFileText(s.Name), kEnd)});
+    PrintLine(out, {Text(keys.temp_press, kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(stages.at(i), kJoin), Text(" , ", kJoin),
+                    Real(s.Temperature, keys.after_temperature), Text(" , ", kJoin),
+                    Real(s.Pressure, kEnd)});
+    PrintLine(out, {Text(keys.flows, kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(stages.at(i), kJoin), Text(" , ", kJoin), Real(s.LiquidFlow, kJoin),
+                    Text(" , ", kJoin), Real(s.VapourFlow, kEnd)});
+    PrintLine(out, {Text(keys.enthalpy, kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(stages.at(i), kJoin), Text(" , ", kJoin), Real(s.LiquidEnthalpy, kJoin),
+                    Text(" , ", kJoin), Real(s.VapourEnthalpy, kEnd)});
+    PrintLine(out, {Text(keys.entropy, kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                    Int(stages.at(i), kJoin), Text(" , ", kJoin), Real(s.LiquidEntropy, kJoin),
+                    Text(" , ", kJoin), Real(s.VapourEntropy, kEnd)});
   }
-  PrintLine(out, {Text("[### Product Compositions (Molar Fraction)]", kEnd)});
+  PrintLine(out, {Text(keys.compositions, kEnd)});
   m = 0;
-  for (Integer i = 0; i < column.NumProducts; ++i) {
-    const StreamRecord& q = column.Products.at(i);
-    if (!IsMaterial(q)) continue;
+  for (Integer i = 0; i < count; ++i) {
+    const StreamRecord& s = streams.at(i);
+    if (!IsMaterial(s)) continue;
     ++m;
-    PrintLine(out, {Text("[###        Product      CompnLiquid     Vapour]", kEnd)});
-    for (Integer c = 0; c < column.NumComponents; ++c) {
-      PrintLine(out, {Text("CSM_ProdCompn = ", kJoin), Int(m, kJoin), Text(" , ", kJoin),
-                      Int(c + 1, kJoin), Text(" , ", kJoin), Real(q.LiquidComposition.at(c), kJoin),
-                      Text(" , ", kJoin), Real(q.VapourComposition.at(c), kEnd)});
+    PrintLine(out, {Text(keys.composition_heading, kEnd)});
+    for (Integer c = 0; c < num_components; ++c) {
+      PrintLine(out, {Text(keys.composition, kJoin), Int(m, kJoin), Text(" , ", kJoin),
+                      Int(c + 1, kJoin), Text(" , ", kJoin), Real(s.LiquidComposition.at(c), kJoin),
+                      Text(" , ", kJoin), Real(s.VapourComposition.at(c), kEnd)});
     }
   }
   Empty(out);
@@ -355,9 +359,11 @@ void WriteColumnSections(PrintTarget& target, const CaseSummary& summary,
   WriteStageProfiles(target, column);                                  // H
   WriteStageCompositions(target, column);                              // I
   WritePumpArounds(target, column);                                    // J
-  WriteFeeds(target, column);                                          // K
-  WriteProducts(target, column);                                       // L
-  WriteMiscellaneous(target);                                          // M
+  WriteMaterialStreams(target, kFeedSection, column.Feeds, column.NumFeeds, column.FeedStage,
+                       column.NumComponents);  // K
+  WriteMaterialStreams(target, kProductSection, column.Products, column.NumProducts,
+                       column.ProductStage, column.NumComponents);  // L
+  WriteMiscellaneous(target);                                       // M
 }
 
 std::string WithTrnExtension(std::string path) {
