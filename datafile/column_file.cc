@@ -210,6 +210,12 @@ void WriteStageCompositions(PrintTarget& out, const ColumnRecord& column) {
   Empty(out);
 }
 
+// One line of a pump-around stream: the key, the stage as stored, two values.
+void PumpAroundLine(PrintTarget& out, const char* key, Integer stage, double first, double second) {
+  PrintLine(out, {Text(key, kJoin), Int(stage, kJoin), Text(" ,   ", kJoin), Real(first, kJoin),
+                  Text(" ,   ", kJoin), Real(second, kEnd)});
+}
+
 // Section J: pump-arounds, nine lines each. DrawStage and ReturnStage are
 // written as stored: 0-based stage positions.
 void WritePumpArounds(PrintTarget& out, const ColumnRecord& column) {
@@ -220,30 +226,17 @@ void WritePumpArounds(PrintTarget& out, const ColumnRecord& column) {
     const StreamRecord& r = pa.ReturnStream;
     PrintLine(out, {Text("CSM_P/AName = ", kJoin), Int(p + 1, kJoin), Text(" ,   ", kJoin),
                     Text(ToFileText(pa.Name), kEnd)});
-    PrintLine(out, {Text("CSM_P/ADrawTempPress = ", kJoin), Int(pa.DrawStage, kJoin),
-                    Text(" ,   ", kJoin), Real(d.Temperature, kJoin), Text(" ,   ", kJoin),
-                    Real(d.Pressure, kEnd)});
-    PrintLine(out, {Text("CSM_P/ADrawLflowVflow = ", kJoin), Int(pa.DrawStage, kJoin),
-                    Text(" ,   ", kJoin), Real(d.LiquidFlow, kJoin), Text(" ,   ", kJoin),
-                    Real(d.VapourFlow, kEnd)});
-    PrintLine(out, {Text("CSM_P/ADrawLVEnthalpy = ", kJoin), Int(pa.DrawStage, kJoin),
-                    Text(" ,   ", kJoin), Real(d.LiquidEnthalpy, kJoin), Text(" ,   ", kJoin),
-                    Real(d.VapourEnthalpy, kEnd)});
-    PrintLine(out, {Text("CSM_P/ADrawLVEntropy = ", kJoin), Int(pa.DrawStage, kJoin),
-                    Text(" ,   ", kJoin), Real(d.LiquidEntropy, kJoin), Text(" ,   ", kJoin),
-                    Real(d.VapourEntropy, kEnd)});
-    PrintLine(out, {Text("CSM_P/AReturnTempPress = ", kJoin), Int(pa.ReturnStage, kJoin),
-                    Text(" ,   ", kJoin), Real(r.Temperature, kJoin), Text(" ,   ", kJoin),
-                    Real(r.Pressure, kEnd)});
-    PrintLine(out, {Text("CSM_P/AReturnLflowVflow = ", kJoin), Int(pa.ReturnStage, kJoin),
-                    Text(" ,   ", kJoin), Real(r.LiquidFlow, kJoin), Text(" ,   ", kJoin),
-                    Real(r.VapourFlow, kEnd)});
-    PrintLine(out, {Text("CSM_P/AReturnLVEnthalpy = ", kJoin), Int(pa.ReturnStage, kJoin),
-                    Text(" ,   ", kJoin), Real(r.LiquidEnthalpy, kJoin), Text(" ,   ", kJoin),
-                    Real(r.VapourEnthalpy, kEnd)});
-    PrintLine(out, {Text("CSM_P/AReturnLVEntropy = ", kJoin), Int(pa.ReturnStage, kJoin),
-                    Text(" ,   ", kJoin), Real(r.LiquidEntropy, kJoin), Text(" ,   ", kJoin),
-                    Real(r.VapourEntropy, kEnd)});
+    PumpAroundLine(out, "CSM_P/ADrawTempPress = ", pa.DrawStage, d.Temperature, d.Pressure);
+    PumpAroundLine(out, "CSM_P/ADrawLflowVflow = ", pa.DrawStage, d.LiquidFlow, d.VapourFlow);
+    PumpAroundLine(out, "CSM_P/ADrawLVEnthalpy = ", pa.DrawStage, d.LiquidEnthalpy,
+                   d.VapourEnthalpy);
+    PumpAroundLine(out, "CSM_P/ADrawLVEntropy = ", pa.DrawStage, d.LiquidEntropy, d.VapourEntropy);
+    PumpAroundLine(out, "CSM_P/AReturnTempPress = ", pa.ReturnStage, r.Temperature, r.Pressure);
+    PumpAroundLine(out, "CSM_P/AReturnLflowVflow = ", pa.ReturnStage, r.LiquidFlow, r.VapourFlow);
+    PumpAroundLine(out, "CSM_P/AReturnLVEnthalpy = ", pa.ReturnStage, r.LiquidEnthalpy,
+                   r.VapourEnthalpy);
+    PumpAroundLine(out, "CSM_P/AReturnLVEntropy = ", pa.ReturnStage, r.LiquidEntropy,
+                   r.VapourEntropy);
   }
   Empty(out);
 }
