@@ -1,0 +1,152 @@
+#include "app/frm_main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+
+#include "app/artwork.h"
+#include "app/frm_about.h"
+#include "app/placement.h"
+#include "app/program.h"
+#include "app/twips.h"
+#include "convert/mainconv.h"
+#include "sim/failure.h"
+
+namespace fenwold::app {
+
+namespace {
+
+// The client area: the background picture and nothing else.
+class Backdrop : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintBackdrop(painter, rect(), palette());
+  }
+};
+
+}  // namespace
+
+frmMain::frmMain(MainConv& conversion, QWidget* parent)
+    : QMainWindow(parent), conversion_(conversion) {
+  setObjectName("frmMain");
+  setWindowTitle("Dravik Fenwold");
+  setWindowIcon(ProgramIcon());
+  setCentralWidget(new Backdrop(this));
+
+  CreateActions();
+  CreateMenus();
+  ReadSettings();
+  conversion_.CurrentCase = sim::Object();  // the no-case placeholder
+}
+
+void frmMain::CreateActions() {
+  mnuFileConvert = new QAction("C&onvert", this);
+  mnuFileConvert->setObjectName("mnuFileConvert");
+  mnuFileConvert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(mnuFileConvert, &QAction::triggered, this, &frmMain::ConvertCase);
+
+  mnuExit = new QAction("E&xit", this);
+  mnuExit->setObjectName("mnuExit");
+  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  connect(mnuExit, &QAction::triggered, this, &frmMain::Exit);
+
+  mnuHelpAbout = new QAction("&About", this);
+  mnuHelpAbout->setObjectName("mnuHelpAbout");
+  connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::About);
+}
+
+void frmMain::CreateMenus() {
+  mnuFile = menuBar()->addMenu("&File");
+  mnuFile->setObjectName("mnuFile");
+  mnuFile->addAction(mnuFileConvert);
+  mnuFile->addAction(mnuExit);
+
+  mnuHelp = menuBar()->addMenu("&Help");
+  mnuHelp->setObjectName("mnuHelp");
+  mnuHelp->addAction(mnuHelpAbout);
+}
+
+// The placement is in twips of the frame: move() places a window by its
+// frame; the size is set as the client size here and the frame is taken off
+// it when the window is first shown and the window system has reported it.
+void frmMain::ReadSettings() {
+  QSettings settings(kOrganization, kProgramTitle);
+  const Placement placement = ReadPlacement(settings);
+  move(TwipsToPixels(placement.left, logicalDpiX()), TwipsToPixels(placement.top, logicalDpiY()));
+  outer_size_ = QSize(TwipsToPixels(placement.width, logicalDpiX()),
+                      TwipsToPixels(placement.height, logicalDpiY()));
+  resize(outer_size_);
+}
+
+void frmMain::WriteSettings() {
+  // A maximized window's frame is its maximized placement, stored as it is.
+  const QRect frame = frameGeometry();
+  QSettings settings(kOrganization, kProgramTitle);
+  WritePlacement(settings, Placement{PixelsToTwips(frame.x(), logicalDpiX()),
+                                     PixelsToTwips(frame.y(), logicalDpiY()),
+                                     PixelsToTwips(frame.width(), logicalDpiX()),
+                                     PixelsToTwips(frame.height(), logicalDpiY())});
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  if (!frame_fitted_) {
+    frame_fitted_ = true;
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull()) resize(outer_size_ - frame);
+  }
+  QMainWindow::showEvent(event);
+}
+
+// Unload.
+void frmMain::closeEvent(QCloseEvent* event) {
+  CloseOtherWindows();
+  if (!isMinimized()) WriteSettings();
+  event->accept();
+}
+
+// The program's other windows are the main window's own top-level children
+// (About box, selection dialog, message boxes, file dialogs), in the order
+// they were created, so the latest is closed first. A dialog is ended as
+// rejected: the selection dialog refuses every other way of closing.
+void frmMain::CloseOtherWindows() {
+  const QList<QWidget*> windows = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    QWidget* window = *it;
+    if (!window->isWindow() || !window->isVisible()) continue;
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+      dialog->done(QDialog::Rejected);
+    else
+      window->close();
+  }
+}
+
+void frmMain::ConvertCase() { conversion_.ConvertCase(); }
+
+void frmMain::About() {
+  frmAbout about(this);
+  about.exec();
+}
+
+void frmMain::Exit() {
+  close();
+  if (conversion_.HasCase()) {
+    // The exit sequence guards nothing: when the simulator can no longer be
+    // reached (the user closed it), Quit fails and the program ends without
+    // closing it and without a message. Only the simulator's own failure is
+    // expected here; anything else is a defect and is not hidden.
+    try {
+      conversion_.CurrentCase.Get("Application").Quit();
+    } catch (const Failure&) {
+    }
+  }
+  QCoreApplication::exit(0);
+}
+
+}  // namespace fenwold::app

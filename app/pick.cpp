@@ -1,0 +1,73 @@
+#include "app/pick.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/twips.h"
+
+namespace fenwold::app {
+
+pick::pick(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("pick");
+  setWindowTitle("Select Column");
+  setFixedSize(TwipsSize(*this, 4965, 2910));
+
+  Frame1 = new QGroupBox("Select Column", this);
+  Frame1->setObjectName("Frame1");
+  Frame1->setGeometry(TwipsRect(*this, 360, 240, 4095, 1455));
+
+  Label1 = new QLabel("Select unit to convert.", Frame1);
+  Label1->setObjectName("Label1");
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setGeometry(TwipsRect(*this, 240, 360, 3375, 495));
+
+  // Over the frame, in front of it: a sibling created after the frame.
+  sel_list = new QComboBox(this);
+  sel_list->setObjectName("sel_list");
+  sel_list->setEditable(true);
+  sel_list->setInsertPolicy(QComboBox::NoInsert);  // typing never adds an entry
+  sel_list->setCompleter(nullptr);                 // a plain text field
+  sel_list->setGeometry(TwipsRect(*this, 600, 1080, 3495, 315));
+  connect(sel_list->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+  connect(sel_list, &QComboBox::currentIndexChanged, this, [this] { typed_ = false; });
+  connect(sel_list, &QComboBox::activated, this, [this](int position) {
+    // Picking the entry that was already current shows its text again.
+    typed_ = false;
+    sel_list->setEditText(sel_list->itemText(position));
+  });
+
+  okbt = new QPushButton("OK", this);
+  okbt->setObjectName("okbt");
+  okbt->setAutoDefault(false);
+  okbt->setDefault(false);
+  okbt->setGeometry(TwipsRect(*this, 1680, 2280, 1575, 375));
+  connect(okbt, &QPushButton::clicked, this, &pick::OnOk);
+
+  setTabOrder(sel_list, okbt);
+  sel_list->setFocus();
+}
+
+void pick::AddEntry(const QString& name) {
+  // The first entry added to an empty combo box would become current and
+  // fill the text field; the field stays as it was.
+  const int position = sel_list->currentIndex();
+  const QString text = sel_list->currentText();
+  sel_list->addItem(name);
+  sel_list->setCurrentIndex(position);
+  sel_list->setEditText(text);
+}
+
+int pick::SelectedPosition() const { return typed_ ? -1 : sel_list->currentIndex(); }
+
+void pick::OnOk() {
+  const int position = SelectedPosition();
+  selected_name_ = position < 0 ? QString() : sel_list->itemText(position);
+  accept();
+}
+
+}  // namespace fenwold::app

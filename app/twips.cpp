@@ -1,0 +1,25 @@
+#include "app/twips.h"
+
+#include <QWidget>
+#include <QtMath>
+
+namespace fenwold::app {
+
+int TwipsToPixels(double twips, double dpi) { return qRound(twips * dpi / kTwipsPerInch); }
+
+float PixelsToTwips(int pixels, double dpi) {
+  return static_cast<float>(pixels * kTwipsPerInch / dpi);
+}
+
+QRect TwipsRect(const QWidget& widget, double left, double top, double width, double height) {
+  return QRect(
+      QPoint(TwipsToPixels(left, widget.logicalDpiX()), TwipsToPixels(top, widget.logicalDpiY())),
+      TwipsSize(widget, width, height));
+}
+
+QSize TwipsSize(const QWidget& widget, double width, double height) {
+  return QSize(TwipsToPixels(width, widget.logicalDpiX()),
+               TwipsToPixels(height, widget.logicalDpiY()));
+}
+
+}  // namespace fenwold::app

@@ -1,0 +1,29 @@
+#ifndef FENWOLD_APP_TWIPS_H_
+#define FENWOLD_APP_TWIPS_H_
+
+// Twips (1/1440 inch) are the unit of every window place and size the program
+// keeps. They become pixels through the screen's logical dots per inch, the
+// horizontal figure for left edges and widths, the vertical one for top edges
+// and heights.
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace fenwold::app {
+
+inline constexpr double kTwipsPerInch = 1440;
+
+// Pixels from twips at `dpi`, rounded to the nearest pixel.
+int TwipsToPixels(double twips, double dpi);
+// Twips from pixels at `dpi`, as the single-precision number that is stored.
+float PixelsToTwips(int pixels, double dpi);
+
+// A place (left, top) and size given in twips, in pixels of `widget`'s screen.
+QRect TwipsRect(const QWidget& widget, double left, double top, double width, double height);
+QSize TwipsSize(const QWidget& widget, double width, double height);
+
+}  // namespace fenwold::app
+
+#endif  // FENWOLD_APP_TWIPS_H_

@@ -1,0 +1,69 @@
+// The About box: its texts, and Enter and Escape closing it.
+#include "app/frm_about.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/about_texts.h"
+
+namespace fenwold::app {
+namespace {
+
+TEST(frmAboutTest, Texts) {
+  frmAbout about;
+  EXPECT_EQ(about.windowTitle(), "About Fenwold");
+  EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {
+      {"lblTitl", "Fenwold version 1.9"},
+      {"Label1", about::kNotice},
+      {"Label2", "Please contact Dravik ORVEL for technical support"},
+      {"Label3", QString("Tel : ") + about::kTelephone},
+      {"Label4", QString("Fax : ") + about::kFax},
+      {"Label5", QString("Email : ") + about::kEmail},
+      {"Label6", QString("Web : ") + about::kWeb},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* label = about.findChild<QLabel*>(c.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), c.text);
+  }
+  EXPECT_FALSE(about.findChild<QLabel*>("Picture1")->pixmap().isNull());
+  auto* ok = about.findChild<QPushButton*>("cmdOK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+  EXPECT_TRUE(ok->isDefault());
+}
+
+TEST(frmAboutTest, EnterEscapeAndOkCloseIt) {
+  const struct {
+    const char* name;
+    Qt::Key key;  // or Qt::Key_unknown: click OK
+  } cases[] = {
+      {"Enter", Qt::Key_Return},
+      {"keypad Enter", Qt::Key_Enter},
+      {"Escape", Qt::Key_Escape},
+      {"OK", Qt::Key_unknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmAbout about;
+    about.show();
+    ASSERT_TRUE(about.isVisible());
+    if (c.key == Qt::Key_unknown)
+      QTest::mouseClick(about.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    else
+      QTest::keyClick(&about, c.key);
+    EXPECT_FALSE(about.isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace fenwold::app

@@ -1,0 +1,243 @@
+// The main window: its menu, its placement across runs, Unload and Exit.
+#include "app/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+
+#include "app/frm_about.h"
+#include "app/pick.h"
+#include "app_test_support.h"
+#include "convert/mainconv.h"
+#include "convert/scripted_ui.h"
+#include "sim/builtin_simulator.h"
+
+namespace fenwold::app {
+namespace {
+
+using testing::ClearSettings;
+using testing::Store;
+using testing::Stored;
+
+// A window over a conversion command with a scripted user interface.
+struct Program {
+  sim::BuiltinSimulator simulator;
+  ScriptedUi ui;
+  MainConv conversion{simulator, ui};
+  frmMain window{conversion};
+
+  QAction* Action(const char* name) { return window.findChild<QAction*>(name); }
+};
+
+TEST(frmMainTest, CaptionAndMenus) {
+  Program program;
+  EXPECT_EQ(program.window.windowTitle(), "Dravik Fenwold");
+  EXPECT_FALSE(program.window.windowIcon().isNull());
+  EXPECT_EQ(program.window.findChild<QToolBar*>(), nullptr);
+  EXPECT_EQ(program.window.findChild<QStatusBar*>(), nullptr);
+
+  const struct {
+    const char* menu;
+    const char* title;
+    std::vector<const char*> items;  // object name, text, shortcut, ...
+  } cases[] = {
+      {"mnuFile", "&File", {"mnuFileConvert", "C&onvert", "Ctrl+O", "mnuExit", "E&xit", "Ctrl+X"}},
+      {"mnuHelp", "&Help", {"mnuHelpAbout", "&About", ""}},
+  };
+  const QList<QAction*> menus = program.window.menuBar()->actions();
+  ASSERT_EQ(menus.size(), std::size(cases));
+  for (std::size_t m = 0; m < std::size(cases); ++m) {
+    const auto& c = cases[m];
+    SCOPED_TRACE(c.menu);
+    QMenu* menu = menus[static_cast<qsizetype>(m)]->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), c.menu);
+    EXPECT_EQ(menu->title(), c.title);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(static_cast<std::size_t>(items.size()) * 3, c.items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE(c.items[i * 3]);
+      EXPECT_EQ(items[i]->objectName(), c.items[i * 3]);
+      EXPECT_EQ(items[i]->text(), c.items[i * 3 + 1]);
+      EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), c.items[i * 3 + 2]);
+    }
+  }
+}
+
+TEST(frmMainTest, LoadSetsThePlaceholder) {
+  sim::BuiltinSimulator simulator;
+  ScriptedUi ui;
+  MainConv conversion(simulator, ui);
+  conversion.CurrentCase = sim::OpenCaseFile(FENWOLD_EXAMPLES "/debutanizer.hsc")->Root();
+  frmMain window(conversion);
+  EXPECT_FALSE(conversion.HasCase());
+}
+
+// The placement tests expect 96 dots per inch, the offscreen platform's: 15
+// twips a pixel.
+class frmMainPlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearSettings();
+    Program probe;
+    if (probe.window.logicalDpiX() != 96 || probe.window.logicalDpiY() != 96)
+      GTEST_SKIP() << "screen is not 96 dpi";
+  }
+};
+
+TEST_F(frmMainPlacementTest, FirstRunOpensAtTheDefaults) {
+  Program program;
+  program.window.show();
+  // 1000, 1000, 6000, 3500 twips, the frame included.
+  EXPECT_EQ(program.window.frameGeometry(), QRect(67, 67, 400, 233));
+}
+
+TEST_F(frmMainPlacementTest, ClosedPlacementOpensAgain) {
+  QRect frame;
+  {
+    Program program;
+    program.window.show();
+    program.window.move(100, 50);
+    program.window.resize(500, 300);
+    frame = program.window.frameGeometry();
+    program.window.close();
+  }
+  // Whole twips are stored as plain integers.
+  EXPECT_EQ(Stored("MainLeft"), "1500");
+  EXPECT_EQ(Stored("MainTop"), "750");
+  EXPECT_EQ(Stored("MainWidth"), QString::number(frame.width() * 15));
+  EXPECT_EQ(Stored("MainHeight"), QString::number(frame.height() * 15));
+
+  Program next;
+  next.window.show();
+  EXPECT_EQ(next.window.frameGeometry(), frame);
+}
+
+TEST_F(frmMainPlacementTest, MinimizedCloseSavesNothing) {
+  Store("MainLeft", "3000");
+  Store("MainTop", "2000");
+  Store("MainWidth", "7000");
+  Store("MainHeight", "4000");
+  Program program;
+  program.window.show();
+  program.window.move(10, 10);
+  program.window.setWindowState(Qt::WindowMinimized);
+  program.window.close();
+  EXPECT_EQ(Stored("MainLeft"), "3000");
+  EXPECT_EQ(Stored("MainTop"), "2000");
+  EXPECT_EQ(Stored("MainWidth"), "7000");
+  EXPECT_EQ(Stored("MainHeight"), "4000");
+}
+
+TEST_F(frmMainPlacementTest, MaximizedCloseSavesTheMaximizedPlacement) {
+  QRect maximized;
+  {
+    Program program;
+    program.window.show();
+    program.window.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();  // the window system applies the state
+    maximized = program.window.frameGeometry();
+    ASSERT_GT(maximized.width(), 400);
+    program.window.close();
+  }
+  EXPECT_EQ(Stored("MainWidth"), QString::number(maximized.width() * 15));
+  Program next;
+  next.window.show();
+  EXPECT_EQ(next.window.frameGeometry(), maximized);
+}
+
+TEST_F(frmMainPlacementTest, ValueThatIsNoNumberGivesItsDefault) {
+  Store("MainLeft", "1500");
+  Store("MainTop", "top");
+  Store("MainWidth", "");
+  Store("MainHeight", "4500");
+  Program program;
+  program.window.show();
+  EXPECT_EQ(program.window.frameGeometry(), QRect(100, 67, 400, 300));
+}
+
+TEST(frmMainTest, UnloadClosesTheOtherWindowsLatestFirst) {
+  Program program;
+  program.window.show();
+  auto* about = new frmAbout(&program.window);
+  auto* selection = new pick(&program.window);
+  selection->AddEntry("T-100");
+  std::vector<std::string> closed;
+  QObject::connect(about, &QDialog::finished, [&] { closed.push_back("frmAbout"); });
+  QObject::connect(selection, &QDialog::finished, [&] { closed.push_back("pick"); });
+  about->show();
+  selection->show();
+
+  program.window.close();
+  EXPECT_FALSE(about->isVisible());
+  EXPECT_FALSE(selection->isVisible());
+  EXPECT_EQ(closed, (std::vector<std::string>{"pick", "frmAbout"}));
+}
+
+// Exit quits the simulator of a case opened in this run; the close box never
+// does, and without a case the simulator is not touched. Either way the
+// program ends: the test runs the application's event loop, which returns only
+// when the program is ended.
+TEST(frmMainTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
+  const std::filesystem::path output =
+      std::filesystem::path(::testing::TempDir()) / "frmMainTest_Exit.trn";
+  const struct {
+    const char* name;
+    bool convert;
+    const char* close_by;  // "mnuExit" or "close box"
+    bool quit;
+  } cases[] = {
+      {"exit after a conversion", true, "mnuExit", true},
+      {"close box after a conversion", true, "close box", false},
+      {"exit without a conversion", false, "mnuExit", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program program;
+    program.window.show();
+    if (c.convert) {
+      program.ui.open_answers.push_back(FENWOLD_EXAMPLES "/debutanizer.hsc");
+      program.ui.save_answers.push_back(output.string());
+      program.Action("mnuFileConvert")->trigger();
+      ASSERT_EQ(program.conversion.LastOutcome(), MainConv::Outcome::kSaved);
+    }
+    // The program ends: the event loop returns.
+    if (std::string(c.close_by) == "mnuExit")
+      QTimer::singleShot(0, program.Action("mnuExit"), &QAction::trigger);
+    else
+      QTimer::singleShot(0, &program.window, &QWidget::close);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(program.window.isVisible());
+    if (c.convert) {
+      ASSERT_NE(program.simulator.LastCase(), nullptr);
+      EXPECT_EQ(program.simulator.LastCase()->HasQuit(), c.quit);
+    } else {
+      EXPECT_TRUE(program.simulator.Opened().empty());
+    }
+  }
+}
+
+TEST(frmMainTest, ExitWhenTheSimulatorIsGoneEndsQuietly) {
+  Program program;
+  program.window.show();
+  program.ui.open_answers.push_back(FENWOLD_EXAMPLES "/debutanizer.hsc");
+  program.Action("mnuFileConvert")->trigger();  // save cancelled; the case stays open
+  ASSERT_TRUE(program.conversion.HasCase());
+  program.simulator.LastCase()->FailCall(
+      2, "the simulator was closed");  // Get("Application"), then Quit
+  const std::size_t shown = program.ui.events.size();
+
+  QTimer::singleShot(0, program.Action("mnuExit"), &QAction::trigger);
+  EXPECT_EQ(QApplication::exec(), 0);  // no exception escaped the event loop
+  EXPECT_FALSE(program.window.isVisible());
+  EXPECT_FALSE(program.simulator.LastCase()->HasQuit());
+  EXPECT_EQ(program.ui.events.size(), shown);  // no message
+}
+
+}  // namespace
+}  // namespace fenwold::app

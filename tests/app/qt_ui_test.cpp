@@ -1,0 +1,166 @@
+// The Qt user interface: message boxes, the file dialogs' filter, the
+// selection dialog and the wait cursor.
+#include "app/qt_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/pick.h"
+#include "app_test_support.h"
+
+namespace fenwold::app {
+namespace {
+
+using testing::WhenShown;
+
+TEST(QtUiTest, TextShowsCarriageReturnsAsLineBreaks) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"one line", "one line"},
+      {"No convertable units found.\rOnly:-\r\rDistillation\r",
+       "No convertable units found.\nOnly:-\n\nDistillation\n"},
+      {"a\r\nb", "a\nb"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DisplayText(c.text), c.shown);
+  }
+  EXPECT_EQ(FilterDescription("HYSYS Simulation (*.hsc)|*.hsc"), "HYSYS Simulation (*.hsc)");
+  EXPECT_EQ(FilterDescription("TARNO File (*.trn)|*.trn"), "TARNO File (*.trn)");
+  EXPECT_EQ(FilterDescription("All (*)"), "All (*)");
+}
+
+// Each box as the user sees it, shown while the wait cursor is on.
+TEST(QtUiTest, MessageBoxes) {
+  const struct {
+    const char* name;
+    void (QtUi::*show)(std::string_view);
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {"message", &QtUi::ShowMessage, QMessageBox::NoIcon},
+      {"information", &QtUi::ShowInformation, QMessageBox::Information},
+      {"warning", &QtUi::ShowWarning, QMessageBox::Warning},
+      {"error", &QtUi::ShowError, QMessageBox::Critical},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget owner;
+    QtUi ui(&owner);
+    ui.SetWaitCursor(true);
+    struct {
+      QString title, text;
+      QMessageBox::Icon icon = QMessageBox::NoIcon;
+      QMessageBox::StandardButtons buttons;
+      Qt::TextFormat format = Qt::AutoText;
+      Qt::CursorShape cursor = Qt::BlankCursor;
+      bool modal = false;
+    } seen;
+    WhenShown<QMessageBox>(&owner, [&](QMessageBox& box) {
+      seen = {box.windowTitle(),     box.text(),       box.icon(),
+              box.standardButtons(), box.textFormat(), QApplication::overrideCursor()->shape(),
+              box.isModal()};
+      box.button(QMessageBox::Ok)->click();
+    });
+    (ui.*c.show)("Warning! <not standard>\rConversion will continue");
+    EXPECT_EQ(seen.title, "Fenwold");
+    EXPECT_EQ(seen.text, "Warning! <not standard>\nConversion will continue");
+    EXPECT_EQ(seen.icon, c.icon);
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.cursor, Qt::ArrowCursor);  // the normal pointer over the box
+    EXPECT_TRUE(seen.modal);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);  // and back
+    ui.SetWaitCursor(false);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtUiTest, WaitCursorIsBalanced) {
+  QtUi ui;
+  ui.SetWaitCursor(true);
+  ui.SetWaitCursor(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  ui.SetWaitCursor(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ui.SetWaitCursor(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtUiTest, OpenDialogOffersTheFilterAndReturnsTheChoice) {
+  const QString chosen = QDir(QDir::tempPath()).filePath("QtUiTest_case.hsc");
+  QFile(chosen).open(QIODevice::WriteOnly);
+  const struct {
+    const char* name;
+    bool accept;
+    std::string path;
+  } cases[] = {
+      {"chosen", true, chosen.toStdString()},
+      {"cancelled", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget owner;
+    QtUi ui(&owner);
+    QStringList filters;
+    WhenShown<QFileDialog>(&owner, [&](QFileDialog& dialog) {
+      filters = dialog.nameFilters();
+      if (c.accept) {
+        dialog.selectFile(chosen);
+        QMetaObject::invokeMethod(&dialog, "accept");  // protected; a slot
+      } else {
+        dialog.reject();
+      }
+    });
+    EXPECT_EQ(ui.OpenDialog("HYSYS Simulation (*.hsc)|*.hsc"), c.path);
+    EXPECT_EQ(filters, QStringList{"HYSYS Simulation (*.hsc)"});
+  }
+  QFile::remove(chosen);
+}
+
+TEST(QtUiTest, PickReturnsTheEntryConfirmedWithOk) {
+  const struct {
+    const char* name;
+    int select;
+    const char* type;
+    std::optional<std::string> picked;
+  } cases[] = {
+      {"second entry", 1, "", "T-101"},
+      {"none selected", -1, "", ""},
+      {"typed", -1, "T-101", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget owner;
+    QtUi ui(&owner);
+    QStringList entries;
+    WhenShown<pick>(&owner, [&](pick& dialog) {
+      auto* list = dialog.findChild<QComboBox*>("sel_list");
+      for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+      if (c.select >= 0) list->setCurrentIndex(c.select);
+      QTest::keyClicks(list->lineEdit(), c.type);
+      dialog.findChild<QPushButton*>("okbt")->click();
+    });
+    EXPECT_EQ(ui.Pick({"T-100", "T-101", "Absorber"}), c.picked);
+    EXPECT_EQ(entries, (QStringList{"T-100", "T-101", "Absorber"}));
+  }
+}
+
+TEST(QtUiTest, PickClosedByItsOwnerChoosesNothing) {
+  QWidget owner;
+  QtUi ui(&owner);
+  WhenShown<pick>(&owner, [](pick& dialog) { dialog.done(QDialog::Rejected); });
+  EXPECT_EQ(ui.Pick({"T-100", "T-101"}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace fenwold::app
