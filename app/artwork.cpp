@@ -1,5 +1,6 @@
 #include "app/artwork.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,12 +29,14 @@ void PaintColumn(QPainter& painter, const QRectF& box, bool detailed) {
   painter.translate(-kCanvas / 2, -kCanvas / 2);
 
   // Where the shell stands: centred alone, left of centre with its equipment.
-  const double left = detailed ? 28 : 32;
-  const double width = detailed ? 26 : 36;
+  const double left = 28;
+  const double width = detailed ? 26 : 44;
   const double top = detailed ? 10 : 4;
   const double bottom = detailed ? 90 : 96;
   const double right = left + width;
-  const double line = detailed ? 2.0 : 4.0;
+  // Strokes from 1 to 3 pixels wide, whatever the size.
+  const double size = std::min(box.width(), box.height());
+  const double line = std::clamp(size / (detailed ? 80 : 16), 1.0, 3.0) / scale;
   QPen pen(kSteel, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
   if (detailed) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/about_texts.h"
 #include "app/artwork.h"
@@ -15,10 +16,10 @@ frmAbout::frmAbout(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frmAbout");
   setWindowTitle("About Fenwold");
+  UseLayoutFont(*this);
   // The size is that of the window with its frame; showEvent takes the frame
   // off once the window system has reported it.
   outer_size_ = TwipsSize(*this, 4680, 3990);
-  setFixedSize(outer_size_);
 
   auto* Picture1 = new QLabel(this);
   Picture1->setObjectName("Picture1");
@@ -42,6 +43,13 @@ frmAbout::frmAbout(QWidget* parent)
   cmdOK->setGeometry(TwipsRect(*this, 1440, 3120, 1260, 345));
   cmdOK->setDefault(true);  // Enter; Escape rejects, which closes the box too
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  // A text wider than its label's place (a long contact value) widens the
+  // label, and the box keeps the left margin on its right too.
+  const int margin = TwipsSize(*this, 360, 0).width();
+  for (const QLabel* label : findChildren<QLabel*>())
+    outer_size_.setWidth(std::max(outer_size_.width(), label->geometry().right() + 1 + margin));
+  setFixedSize(outer_size_);
 }
 
 void frmAbout::AddLabel(const char* name, const QString& text, double left, double top,
@@ -49,7 +57,9 @@ void frmAbout::AddLabel(const char* name, const QString& text, double left, doub
   auto* label = new QLabel(text, this);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(TwipsRect(*this, left, top, width, height));
+  QRect place = TwipsRect(*this, left, top, width, height);
+  place.setWidth(std::max(place.width(), label->sizeHint().width()));
+  label->setGeometry(place);
 }
 
 void frmAbout::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@ pick::pick(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("pick");
   setWindowTitle("Select Column");
+  UseLayoutFont(*this);
   setFixedSize(TwipsSize(*this, 4965, 2910));
 
   Frame1 = new QGroupBox("Select Column", this);

@@ -1,5 +1,6 @@
 #include "app/twips.h"
 
+#include <QFont>
 #include <QWidget>
 #include <QtMath>
 
@@ -20,6 +21,12 @@ QRect TwipsRect(const QWidget& widget, double left, double top, double width, do
 QSize TwipsSize(const QWidget& widget, double width, double height) {
   return QSize(TwipsToPixels(width, widget.logicalDpiX()),
                TwipsToPixels(height, widget.logicalDpiY()));
+}
+
+void UseLayoutFont(QWidget& dialog) {
+  QFont font = dialog.font();
+  font.setPointSize(kLayoutPointSize);
+  dialog.setFont(font);
 }
 
 }  // namespace fenwold::app

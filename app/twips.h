@@ -24,6 +24,12 @@ float PixelsToTwips(int pixels, double dpi);
 QRect TwipsRect(const QWidget& widget, double left, double top, double width, double height);
 QSize TwipsSize(const QWidget& widget, double width, double height);
 
+// The dialogs placed in twips were laid out for an 8-point font. Points and
+// twips both follow the logical DPI, so at that size (in the application's
+// font family) their texts fit the places on any screen.
+inline constexpr int kLayoutPointSize = 8;
+void UseLayoutFont(QWidget& dialog);
+
 }  // namespace fenwold::app
 
 #endif  // FENWOLD_APP_TWIPS_H_

@@ -34,6 +34,9 @@ TEST(frmAboutTest, Texts) {
     auto* label = about.findChild<QLabel*>(c.name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), c.text);
+    // Whole: never cut by its place or by the edge of the box.
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_LE(label->geometry().right(), about.width());
   }
   EXPECT_FALSE(about.findChild<QLabel*>("Picture1")->pixmap().isNull());
   auto* ok = about.findChild<QPushButton*>("cmdOK");

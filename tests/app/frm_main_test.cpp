@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/frm_about.h"
@@ -184,27 +185,30 @@ TEST(frmMainTest, UnloadClosesTheOtherWindowsLatestFirst) {
 // program ends: the test runs the application's event loop, which returns only
 // when the program is ended.
 TEST(frmMainTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
-  const std::filesystem::path output =
-      std::filesystem::path(::testing::TempDir()) / "frmMainTest_Exit.trn";
+  const std::string output =
+      (std::filesystem::path(::testing::TempDir()) / "frmMainTest_Exit.trn").string();
+  const std::string good = FENWOLD_EXAMPLES "/debutanizer.hsc";
+  const std::string missing = FENWOLD_EXAMPLES "/no-such-case.hsc";
   const struct {
     const char* name;
-    bool convert;
-    const char* close_by;  // "mnuExit" or "close box"
-    bool quit;
+    std::vector<std::string> opened;  // the case file of each conversion
+    const char* close_by;             // "mnuExit" or "close box"
+    bool quit;                        // of the case opened first
   } cases[] = {
-      {"exit after a conversion", true, "mnuExit", true},
-      {"close box after a conversion", true, "close box", false},
-      {"exit without a conversion", false, "mnuExit", false},
+      {"exit after a conversion", {good}, "mnuExit", true},
+      {"close box after a conversion", {good}, "close box", false},
+      {"exit without a conversion", {}, "mnuExit", false},
+      {"exit after a failed open", {missing}, "mnuExit", false},
+      {"exit after a failed open that followed a conversion", {good, missing}, "mnuExit", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Program program;
     program.window.show();
-    if (c.convert) {
-      program.ui.open_answers.push_back(FENWOLD_EXAMPLES "/debutanizer.hsc");
-      program.ui.save_answers.push_back(output.string());
+    for (const std::string& path : c.opened) {
+      program.ui.open_answers.push_back(path);
+      program.ui.save_answers.push_back(output);
       program.Action("mnuFileConvert")->trigger();
-      ASSERT_EQ(program.conversion.LastOutcome(), MainConv::Outcome::kSaved);
     }
     // The program ends: the event loop returns.
     if (std::string(c.close_by) == "mnuExit")
@@ -213,11 +217,11 @@ TEST(frmMainTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
       QTimer::singleShot(0, &program.window, &QWidget::close);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(program.window.isVisible());
-    if (c.convert) {
-      ASSERT_NE(program.simulator.LastCase(), nullptr);
-      EXPECT_EQ(program.simulator.LastCase()->HasQuit(), c.quit);
-    } else {
-      EXPECT_TRUE(program.simulator.Opened().empty());
+    // Only the good case file opens; without it nothing was opened to quit.
+    const bool any_opened = std::count(c.opened.begin(), c.opened.end(), good) > 0;
+    ASSERT_EQ(program.simulator.Opened().size(), any_opened ? 1u : 0u);
+    if (any_opened) {
+      EXPECT_EQ(program.simulator.Opened()[0]->HasQuit(), c.quit);
     }
   }
 }
