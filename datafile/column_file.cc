@@ -129,66 +129,54 @@ void WriteHeatDuties(PrintTarget& out, const ColumnRecord& column) {
 }
 
 // Section H: stage by stage information, seven blocks with no empty line
-// between them. The key texts of the last four blocks are followed by a
-// next-zone separator, so their first number begins at column 28.
+// between them. Each block is a heading and one line a stage: the key, the
+// stage number twice, then one or two values. The key texts of the last four
+// blocks are followed by a next-zone separator, so their first number begins
+// at column 28; the first block has narrower separators around the numbers.
+struct StageBlock {
+  const char* heading;
+  const char* key;
+  Separator after_key;
+  const char* number_separator;  // after each of the two stage numbers
+  double StageRecord::*first;
+  double StageRecord::*second;  // null for a block of one value
+};
+
+constexpr StageBlock kStageBlocks[] = {
+    {"[###                  Stage No.     Temperature       Pressure]",
+     "CSM_StgByStgTempPress = ", kJoin, " ,  ", &StageRecord::Temperature, &StageRecord::Pressure},
+    {"[###                  Stage No.     Liquid Flow    Vapour Flow]", "CSM_StgByStgLFlowVFlow = ",
+     kJoin, " ,   ", &StageRecord::LiquidFlow, &StageRecord::VapourFlow},
+    {"[###                  Stage No.     Liq. Enthalpy   Vap. Enthalpy]",
+     "CSM_StgByStgLVEnthalpy = ", kJoin, " ,   ", &StageRecord::LiquidEnthalpy,
+     &StageRecord::VapourEnthalpy},
+    {"[###                  Stage No.  Liq. Entropy    Vap. Entropy]", "CSM_StgByStgLVEntropy = ",
+     kZone, " ,   ", &StageRecord::LiquidEntropy, &StageRecord::VapourEntropy},
+    {"[###                  Stage No.  Liq. Density    Vap. Density]", "CSM_StgByStgLVDensity  =  ",
+     kZone, " ,   ", &StageRecord::LiquidDensity, &StageRecord::VapourDensity},
+    {"[###                  Stage No.  Liq. Molecular Weight    Vap. Molecular Weight]",
+     "CSM_StgByStgLVMoleMass  =  ", kZone, " ,   ", &StageRecord::LiquidMolecularWeight,
+     &StageRecord::VapourMolecularWeight},
+    {"[###                  Stage No.  Liq. Surface Tension]", "CSM_StgByStgSurfaceTen  =  ", kZone,
+     " ,   ", &StageRecord::SurfaceTension, nullptr},
+};
+
 void WriteStageProfiles(PrintTarget& out, const ColumnRecord& column) {
-  const Integer n = column.NumStages;
   PrintLine(out, {Text("[### Stage by Stage Information]", kEnd)});
-  PrintLine(out, {Text("[###                  Stage No.     Temperature       Pressure]", kEnd)});
-  for (Integer k = 0; k < n; ++k) {
-    const StageRecord& s = column.Stages.at(k);
-    PrintLine(out, {Text("CSM_StgByStgTempPress = ", kJoin), Int(k + 1, kJoin), Text(" ,  ", kJoin),
-                    Int(k + 1, kJoin), Text(" ,  ", kJoin), Real(s.Temperature, kJoin),
-                    Text(" ,   ", kJoin), Real(s.Pressure, kEnd)});
-  }
-  PrintLine(out, {Text("[###                  Stage No.     Liquid Flow    Vapour Flow]", kEnd)});
-  for (Integer k = 0; k < n; ++k) {
-    const StageRecord& s = column.Stages.at(k);
-    PrintLine(out, {Text("CSM_StgByStgLFlowVFlow = ", kJoin), Int(k + 1, kJoin),
-                    Text(" ,   ", kJoin), Int(k + 1, kJoin), Text(" ,   ", kJoin),
-                    Real(s.LiquidFlow, kJoin), Text(" ,   ", kJoin), Real(s.VapourFlow, kEnd)});
-  }
-  PrintLine(out,
-            {Text("[###                  Stage No.     Liq. Enthalpy   Vap. Enthalpy]", kEnd)});
-  for (Integer k = 0; k < n; ++k) {
-    const StageRecord& s = column.Stages.at(k);
-    PrintLine(out,
-              {Text("CSM_StgByStgLVEnthalpy = ", kJoin), Int(k + 1, kJoin), Text(" ,   ", kJoin),
-               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidEnthalpy, kJoin),
-               Text(" ,   ", kJoin), Real(s.VapourEnthalpy, kEnd)});
-  }
-  PrintLine(out, {Text("[###                  Stage No.  Liq. Entropy    Vap. Entropy]", kEnd)});
-  for (Integer k = 0; k < n; ++k) {
-    const StageRecord& s = column.Stages.at(k);
-    PrintLine(out,
-              {Text("CSM_StgByStgLVEntropy = ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
-               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidEntropy, kJoin),
-               Text(" ,   ", kJoin), Real(s.VapourEntropy, kEnd)});
-  }
-  PrintLine(out, {Text("[###                  Stage No.  Liq. Density    Vap. Density]", kEnd)});
-  for (Integer k = 0; k < n; ++k) {
-    const StageRecord& s = column.Stages.at(k);
-    PrintLine(out,
-              {Text("CSM_StgByStgLVDensity  =  ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
-               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidDensity, kJoin),
-               Text(" ,   ", kJoin), Real(s.VapourDensity, kEnd)});
-  }
-  PrintLine(
-      out, {Text("[###                  Stage No.  Liq. Molecular Weight    Vap. Molecular Weight]",
-                 kEnd)});
-  for (Integer k = 0; k < n; ++k) {
-    const StageRecord& s = column.Stages.at(k);
-    PrintLine(out,
-              {Text("CSM_StgByStgLVMoleMass  =  ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
-               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.LiquidMolecularWeight, kJoin),
-               Text(" ,   ", kJoin), Real(s.VapourMolecularWeight, kEnd)});
-  }
-  PrintLine(out, {Text("[###                  Stage No.  Liq. Surface Tension]", kEnd)});
-  for (Integer k = 0; k < n; ++k) {
-    const StageRecord& s = column.Stages.at(k);
-    PrintLine(out,
-              {Text("CSM_StgByStgSurfaceTen  =  ", kZone), Int(k + 1, kJoin), Text(" ,   ", kJoin),
-               Int(k + 1, kJoin), Text(" ,   ", kJoin), Real(s.SurfaceTension, kEnd)});
+  for (const StageBlock& block : kStageBlocks) {
+    PrintLine(out, {Text(block.heading, kEnd)});
+    for (Integer k = 0; k < column.NumStages; ++k) {
+      const StageRecord& s = column.Stages.at(k);
+      const char* sep = block.number_separator;
+      if (block.second == nullptr) {
+        PrintLine(out, {Text(block.key, block.after_key), Int(k + 1, kJoin), Text(sep, kJoin),
+                        Int(k + 1, kJoin), Text(sep, kJoin), Real(s.*block.first, kEnd)});
+        continue;
+      }
+      PrintLine(out, {Text(block.key, block.after_key), Int(k + 1, kJoin), Text(sep, kJoin),
+                      Int(k + 1, kJoin), Text(sep, kJoin), Real(s.*block.first, kJoin),
+                      Text(" ,   ", kJoin), Real(s.*block.second, kEnd)});
+    }
   }
   Empty(out);
 }
