@@ -46,18 +46,23 @@ void BM_OpenLargeColumnFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeColumnFile)->Unit(benchmark::kMillisecond);
 
+// The separation stage in the middle of the large column.
+sim::Object MiddleStage(const sim::BuiltinCase& doc) {
+  return doc.Root()
+      .Get("Flowsheet")
+      .Get("Operations")
+      .Item(Integer{0})
+      .Get("ColumnFlowsheet")
+      .Get("ColumnStageList")
+      .Item(Integer{500})
+      .Get("SeparationStage");
+}
+
 // One Get of a member on an object of the open large case (a stage's
 // temperature variable), then the same followed by its GetValue in C.
 void BM_MemberGet(benchmark::State& state) {
   const auto doc = sim::OpenCaseText(LargeColumnText(), "large.hsc");
-  const sim::Object stage = doc->Root()
-                                .Get("Flowsheet")
-                                .Get("Operations")
-                                .Item(Integer{0})
-                                .Get("ColumnFlowsheet")
-                                .Get("ColumnStageList")
-                                .Item(Integer{500})
-                                .Get("SeparationStage");
+  const sim::Object stage = MiddleStage(*doc);
   for (auto _ : state) {
     benchmark::DoNotOptimize(stage.Get("Temperature"));
   }
@@ -66,14 +71,7 @@ BENCHMARK(BM_MemberGet);
 
 void BM_MemberGetValue(benchmark::State& state) {
   const auto doc = sim::OpenCaseText(LargeColumnText(), "large.hsc");
-  const sim::Object stage = doc->Root()
-                                .Get("Flowsheet")
-                                .Get("Operations")
-                                .Item(Integer{0})
-                                .Get("ColumnFlowsheet")
-                                .Get("ColumnStageList")
-                                .Item(Integer{500})
-                                .Get("SeparationStage");
+  const sim::Object stage = MiddleStage(*doc);
   for (auto _ : state) {
     benchmark::DoNotOptimize(stage.Get("Temperature").GetValue("C"));
   }
