@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,92 +67,107 @@ std::vector<GeneratedCase> Cases() {
   };
 }
 
-TEST(GeneratedCase, BalancesPerComponentThroughTheSimulator) {
+// Every convertible column of the generated cases, with a label for messages.
+// The case stays open as long as its column is held.
+struct ConvertibleColumn {
+  std::shared_ptr<sim::BuiltinCase> doc;
+  std::string tag;
+  Object op;
+};
+
+std::vector<ConvertibleColumn> ConvertibleColumns() {
+  std::vector<ConvertibleColumn> columns;
   for (const GeneratedCase& c : Cases()) {
     const auto doc = sim::OpenCaseText(MakeCaseText(c.design), c.label);
     const Object ops = doc->Root().Get("Flowsheet").Get("Operations");
     for (std::int64_t k = 0; k < ops.Count(); ++k) {
       const Object op = At(ops, k);
       if (!IsConvertible(op)) continue;
-      const size_t nc = static_cast<size_t>(At(op.Get("ColumnFlowsheet").Get("FluidCarrierList"), 0)
-                                                .Get("FluidPackage")
-                                                .Get("Components")
-                                                .Count());
-      std::vector<double> in(nc, 0), out(nc, 0);
-      auto add = [&](const Object& list, std::vector<double>& total) {
-        for (std::int64_t i = 0; i < list.Count(); ++i) {
-          const Object s = At(list, i).As(sim::Kind::kStream);
-          if (s.Get("IsEnergyStream").Boolean()) continue;
-          const std::vector<double> f = ComponentFlows(s, nc);
-          for (size_t j = 0; j < nc; ++j) total[j] += f[j];
-        }
-      };
-      add(op.Get("ColumnFeedList"), in);
-      add(op.Get("ColumnProductList"), out);
-      const double scale = Sum(in);
-      ASSERT_GT(scale, 0) << c.label;
-      EXPECT_NEAR(Sum(out), scale, 1e-7 * scale) << c.label << " " << op.Get("name").Text();
-      for (size_t j = 0; j < nc; ++j) {
-        EXPECT_NEAR(out[j], in[j], 1e-7 * scale)
-            << c.label << " " << op.Get("name").Text() << " component " << j;
+      columns.push_back({doc, std::string(c.label) + " " + op.Get("name").Text(), op});
+    }
+  }
+  return columns;
+}
+
+TEST(GeneratedCase, BalancesPerComponentThroughTheSimulator) {
+  const std::vector<ConvertibleColumn> columns = ConvertibleColumns();
+  // One column each in three cases, two in the gas plant: none goes unchecked.
+  ASSERT_EQ(columns.size(), 5u);
+  for (const ConvertibleColumn& column : columns) {
+    const Object& op = column.op;
+    const std::string& tag = column.tag;
+    const size_t nc = static_cast<size_t>(At(op.Get("ColumnFlowsheet").Get("FluidCarrierList"), 0)
+                                              .Get("FluidPackage")
+                                              .Get("Components")
+                                              .Count());
+    std::vector<double> in(nc, 0), out(nc, 0);
+    auto add = [&](const Object& list, std::vector<double>& total) {
+      for (std::int64_t i = 0; i < list.Count(); ++i) {
+        const Object s = At(list, i).As(sim::Kind::kStream);
+        if (s.Get("IsEnergyStream").Boolean()) continue;
+        const std::vector<double> f = ComponentFlows(s, nc);
+        for (size_t j = 0; j < nc; ++j) total[j] += f[j];
       }
+    };
+    add(op.Get("ColumnFeedList"), in);
+    add(op.Get("ColumnProductList"), out);
+    const double scale = Sum(in);
+    ASSERT_GT(scale, 0) << tag;
+    EXPECT_NEAR(Sum(out), scale, 1e-7 * scale) << tag;
+    for (size_t j = 0; j < nc; ++j) {
+      EXPECT_NEAR(out[j], in[j], 1e-7 * scale) << tag << " component " << j;
     }
   }
 }
 
 TEST(GeneratedCase, StagesBalanceAndRunFromLightAndColdToHeavyAndHot) {
-  for (const GeneratedCase& c : Cases()) {
-    const auto doc = sim::OpenCaseText(MakeCaseText(c.design), c.label);
-    const Object ops = doc->Root().Get("Flowsheet").Get("Operations");
-    for (std::int64_t k = 0; k < ops.Count(); ++k) {
-      const Object op = At(ops, k);
-      if (!IsConvertible(op)) continue;
-      const std::string tag = std::string(c.label) + " " + op.Get("name").Text();
-      const Object stages = op.Get("ColumnFlowsheet").Get("ColumnStageList");
-      const std::int64_t n = stages.Count();
-      // Liquid and vapour going on to the neighbours: the stage's flows less its draws.
-      std::vector<double> liquid(n), vapour(n), net_liquid(n), net_vapour(n), fed(n);
-      for (std::int64_t j = 0; j < n; ++j) {
-        const Object s = At(stages, j).Get("SeparationStage").As(sim::Kind::kSeparationStage);
-        EXPECT_EQ(s.Get("StageIndex").Number(), j) << tag;
-        liquid[j] = net_liquid[j] = s.Get("StageLiquidFlow").GetValue("kgmole/s");
-        vapour[j] = net_vapour[j] = s.Get("StageVapourFlow").GetValue("kgmole/s");
-        const Object draws = s.Get("StageDrawList");
-        for (std::int64_t d = 0; d < draws.Count(); ++d) {
-          const Object draw = At(draws, d).As(sim::Kind::kStream);
-          const double flow = draw.Get("StreamMolarFlow").GetValue("kgmole/s");
-          const double vf = draw.Get("StreamVapourFraction").Number();
-          net_liquid[j] -= flow * (1 - vf);
-          net_vapour[j] -= flow * vf;
+  for (const ConvertibleColumn& column : ConvertibleColumns()) {
+    const Object& op = column.op;
+    const std::string& tag = column.tag;
+    const Object stages = op.Get("ColumnFlowsheet").Get("ColumnStageList");
+    const std::int64_t n = stages.Count();
+    // Liquid and vapour going on to the neighbours: the stage's flows less its draws.
+    std::vector<double> liquid(n), vapour(n), net_liquid(n), net_vapour(n), fed(n);
+    for (std::int64_t j = 0; j < n; ++j) {
+      const Object s = At(stages, j).Get("SeparationStage").As(sim::Kind::kSeparationStage);
+      EXPECT_EQ(s.Get("StageIndex").Number(), j) << tag;
+      liquid[j] = net_liquid[j] = s.Get("StageLiquidFlow").GetValue("kgmole/s");
+      vapour[j] = net_vapour[j] = s.Get("StageVapourFlow").GetValue("kgmole/s");
+      const Object draws = s.Get("StageDrawList");
+      for (std::int64_t d = 0; d < draws.Count(); ++d) {
+        const Object draw = At(draws, d).As(sim::Kind::kStream);
+        const double flow = draw.Get("StreamMolarFlow").GetValue("kgmole/s");
+        const double vf = draw.Get("StreamVapourFraction").Number();
+        net_liquid[j] -= flow * (1 - vf);
+        net_vapour[j] -= flow * vf;
+      }
+      const Object feeds = s.Get("FeedStreams");
+      for (std::int64_t f = 0; f < feeds.Count(); ++f) {
+        const Object feed = At(feeds, f);
+        if (!feed.Get("IsEnergyStream").Boolean()) {
+          fed[j] += feed.Get("StreamMolarFlow").GetValue("kgmole/s");
         }
-        const Object feeds = s.Get("FeedStreams");
-        for (std::int64_t f = 0; f < feeds.Count(); ++f) {
-          const Object feed = At(feeds, f);
-          if (!feed.Get("IsEnergyStream").Boolean()) {
-            fed[j] += feed.Get("StreamMolarFlow").GetValue("kgmole/s");
-          }
-        }
-        for (const char* fluid : {"StageLiquid", "StageVapour"}) {
-          EXPECT_NEAR(Sum(s.Get(fluid).Get("MolarFractionsValue").Numbers()), 1, 1e-9)
-              << tag << " stage " << j << " " << fluid;
-        }
-        EXPECT_GT(s.Get("StageVapour").Get("MolarEnthalpy").GetValue("kJ/kgmole"),
-                  s.Get("StageLiquid").Get("MolarEnthalpy").GetValue("kJ/kgmole"))
+      }
+      for (const char* fluid : {"StageLiquid", "StageVapour"}) {
+        EXPECT_NEAR(Sum(s.Get(fluid).Get("MolarFractionsValue").Numbers()), 1, 1e-9)
+            << tag << " stage " << j << " " << fluid;
+      }
+      EXPECT_GT(s.Get("StageVapour").Get("MolarEnthalpy").GetValue("kJ/kgmole"),
+                s.Get("StageLiquid").Get("MolarEnthalpy").GetValue("kJ/kgmole"))
+          << tag << " stage " << j;
+      if (j > 0) {
+        const Object above = At(stages, j - 1).Get("SeparationStage");
+        EXPECT_GT(s.Get("Temperature").GetValue("C"), above.Get("Temperature").GetValue("C"))
             << tag << " stage " << j;
-        if (j > 0) {
-          const Object above = At(stages, j - 1).Get("SeparationStage");
-          EXPECT_GT(s.Get("Temperature").GetValue("C"), above.Get("Temperature").GetValue("C"))
-              << tag << " stage " << j;
-          EXPECT_GT(s.Get("Pressure").GetValue("kPa"), above.Get("Pressure").GetValue("kPa"))
-              << tag << " stage " << j;
-        }
+        EXPECT_GT(s.Get("Pressure").GetValue("kPa"), above.Get("Pressure").GetValue("kPa"))
+            << tag << " stage " << j;
       }
-      for (std::int64_t j = 0; j < n; ++j) {
-        const double in =
-            (j > 0 ? net_liquid[j - 1] : 0) + (j + 1 < n ? net_vapour[j + 1] : 0) + fed[j];
-        // Flows are written to 7 significant digits.
-        EXPECT_NEAR(in, liquid[j] + vapour[j], 1e-6 * in) << tag << " stage " << j;
-      }
+    }
+    for (std::int64_t j = 0; j < n; ++j) {
+      const double in =
+          (j > 0 ? net_liquid[j - 1] : 0) + (j + 1 < n ? net_vapour[j + 1] : 0) + fed[j];
+      // Flows are written to 7 significant digits.
+      EXPECT_NEAR(in, liquid[j] + vapour[j], 1e-6 * in) << tag << " stage " << j;
     }
   }
 }
@@ -186,56 +202,50 @@ Found FindOnStages(const Object& column_flowsheet, const std::vector<const char*
 }
 
 TEST(GeneratedCase, FeedsAndProductsSitOnTheirStagesAtTheStagesState) {
-  for (const GeneratedCase& c : Cases()) {
-    const auto doc = sim::OpenCaseText(MakeCaseText(c.design), c.label);
-    const Object ops = doc->Root().Get("Flowsheet").Get("Operations");
-    for (std::int64_t k = 0; k < ops.Count(); ++k) {
-      const Object op = At(ops, k);
-      if (!IsConvertible(op)) continue;
-      const std::string tag = std::string(c.label) + " " + op.Get("name").Text();
-      const double build = op.Get("ColumnApplication").Get("ProgramBuild").Number();
-      const int adjust = build > 3870 ? 1 : 0;
+  for (const ConvertibleColumn& column : ConvertibleColumns()) {
+    const Object& op = column.op;
+    const std::string& tag = column.tag;
+    const double build = op.Get("ColumnApplication").Get("ProgramBuild").Number();
+    const int adjust = build > 3870 ? 1 : 0;
 
-      const Object feeds = op.Get("ColumnFeedList");
-      for (std::int64_t i = 0; i < feeds.Count(); ++i) {
-        const Object feed = At(feeds, i).As(sim::Kind::kStream);
-        const std::string name = feed.Get("name").Text();
-        const Object flowsheet = At(feed.Get("DownstreamOpers"), 0).Get("ColumnFlowsheet");
-        const Found f = FindOnStages(flowsheet, {"FeedColumnStages"}, "FeedStreams", name);
-        ASSERT_EQ(f.matches, 1) << tag << " feed " << name;
-        // The converter's feed stage is the stage's place in the file, numbered from 1.
+    const Object feeds = op.Get("ColumnFeedList");
+    for (std::int64_t i = 0; i < feeds.Count(); ++i) {
+      const Object feed = At(feeds, i).As(sim::Kind::kStream);
+      const std::string name = feed.Get("name").Text();
+      const Object flowsheet = At(feed.Get("DownstreamOpers"), 0).Get("ColumnFlowsheet");
+      const Found f = FindOnStages(flowsheet, {"FeedColumnStages"}, "FeedStreams", name);
+      ASSERT_EQ(f.matches, 1) << tag << " feed " << name;
+      // The converter's feed stage is the stage's place in the file, numbered from 1.
+      EXPECT_EQ(f.stage.Get("StageNumber").Number() + adjust,
+                f.stage.Get("SeparationStage").Get("StageIndex").Number() + 1)
+          << tag << " feed " << name;
+    }
+
+    const Object products = op.Get("ColumnProductList");
+    for (std::int64_t i = 0; i < products.Count(); ++i) {
+      const Object product = At(products, i).As(sim::Kind::kStream);
+      const std::string name = product.Get("name").Text();
+      const Object flowsheet = At(product.Get("UpstreamOpers"), 0).Get("ColumnFlowsheet");
+      const Found f = FindOnStages(flowsheet, {"LiquidDrawColumnStages", "VapourDrawColumnStages"},
+                                   "DrawStreams", name);
+      ASSERT_GE(f.matches, 1) << tag << " product " << name;
+      if (!f.vapour) {
         EXPECT_EQ(f.stage.Get("StageNumber").Number() + adjust,
                   f.stage.Get("SeparationStage").Get("StageIndex").Number() + 1)
-            << tag << " feed " << name;
-      }
-
-      const Object products = op.Get("ColumnProductList");
-      for (std::int64_t i = 0; i < products.Count(); ++i) {
-        const Object product = At(products, i).As(sim::Kind::kStream);
-        const std::string name = product.Get("name").Text();
-        const Object flowsheet = At(product.Get("UpstreamOpers"), 0).Get("ColumnFlowsheet");
-        const Found f = FindOnStages(
-            flowsheet, {"LiquidDrawColumnStages", "VapourDrawColumnStages"}, "DrawStreams", name);
-        ASSERT_GE(f.matches, 1) << tag << " product " << name;
-        if (!f.vapour) {
-          EXPECT_EQ(f.stage.Get("StageNumber").Number() + adjust,
-                    f.stage.Get("SeparationStage").Get("StageIndex").Number() + 1)
-              << tag << " product " << name;
-        }
-        if (product.Get("IsEnergyStream").Boolean()) continue;
-        const Object stage = f.stage.Get("SeparationStage");
-        const bool vapour = product.Get("StreamVapourFraction").Number() == 1;
-        EXPECT_NEAR(product.Get("StreamTemperature").GetValue("C"),
-                    stage.Get("Temperature").GetValue("C"), 1e-3)
             << tag << " product " << name;
-        const std::vector<double> x =
-            product.Get("StreamFluid").Get("MolarFractionsValue").Numbers();
-        const std::vector<double> at_stage =
-            stage.Get(vapour ? "StageVapour" : "StageLiquid").Get("MolarFractionsValue").Numbers();
-        ASSERT_EQ(x.size(), at_stage.size()) << tag << " product " << name;
-        for (size_t j = 0; j < x.size(); ++j) {
-          EXPECT_DOUBLE_EQ(x[j], at_stage[j]) << tag << " product " << name << " component " << j;
-        }
+      }
+      if (product.Get("IsEnergyStream").Boolean()) continue;
+      const Object stage = f.stage.Get("SeparationStage");
+      const bool vapour = product.Get("StreamVapourFraction").Number() == 1;
+      EXPECT_NEAR(product.Get("StreamTemperature").GetValue("C"),
+                  stage.Get("Temperature").GetValue("C"), 1e-3)
+          << tag << " product " << name;
+      const std::vector<double> x = product.Get("StreamFluid").Get("MolarFractionsValue").Numbers();
+      const std::vector<double> at_stage =
+          stage.Get(vapour ? "StageVapour" : "StageLiquid").Get("MolarFractionsValue").Numbers();
+      ASSERT_EQ(x.size(), at_stage.size()) << tag << " product " << name;
+      for (size_t j = 0; j < x.size(); ++j) {
+        EXPECT_DOUBLE_EQ(x[j], at_stage[j]) << tag << " product " << name << " component " << j;
       }
     }
   }
