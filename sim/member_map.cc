@@ -1,0 +1,165 @@
+#include "sim/member_map.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "sim/failure.h"
+
+namespace fenwold::sim {
+
+// sim/members.json, compiled in by the build.
+extern const std::string_view kBuiltinMemberTable;
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::string_view kFormat = "fenwold-members/1";
+constexpr std::string_view kBuiltinSource = "the built-in member table";
+
+constexpr std::string_view kTypedOperations[] = {"CaseTitle",
+                                                 "CaseValid",
+                                                 "FlowsheetStreamList",
+                                                 "FlowsheetBlockList",
+                                                 "FluidCarrierList",
+                                                 "ColumnFeedList",
+                                                 "ColumnProductList",
+                                                 "ColumnApplication",
+                                                 "ColumnStageList",
+                                                 "ColumnPumpAroundList",
+                                                 "StageIndex",
+                                                 "StageDrawList",
+                                                 "StageLiquid",
+                                                 "StageVapour",
+                                                 "StageLiquidFlow",
+                                                 "StageVapourFlow",
+                                                 "PumpAroundName",
+                                                 "PumpAroundDrawStage",
+                                                 "PumpAroundReturnStage",
+                                                 "PumpAroundDrawStream",
+                                                 "PumpAroundReturnStream",
+                                                 "StreamTemperature",
+                                                 "StreamPressure",
+                                                 "StreamMolarFlow",
+                                                 "StreamVapourFraction",
+                                                 "StreamFluid",
+                                                 "StreamComponentList",
+                                                 "StreamAttachedList",
+                                                 "FluidPhaseList"};
+
+[[noreturn]] void Bad(const std::string& source, const std::string& cause) {
+  throw Failure("member table " + source + ": " + cause);
+}
+
+const json* Optional(const json& object, const char* key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+std::string TextAt(const json& object, const char* key, const std::string& where,
+                   const std::string& source) {
+  const json* value = Optional(object, key);
+  if (value == nullptr) return {};
+  if (!value->is_string()) Bad(source, where + "\"" + key + "\" must be a text");
+  return value->get<std::string>();
+}
+
+}  // namespace
+
+std::span<const std::string_view> TypedOperations() { return kTypedOperations; }
+
+bool IsTypedOperation(std::string_view name) {
+  return std::find(std::begin(kTypedOperations), std::end(kTypedOperations), name) !=
+         std::end(kTypedOperations);
+}
+
+std::vector<std::string> SplitMemberPath(std::string_view path) {
+  std::vector<std::string> members;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = path.find('.', start);
+    const std::string_view member = path.substr(start, dot - start);
+    if (member.empty())
+      throw Failure("the member path \"" + std::string(path) + "\" has an empty member");
+    members.emplace_back(member);
+    if (dot == std::string_view::npos) return members;
+    start = dot + 1;
+  }
+}
+
+std::string JoinMemberPath(const std::vector<std::string>& path) {
+  std::string text;
+  for (const std::string& member : path) text += (text.empty() ? "" : ".") + member;
+  return text;
+}
+
+MemberMap MemberMap::Builtin() {
+  return FromText(kBuiltinMemberTable, std::string(kBuiltinSource));
+}
+
+MemberMap MemberMap::FromText(std::string_view text, const std::string& source) {
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::exception& error) {
+    Bad(source, std::string("not valid JSON: ") + error.what());
+  }
+  if (!doc.is_object()) Bad(source, "a member table is a JSON object");
+  if (TextAt(doc, "format", "", source) != kFormat)
+    Bad(source, "\"format\" must be \"" + std::string(kFormat) + "\"");
+  MemberMap map;
+  map.sources_ = source;
+  map.application_class_ = TextAt(doc, "applicationClass", "", source);
+  const json* members = Optional(doc, "members");
+  if (members == nullptr) return map;
+  if (!members->is_object()) Bad(source, "\"members\" must be an object");
+  for (const auto& [name, entry] : members->items()) {
+    const std::string where = "member \"" + name + "\": ";
+    if (!entry.is_object()) Bad(source, where + "an entry is an object with a \"path\"");
+    MemberEntry parsed{
+        name, {}, TextAt(entry, "confidence", where, source), TextAt(entry, "note", where, source)};
+    const std::string path = TextAt(entry, "path", where, source);
+    try {
+      parsed.path = SplitMemberPath(path);
+    } catch (const Failure& failure) {
+      Bad(source, where + failure.what());
+    }
+    map.entries_[name] = std::move(parsed);
+  }
+  return map;
+}
+
+MemberMap MemberMap::FromFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) Bad("\"" + path + "\"", "cannot be read");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return FromText(text.str(), "\"" + path + "\"");
+}
+
+void MemberMap::Override(const MemberMap& overrides) {
+  for (const auto& [name, entry] : overrides.entries_) entries_[name] = entry;
+  if (!overrides.application_class_.empty()) application_class_ = overrides.application_class_;
+  sources_ += (sources_.empty() ? "" : " and ") + overrides.sources_;
+}
+
+std::vector<std::string> MemberMap::Path(std::string_view name) const {
+  const auto it = entries_.find(name);
+  if (it != entries_.end()) return it->second.path;
+  if (IsTypedOperation(name))
+    throw Failure("the typed operation \"" + std::string(name) + "\" has no entry in " + sources_ +
+                  ": add its member path there");
+  return {std::string(name)};
+}
+
+std::vector<MemberEntry> MemberMap::Entries() const {
+  std::vector<MemberEntry> entries;
+  entries.reserve(entries_.size());
+  for (const auto& [name, entry] : entries_) entries.push_back(entry);
+  return entries;
+}
+
+}  // namespace fenwold::sim

@@ -1,0 +1,75 @@
+#ifndef FENWOLD_SIM_MEMBER_MAP_H_
+#define FENWOLD_SIM_MEMBER_MAP_H_
+
+// The member table: for each member the converter asks for (a typed operation
+// such as StageLiquid, or a member the converter reaches by name such as
+// Flowsheet), the member path that answers it on the real simulator's
+// automation server. The built-in table (sim/members.json) is compiled in; a
+// table file of the same format overrides its entries one by one, so that a
+// wrong entry is corrected without a new build.
+//
+// A table is JSON: {"format": "fenwold-members/1", "applicationClass": text,
+// "members": {NAME: {"path": "A.B", "confidence": "confirmed" | "likely" |
+// "guess", "note": text}}}. In an override file every key is optional.
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fenwold::sim {
+
+// The typed operations of the automation interface, which have no member of
+// their own name on the real server.
+bool IsTypedOperation(std::string_view name);
+std::span<const std::string_view> TypedOperations();
+
+struct MemberEntry {
+  std::string name;               // as the converter asks for it
+  std::vector<std::string> path;  // the server's members, one Invoke each
+  std::string confidence;
+  std::string note;
+};
+
+class MemberMap {
+ public:
+  // The table compiled into the program.
+  static MemberMap Builtin();
+  // A table from text; `source` names it in failures and in Path's reason.
+  // Throws Failure (source and fault) when the text is not a member table.
+  static MemberMap FromText(std::string_view json, const std::string& source);
+  // A table from a file. Throws Failure naming the file when it cannot be read
+  // or is not a member table.
+  static MemberMap FromFile(const std::string& path);
+
+  // Entries (and the application class) of `overrides` replace this table's.
+  void Override(const MemberMap& overrides);
+
+  // The member path that answers `name`. A name without entry is its own
+  // path, except a typed operation: that throws Failure naming it and the
+  // table files.
+  std::vector<std::string> Path(std::string_view name) const;
+
+  // The program id of the simulator application; empty when no table set it.
+  const std::string& ApplicationClass() const { return application_class_; }
+  // Every entry, ordered by name.
+  std::vector<MemberEntry> Entries() const;
+  // The tables this one was made of, for messages ("the built-in member
+  // table", then each override file).
+  const std::string& Sources() const { return sources_; }
+
+ private:
+  std::map<std::string, MemberEntry, std::less<>> entries_;
+  std::string application_class_;
+  std::string sources_;
+};
+
+// "A.B.C" as its members; throws Failure when a member is empty.
+std::vector<std::string> SplitMemberPath(std::string_view path);
+// The members joined by ".".
+std::string JoinMemberPath(const std::vector<std::string>& path);
+
+}  // namespace fenwold::sim
+
+#endif  // FENWOLD_SIM_MEMBER_MAP_H_

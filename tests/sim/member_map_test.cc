@@ -1,0 +1,89 @@
+#include "sim/member_map.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/sim/case_test_util.h"
+
+namespace fenwold::sim {
+namespace {
+
+using testing::FailureOf;
+
+using Path = std::vector<std::string>;
+
+TEST(MemberMap, BuiltinTableAnswersEveryTypedOperationWithAConfidence) {
+  const MemberMap map = MemberMap::Builtin();
+  for (std::string_view op : TypedOperations())
+    EXPECT_EQ(FailureOf([&] { map.Path(op); }), "(no failure)") << op;
+  for (const MemberEntry& entry : map.Entries())
+    EXPECT_TRUE(entry.confidence == "confirmed" || entry.confidence == "likely" ||
+                entry.confidence == "guess")
+        << entry.name << ": " << entry.confidence;
+  EXPECT_EQ(map.ApplicationClass(), "HYSYS.Application");
+  EXPECT_EQ(map.Path("CaseTitle"), (Path{"Title", "Value"}));
+}
+
+TEST(MemberMap, OverridesReplaceEntriesOneByOne) {
+  MemberMap map = MemberMap::FromText(R"({"format": "fenwold-members/1",
+      "applicationClass": "Sim.App",
+      "members": {"StageLiquid": {"path": "Liquid", "confidence": "guess"},
+                  "StageVapour": {"path": "Vapour"}}})",
+                                      "base.json");
+  map.Override(MemberMap::FromText(
+      R"({"format": "fenwold-members/1",
+          "members": {"StageLiquid": {"path": "LightLiquidPhase.Fluid"}}})",
+      "fix.json"));
+  const struct {
+    const char* name;
+    Path path;
+  } cases[] = {
+      {"StageLiquid", {"LightLiquidPhase", "Fluid"}},  // overridden
+      {"StageVapour", {"Vapour"}},                     // kept
+      {"Flowsheet", {"Flowsheet"}},                    // by name, no entry: as it is
+  };
+  for (const auto& c : cases) EXPECT_EQ(map.Path(c.name), c.path) << c.name;
+  EXPECT_EQ(map.ApplicationClass(), "Sim.App");
+  EXPECT_EQ(FailureOf([&] { map.Path("StreamFluid"); }),
+            "the typed operation \"StreamFluid\" has no entry in base.json and fix.json: add its "
+            "member path there");
+}
+
+TEST(MemberMap, BrokenTablesAreRefusedNamingTheFileAndTheFault) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"{", "not valid JSON"},
+      {"[]", "a member table is a JSON object"},
+      {R"({"format": "other"})", "\"format\" must be \"fenwold-members/1\""},
+      {R"({"format": "fenwold-members/1", "members": []})", "\"members\" must be an object"},
+      {R"({"format": "fenwold-members/1", "members": {"A": "B"}})",
+       "member \"A\": an entry is an object"},
+      {R"({"format": "fenwold-members/1", "members": {"A": {"path": 3}}})",
+       "member \"A\": \"path\" must be a text"},
+      {R"({"format": "fenwold-members/1", "members": {"A": {"path": "B..C"}}})",
+       "member \"A\": the member path \"B..C\" has an empty member"},
+      {R"({"format": "fenwold-members/1", "members": {"A": {}}})",
+       "member \"A\": the member path \"\" has an empty member"},
+  };
+  for (const auto& c : cases) {
+    const std::string reason = FailureOf([&] { MemberMap::FromText(c.text, "t.json"); });
+    EXPECT_TRUE(reason.starts_with("member table t.json: ")) << reason;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << " gave: " << reason;
+  }
+}
+
+TEST(MemberMap, TableFileIsReadOrRefusedByName) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "members.json";
+  std::ofstream(file) << R"({"format": "fenwold-members/1",
+      "members": {"StageIndex": {"path": "IFaceStageNumber"}}})";
+  EXPECT_EQ(MemberMap::FromFile(file.string()).Path("StageIndex"), Path{"IFaceStageNumber"});
+  EXPECT_EQ(FailureOf([&] { MemberMap::FromFile((file.string() + ".missing")); }),
+            "member table \"" + file.string() + ".missing\": cannot be read");
+}
+
+}  // namespace
+}  // namespace fenwold::sim
