@@ -57,7 +57,7 @@ int List(sim::Simulator& simulator, const std::string& path, std::ostream& out, 
 }  // namespace
 
 int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, const RealSimulatorOptions* real) {
   CLI::App app{"Converts one converged column of a HYSYS case into a TARNO column data file.",
                "fenwold-convert"};
   std::string case_path;
@@ -68,6 +68,14 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)");
   app.add_option("-c,--column", column, "the column to convert when the case has several");
   app.add_flag("--list", list, "list the convertible operations of CASE and exit");
+  std::optional<std::string> member_map;
+  bool probe = false;
+  if (real != nullptr) {
+    app.add_option("--member-map", member_map,
+                   "corrections to the member table of the simulator's automation interface");
+    app.add_flag("--probe", probe,
+                 "ask the simulator which members of the member table it knows, and exit");
+  }
   app.footer(kFooter);
   try {
     app.parse(argc, argv);
@@ -77,6 +85,15 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
 
   // The open dialog hands over a full path.
   const std::string full_path = std::filesystem::absolute(case_path).string();
+  if (real != nullptr) {
+    try {
+      real->use_member_map(member_map);
+    } catch (const Failure& failure) {
+      err << failure.what() << '\n';
+      return kExitUsage;
+    }
+    if (probe) return real->probe(full_path, out, err);
+  }
   if (list) return List(simulator, full_path, out, err);
   if (output.empty()) output = std::filesystem::path(case_path).replace_extension(".trn").string();
 

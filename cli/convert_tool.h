@@ -6,7 +6,10 @@
 // in place of the dialogs. Every message the command shows goes to `err`, one
 // per box; listings go to `out`.
 
+#include <functional>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "sim/object.h"
 
@@ -18,10 +21,19 @@ inline constexpr int kExitEnded = 1;       // the conversion ended with a messag
 inline constexpr int kExitUsage = 2;       // bad arguments, or a column must be chosen with -c
 inline constexpr int kExitIncomplete = 3;  // saved, but some data could not be read
 
+// What the tool offers only where the real simulator answers: --member-map
+// FILE (corrections to the member table, handed over before the simulator is
+// used; throws Failure for a bad file) and --probe (run on the case's full
+// path; returns the exit status).
+struct RealSimulatorOptions {
+  std::function<void(const std::optional<std::string>& member_map)> use_member_map;
+  std::function<int(const std::string& case_path, std::ostream& out, std::ostream& err)> probe;
+};
+
 // Runs the tool on `argv` (argv[0] is the program name) against `simulator`.
 // Returns the exit status.
 int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, const RealSimulatorOptions* real = nullptr);
 
 }  // namespace fenwold::cli
 

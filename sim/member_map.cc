@@ -133,11 +133,24 @@ MemberMap MemberMap::FromText(std::string_view text, const std::string& source) 
 }
 
 MemberMap MemberMap::FromFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  // The path is UTF-8, on Windows too.
+  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                     std::ios::binary);
   if (!file.is_open()) Bad("\"" + path + "\"", "cannot be read");
   std::ostringstream text;
   text << file.rdbuf();
   return FromText(text.str(), "\"" + path + "\"");
+}
+
+MemberMap MemberMap::ForProgram(const std::filesystem::path& program_folder,
+                                const std::optional<std::string>& file) {
+  MemberMap map = Builtin();
+  const std::filesystem::path beside = program_folder / "fenwold-members.json";
+  std::error_code error;
+  if (std::filesystem::exists(beside, error))
+    map.Override(FromFile(reinterpret_cast<const char*>(beside.u8string().c_str())));
+  if (file) map.Override(FromFile(*file));
+  return map;
 }
 
 void MemberMap::Override(const MemberMap& overrides) {

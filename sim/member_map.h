@@ -12,7 +12,9 @@
 // "members": {NAME: {"path": "A.B", "confidence": "confirmed" | "likely" |
 // "guess", "note": text}}}. In an override file every key is optional.
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +44,12 @@ class MemberMap {
   // A table from a file. Throws Failure naming the file when it cannot be read
   // or is not a member table.
   static MemberMap FromFile(const std::string& path);
+
+  // The table a program uses: the built-in one, overridden by
+  // fenwold-members.json in `program_folder` when that file exists, then by
+  // `file` when given. Throws Failure naming a file that cannot be used.
+  static MemberMap ForProgram(const std::filesystem::path& program_folder,
+                              const std::optional<std::string>& file);
 
   // Entries (and the application class) of `overrides` replace this table's.
   void Override(const MemberMap& overrides);

@@ -85,5 +85,25 @@ TEST(MemberMap, TableFileIsReadOrRefusedByName) {
             "member table \"" + file.string() + ".missing\": cannot be read");
 }
 
+TEST(MemberMap, ProgramTableIsBuiltinThenBesideTheProgramThenTheOption) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "member_map_program";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string option = (folder / "option.json").string();
+  std::ofstream(option) << R"({"format": "fenwold-members/1",
+      "members": {"StageLiquid": {"path": "FromOption"}}})";
+  const auto beside = [&] {
+    std::ofstream(folder / "fenwold-members.json") << R"({"format": "fenwold-members/1",
+        "members": {"StageLiquid": {"path": "Beside"}, "StageVapour": {"path": "Beside"}}})";
+  };
+  EXPECT_EQ(MemberMap::ForProgram(folder, std::nullopt).Path("StageLiquid"), Path{"Liquid"});
+  beside();
+  const MemberMap both = MemberMap::ForProgram(folder, option);
+  EXPECT_EQ(both.Path("StageLiquid"), Path{"FromOption"});
+  EXPECT_EQ(both.Path("StageVapour"), Path{"Beside"});
+  EXPECT_EQ(both.Path("StreamFluid"), Path{"DuplicateFluid"});
+}
+
 }  // namespace
 }  // namespace fenwold::sim

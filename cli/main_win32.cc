@@ -1,0 +1,56 @@
+// fenwold-convert on Windows: the conversion command from the command line,
+// against the real simulator through its COM automation interface.
+#include <windows.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/convert_tool.h"
+#include "cli/probe.h"
+#include "sim/com/com_simulator.h"
+#include "sim/com/com_types.h"
+#include "sim/failure.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder() {
+  std::wstring exe(MAX_PATH, L'\0');
+  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
+  return std::filesystem::path(exe).parent_path();
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** wargv) {
+  using namespace fenwold;
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(sim::com::Utf8(wargv[i]));
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  try {
+    sim::com::ComApartment apartment;
+    sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
+    const cli::RealSimulatorOptions real{
+        [&](const std::optional<std::string>& file) {
+          simulator.SetMembers(sim::MemberMap::ForProgram(ProgramFolder(), file));
+        },
+        [&](const std::string& path, std::ostream& out, std::ostream& err) {
+          return cli::Probe(simulator, path, out, err);
+        }};
+    const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator,
+                                           std::cout, std::cerr, &real);
+    // A simulator this run started is closed; one the user was already
+    // working in is left alone.
+    try {
+      simulator.QuitIfStarted();
+    } catch (const Failure& failure) {
+      std::cerr << "The simulator could not be closed: " << failure.what() << '\n';
+    }
+    return status;
+  } catch (const Failure& failure) {
+    std::cerr << failure.what() << '\n';
+    return cli::kExitEnded;
+  }
+}

@@ -1,0 +1,27 @@
+#ifndef FENWOLD_SIM_COM_COM_ERROR_H_
+#define FENWOLD_SIM_COM_COM_ERROR_H_
+
+// Turning what COM reports into the one Failure type: the place it concerned,
+// then the server's own description when it gave one, else the HRESULT and
+// the system's text for it.
+
+#include <windows.h>
+
+#include <string>
+
+namespace fenwold::sim::com {
+
+// "0x80020006 (Unknown name.)"
+std::string HresultText(HRESULT hr);
+
+// Throws Failure "`what`: " + HresultText(hr) unless hr succeeded.
+void Check(HRESULT hr, const std::string& what);
+
+// The reason of a failed Invoke: EXCEPINFO's description and source when the
+// server filled them in (DISP_E_EXCEPTION), else the HRESULT's text. Frees
+// the texts of `info`.
+std::string InvokeReason(HRESULT hr, EXCEPINFO& info);
+
+}  // namespace fenwold::sim::com
+
+#endif  // FENWOLD_SIM_COM_COM_ERROR_H_

@@ -1,0 +1,68 @@
+#include "sim/com/com_simulator.h"
+
+#include <windows.h>
+#include <wrl/client.h>
+
+#include <filesystem>
+
+#include "sim/com/com_error.h"
+#include "sim/com/com_types.h"
+#include "sim/com/message_filter.h"
+#include "sim/failure.h"
+
+namespace fenwold::sim::com {
+
+using Microsoft::WRL::ComPtr;
+
+ComApartment::ComApartment() {
+  Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), "initialising COM");
+  RegisterBusyFilter();
+}
+
+ComApartment::~ComApartment() {
+  RevokeBusyFilter();
+  CoUninitialize();
+}
+
+ComSimulator::ComSimulator(MemberMap members)
+    : session_(std::make_shared<Session>(Session{std::move(members)})) {}
+
+namespace {
+
+// Whether an application of `program_id` is registered as running.
+bool IsRunning(const std::string& program_id) {
+  if (program_id.empty()) return false;
+  CLSID clsid;
+  if (FAILED(CLSIDFromProgID(Wide(program_id).c_str(), &clsid))) return false;
+  ComPtr<IUnknown> running;
+  return SUCCEEDED(GetActiveObject(clsid, nullptr, &running)) && running;
+}
+
+}  // namespace
+
+Object ComSimulator::Open(const std::string& path) {
+  if (!looked_up_) {
+    started_ = !IsRunning(session_->members.ApplicationClass());
+    looked_up_ = true;
+  }
+  const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(Wide(path)));
+  const std::string what = "case \"" + Utf8(full.wstring()) + "\"";
+  ComPtr<IDispatch> dispatch;
+  Check(CoGetObject(full.wstring().c_str(), nullptr, IID_PPV_ARGS(&dispatch)),
+        what + ": the simulator cannot open it");
+  last_case_ = DispatchObject(std::move(dispatch), "Case", session_);
+  return last_case_;
+}
+
+void ComSimulator::SetMembers(MemberMap members) {
+  session_ = std::make_shared<Session>(Session{std::move(members)});
+}
+
+void ComSimulator::QuitIfStarted() {
+  const Object the_case = std::move(last_case_);
+  last_case_ = Object();
+  if (!started_ || the_case.IsEmpty()) return;
+  the_case.Get("Application").Quit();
+}
+
+}  // namespace fenwold::sim::com

@@ -1,0 +1,287 @@
+#include "sim/com/dispatch_node.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "sim/com/com_error.h"
+#include "sim/com/com_types.h"
+#include "sim/failure.h"
+
+namespace fenwold::sim::com {
+
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+constexpr WORD kGet = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+
+[[noreturn]] void NotA(const std::string& path, const char* what) {
+  throw Failure(path + " is not " + what);
+}
+
+double NumberOf(const VARIANT& value, const std::string& path) {
+  const VARTYPE vt = value.vt;
+  const bool numeric = vt == VT_R8 || vt == VT_R4 || vt == VT_I1 || vt == VT_I2 || vt == VT_I4 ||
+                       vt == VT_I8 || vt == VT_UI1 || vt == VT_UI2 || vt == VT_UI4 ||
+                       vt == VT_UI8 || vt == VT_INT || vt == VT_UINT || vt == VT_CY ||
+                       vt == VT_DECIMAL || vt == VT_BOOL;
+  if (!numeric) NotA(path, "a number");
+  Variant number;
+  // The API takes the source as not const but only reads it.
+  Check(VariantChangeType(number.get(), const_cast<VARIANT*>(&value), 0, VT_R8),
+        path + " as a number");
+  return number->dblVal;
+}
+
+// A plain value the server returned: a text, a number, a boolean or an array.
+class ValueNode final : public Node {
+ public:
+  ValueNode(std::string path, const VARIANT& value) : path_(std::move(path)) {
+    Check(VariantCopy(value_.get(), const_cast<VARIANT*>(&value)), path_);
+  }
+
+  Object Get(std::string_view name) const override {
+    throw Failure(path_ + " is not an object: it has no member \"" + std::string(name) + "\"");
+  }
+  // An array of names counts and names its elements like a collection.
+  std::int64_t Count() const override { return static_cast<std::int64_t>(Strings().size()); }
+  Object Item(Integer) const override { NotA(path_, "a collection: it has no Item"); }
+  Object Item(std::string_view) const override { NotA(path_, "a collection: it has no Item"); }
+  std::vector<std::string> Names() const override { return Strings(); }
+  double GetValue(std::string_view) const override {
+    NotA(path_, "a variable: it has no GetValue");
+  }
+  bool IsKnown() const override { NotA(path_, "a variable: it has no IsKnown"); }
+  std::string Text() const override {
+    if (value_->vt != VT_BSTR) NotA(path_, "a text");
+    return Utf8(std::wstring_view(value_->bstrVal, SysStringLen(value_->bstrVal)));
+  }
+  double Number() const override { return NumberOf(*value_, path_); }
+  bool Boolean() const override {
+    if (value_->vt != VT_BOOL) NotA(path_, "a boolean");
+    return value_->boolVal != VARIANT_FALSE;
+  }
+  std::vector<double> Numbers() const override;
+  Object As(Kind) const override { return Object(std::make_shared<ValueNode>(path_, *value_)); }
+  void Quit() const override { NotA(path_, "an application: it has no Quit"); }
+
+ private:
+  std::vector<std::string> Strings() const;
+
+  std::string path_;
+  Variant value_;
+};
+
+std::vector<double> ValueNode::Numbers() const {
+  if ((value_->vt & VT_ARRAY) == 0) NotA(path_, "an array of numbers");
+  SafeArrayData data(value_->parray, path_);
+  std::vector<double> numbers(static_cast<std::size_t>(data.size()));
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    switch (data.type()) {
+      case VT_R8:
+        numbers[i] = static_cast<const double*>(data.data())[i];
+        break;
+      case VT_R4:
+        numbers[i] = static_cast<const float*>(data.data())[i];
+        break;
+      case VT_VARIANT:
+        numbers[i] = NumberOf(static_cast<const VARIANT*>(data.data())[i],
+                              path_ + "(" + std::to_string(i) + ")");
+        break;
+      default:
+        NotA(path_, "an array of numbers");
+    }
+  }
+  return numbers;
+}
+
+std::vector<std::string> ValueNode::Strings() const {
+  if ((value_->vt & VT_ARRAY) == 0) NotA(path_, "a collection or an array of names");
+  SafeArrayData data(value_->parray, path_);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(data.size()));
+  for (long i = 0; i < data.size(); ++i) {
+    const VARIANT* element = nullptr;
+    BSTR text = nullptr;
+    if (data.type() == VT_BSTR) {
+      text = static_cast<const BSTR*>(data.data())[i];
+    } else if (data.type() == VT_VARIANT) {
+      element = &static_cast<const VARIANT*>(data.data())[i];
+      if (element->vt != VT_BSTR) NotA(path_, "an array of names");
+      text = element->bstrVal;
+    } else {
+      NotA(path_, "an array of names");
+    }
+    names.push_back(Utf8(std::wstring_view(text, SysStringLen(text))));
+  }
+  return names;
+}
+
+class DispatchNode final : public Node {
+ public:
+  DispatchNode(ComPtr<IDispatch> dispatch, std::string path, std::shared_ptr<const Session> session)
+      : dispatch_(std::move(dispatch)), path_(std::move(path)), session_(std::move(session)) {}
+
+  Object Get(std::string_view name) const override;
+  std::int64_t Count() const override {
+    Variant count;
+    Call("Count", kGet, {}, count);
+    return static_cast<std::int64_t>(NumberOf(*count, path_ + ".Count"));
+  }
+  Object Item(Integer position) const override {
+    VARIANT arg;
+    VariantInit(&arg);
+    arg.vt = VT_I2;
+    arg.iVal = position;
+    return ItemOf(arg, "Item(" + std::to_string(position) + ")");
+  }
+  Object Item(std::string_view name) const override {
+    Bstr text(name);
+    VARIANT arg;
+    VariantInit(&arg);
+    arg.vt = VT_BSTR;
+    arg.bstrVal = text.get();
+    return ItemOf(arg, "Item(\"" + std::string(name) + "\")");
+  }
+  std::vector<std::string> Names() const override {
+    Variant names;
+    Call("Names", kGet, {}, names);
+    return ValueNode(path_ + ".Names", *names).Names();
+  }
+  double GetValue(std::string_view unit) const override {
+    Bstr text(unit);
+    VARIANT arg;
+    VariantInit(&arg);
+    arg.vt = VT_BSTR;
+    arg.bstrVal = text.get();
+    Variant value;
+    Call("GetValue", DISPATCH_METHOD, {arg}, value, "GetValue(\"" + std::string(unit) + "\")");
+    return NumberOf(*value, path_ + ".GetValue(\"" + std::string(unit) + "\")");
+  }
+  bool IsKnown() const override {
+    Variant known;
+    Call("IsKnown", kGet, {}, known);
+    return ValueNode(path_ + ".IsKnown", *known).Boolean();
+  }
+  std::string Text() const override { NotA(path_, "a text: it is an object"); }
+  double Number() const override { NotA(path_, "a number: it is an object"); }
+  bool Boolean() const override { NotA(path_, "a boolean: it is an object"); }
+  std::vector<double> Numbers() const override { NotA(path_, "an array of numbers"); }
+  // Late binding needs no other interface: the object is taken as it is.
+  Object As(Kind) const override { return Object(std::make_shared<DispatchNode>(*this)); }
+  void Quit() const override {
+    Variant none;
+    Call("Quit", DISPATCH_METHOD, {}, none);
+  }
+
+  IDispatch* dispatch() const { return dispatch_.Get(); }
+
+ private:
+  DISPID Id(const std::string& member) const;
+  // One Invoke of `member` with `args` (in order); `label` names it in the
+  // path of a failure (the member by default).
+  void Call(const std::string& member, WORD flags, std::vector<VARIANT> args, Variant& result,
+            const std::string& label = {}) const;
+  void InvokeId(DISPID id, WORD flags, std::vector<VARIANT>& args, Variant& result,
+                const std::string& what) const;
+  Object ItemOf(VARIANT& arg, const std::string& label) const {
+    std::vector<VARIANT> args{arg};
+    Variant item;
+    const std::string path = path_ + "." + label;
+    InvokeId(DISPID_VALUE, kGet, args, item, path);
+    return Wrap(item, path);
+  }
+  Object Member(const std::string& member) const {
+    Variant value;
+    Call(member, kGet, {}, value);
+    return Wrap(value, path_ + "." + member);
+  }
+  Object Wrap(Variant& value, std::string path) const;
+
+  ComPtr<IDispatch> dispatch_;
+  std::string path_;
+  std::shared_ptr<const Session> session_;
+  mutable std::unordered_map<std::string, DISPID> ids_;
+};
+
+DISPID DispatchNode::Id(const std::string& member) const {
+  if (const auto it = ids_.find(member); it != ids_.end()) return it->second;
+  std::wstring wide = Wide(member);
+  LPOLESTR names[] = {wide.data()};
+  DISPID id = DISPID_UNKNOWN;
+  const HRESULT hr = dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (hr == DISP_E_UNKNOWNNAME)
+    throw Failure(path_ + "." + member + ": the simulator knows no member \"" + member +
+                  "\" here (" + HresultText(hr) + ")");
+  Check(hr, path_ + "." + member);
+  ids_.emplace(member, id);
+  return id;
+}
+
+void DispatchNode::Call(const std::string& member, WORD flags, std::vector<VARIANT> args,
+                        Variant& result, const std::string& label) const {
+  InvokeId(Id(member), flags, args, result, path_ + "." + (label.empty() ? member : label));
+}
+
+void DispatchNode::InvokeId(DISPID id, WORD flags, std::vector<VARIANT>& args, Variant& result,
+                            const std::string& what) const {
+  // Invoke takes the arguments last to first.
+  std::vector<VARIANT> reversed(args.rbegin(), args.rend());
+  DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+  EXCEPINFO info{};
+  UINT bad_arg = 0;
+  const HRESULT hr = dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
+                                       result.get(), &info, &bad_arg);
+  if (FAILED(hr)) throw Failure(what + ": " + InvokeReason(hr, info));
+}
+
+Object DispatchNode::Wrap(Variant& value, std::string path) const {
+  const VARIANT& v = *value;
+  if (v.vt == VT_DISPATCH || v.vt == VT_UNKNOWN) {
+    if (v.punkVal == nullptr) return Object();
+    ComPtr<IDispatch> dispatch;
+    Check(v.punkVal->QueryInterface(IID_PPV_ARGS(&dispatch)), path);
+    return Object(std::make_shared<DispatchNode>(std::move(dispatch), std::move(path), session_));
+  }
+  if (v.vt == VT_EMPTY || v.vt == VT_NULL) return Object();
+  return Object(std::make_shared<ValueNode>(std::move(path), v));
+}
+
+Object DispatchNode::Get(std::string_view name) const {
+  const std::vector<std::string> path = session_->members.Path(name);
+  Object value = Member(path.front());
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const auto* next = dynamic_cast<const DispatchNode*>(value.node());
+    if (next == nullptr)
+      return value.Get(path[i]);  // fails: a value, or the empty reference, has no members
+    value = next->Member(path[i]);
+  }
+  return value;
+}
+
+}  // namespace
+
+Object DispatchObject(ComPtr<IDispatch> dispatch, std::string root,
+                      std::shared_ptr<const Session> session) {
+  return Object(
+      std::make_shared<DispatchNode>(std::move(dispatch), std::move(root), std::move(session)));
+}
+
+bool HasMember(IDispatch* dispatch, const std::string& member) {
+  std::wstring wide = Wide(member);
+  LPOLESTR names[] = {wide.data()};
+  DISPID id = DISPID_UNKNOWN;
+  const HRESULT hr = dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND) return false;
+  Check(hr, member);
+  return true;
+}
+
+IDispatch* DispatchOf(const Object& object) {
+  const auto* node = dynamic_cast<const DispatchNode*>(object.node());
+  return node == nullptr ? nullptr : node->dispatch();
+}
+
+}  // namespace fenwold::sim::com

@@ -1,0 +1,41 @@
+#ifndef FENWOLD_SIM_COM_DISPATCH_NODE_H_
+#define FENWOLD_SIM_COM_DISPATCH_NODE_H_
+
+// The automation interface over IDispatch, late bound: every operation is
+// GetIDsOfNames (once per object and member name) and one Invoke. Members are
+// asked for under the member path that the member table gives; values are
+// never cached, only the DISPIDs of names.
+//
+// Every failure is a Failure naming the member path asked for (from the case
+// down, e.g. Case.Flowsheet.Operations.Item(0).IsValid), then the server's
+// description and source when it gave them, else the HRESULT and its text.
+
+#include <wrl/client.h>
+
+#include <memory>
+#include <string>
+
+#include "sim/member_map.h"
+#include "sim/object.h"
+
+namespace fenwold::sim::com {
+
+// What the objects of one opened case share.
+struct Session {
+  MemberMap members;
+};
+
+// The case object of `dispatch`, named `root` in failures.
+Object DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch, std::string root,
+                      std::shared_ptr<const Session> session);
+
+// Whether `dispatch` knows `member` (GetIDsOfNames only, no value asked for).
+bool HasMember(IDispatch* dispatch, const std::string& member);
+
+// The IDispatch behind an object handed out by DispatchObject, or null for a
+// plain value.
+IDispatch* DispatchOf(const Object& object);
+
+}  // namespace fenwold::sim::com
+
+#endif  // FENWOLD_SIM_COM_DISPATCH_NODE_H_

@@ -1,0 +1,385 @@
+// The stand-in automation server: test equipment that serves a case document
+// the way the real simulator serves a case, so that the COM backend can be
+// proven end to end without the simulator.
+//
+//   fenwold-standin /RegServer   registers the server for .hsc files (the
+//                                case class) and its application class
+//   fenwold-standin -Embedding   started by COM to open a case; ends when
+//                                Quit is called or the last object is released
+//   fenwold-standin              started by hand: registers its application
+//                                as running and serves until Quit
+//
+// It runs out of process (LocalServer32), like the simulator. Binding the
+// path of a case document creates the case object and loads the path through
+// IPersistFile; the document is renamed by the built-in member table
+// (server_document.h) and opened by the built-in simulator, so every member
+// is answered under the real simulator's member names. A failure of the
+// built-in simulator is raised as DISP_E_EXCEPTION with its reason in
+// EXCEPINFO. With FENWOLD_STANDIN_TRACE set to a file, the member calls of
+// the built-in simulator are written there, one a line, when the server ends.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "sim/builtin_simulator.h"
+#include "sim/com/com_types.h"
+#include "sim/failure.h"
+#include "sim/member_map.h"
+#include "tests/comserver/server_document.h"
+
+namespace {
+
+using fenwold::Failure;
+using fenwold::sim::Object;
+using fenwold::sim::com::Utf8;
+using fenwold::sim::com::Wide;
+
+// {6C1E0F9A-3B52-4D7E-9A61-2F4C8B0D5E11}
+const CLSID kCaseClass = {
+    0x6c1e0f9a, 0x3b52, 0x4d7e, {0x9a, 0x61, 0x2f, 0x4c, 0x8b, 0x0d, 0x5e, 0x11}};
+// {6C1E0F9A-3B52-4D7E-9A61-2F4C8B0D5E12}
+const CLSID kApplicationClass = {
+    0x6c1e0f9a, 0x3b52, 0x4d7e, {0x9a, 0x61, 0x2f, 0x4c, 0x8b, 0x0d, 0x5e, 0x12}};
+constexpr const wchar_t* kCaseClassText = L"{6C1E0F9A-3B52-4D7E-9A61-2F4C8B0D5E11}";
+constexpr const wchar_t* kApplicationClassText = L"{6C1E0F9A-3B52-4D7E-9A61-2F4C8B0D5E12}";
+constexpr const wchar_t* kCaseProgId = L"Fenwold.StandIn.Case";
+constexpr const wchar_t* kApplicationProgId = L"Fenwold.StandIn.Application";
+
+enum : DISPID { kCount = 1, kNames, kGetValue, kIsKnown, kQuit, kFirstMember = 100 };
+
+DWORD main_thread = 0;
+bool embedded = false;
+LONG live_objects = 0;
+std::shared_ptr<fenwold::sim::BuiltinCase> served_case;
+
+void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
+
+// The DISPIDs of member names: the same name has the same DISPID on every
+// object, like the members of one type library.
+std::vector<std::wstring> member_names;
+std::unordered_map<std::wstring, DISPID> member_ids;
+
+DISPID IdOf(const std::wstring& name) {
+  static const std::unordered_map<std::wstring, DISPID> fixed = {
+      {L"Item", DISPID_VALUE},  {L"Count", kCount},     {L"Names", kNames},
+      {L"GetValue", kGetValue}, {L"IsKnown", kIsKnown}, {L"Quit", kQuit}};
+  if (const auto it = fixed.find(name); it != fixed.end()) return it->second;
+  const auto [it, added] = member_ids.emplace(name, kFirstMember + member_names.size());
+  if (added) member_names.push_back(name);
+  return it->second;
+}
+
+HRESULT Raise(EXCEPINFO* info, const std::string& reason) {
+  if (info != nullptr) {
+    *info = EXCEPINFO{};
+    info->scode = E_FAIL;
+    info->bstrDescription = SysAllocString(Wide(reason).c_str());
+    info->bstrSource = SysAllocString(L"Fenwold stand-in server");
+  }
+  return DISP_E_EXCEPTION;
+}
+
+class Served : public IDispatch {
+ public:
+  explicit Served(Object value) : value_(std::move(value)) { InterlockedIncrement(&live_objects); }
+  virtual ~Served() {
+    if (InterlockedDecrement(&live_objects) == 0 && embedded) Ended();
+  }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+      *out = static_cast<IDispatch*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const LONG refs = InterlockedDecrement(&refs_);
+    if (refs == 0) delete this;
+    return static_cast<ULONG>(refs);
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                          DISPID* ids) override {
+    for (UINT i = 0; i < count; ++i) ids[i] = i == 0 ? IdOf(names[0]) : DISPID_UNKNOWN;
+    return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params,
+                                   VARIANT* result, EXCEPINFO* info, UINT*) override {
+    try {
+      VARIANT answer;
+      VariantInit(&answer);
+      Answer(id, params, answer);
+      if (result != nullptr)
+        *result = answer;
+      else
+        VariantClear(&answer);
+      return S_OK;
+    } catch (const Failure& failure) {
+      return Raise(info, failure.what());
+    }
+  }
+
+ protected:
+  Object value_;
+
+ private:
+  void Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer);
+
+  LONG refs_ = 1;
+};
+
+VARIANT Argument(const DISPPARAMS* params, VARTYPE type) {
+  if (params == nullptr || params->cArgs != 1) throw Failure("one argument expected");
+  VARIANT converted;
+  VariantInit(&converted);
+  if (FAILED(VariantChangeType(&converted, &params->rgvarg[0], 0, type)))
+    throw Failure("an argument of another type expected");
+  return converted;
+}
+
+// `value` as the server hands it out: texts, numbers, booleans and arrays of
+// numbers as values, everything else as an object of its own.
+void Hand(const Object& value, VARIANT& answer) {
+  if (value.IsEmpty()) {
+    answer.vt = VT_DISPATCH;
+    answer.pdispVal = nullptr;
+    return;
+  }
+  const auto try_as = [](auto&& convert) {
+    try {
+      convert();
+      return true;
+    } catch (const Failure&) {
+      return false;
+    }
+  };
+  if (try_as([&] {
+        answer.bstrVal = SysAllocString(Wide(value.Text()).c_str());
+        answer.vt = VT_BSTR;
+      }))
+    return;
+  if (try_as([&] {
+        answer.dblVal = value.Number();
+        answer.vt = VT_R8;
+      }))
+    return;
+  if (try_as([&] {
+        answer.boolVal = value.Boolean() ? VARIANT_TRUE : VARIANT_FALSE;
+        answer.vt = VT_BOOL;
+      }))
+    return;
+  std::vector<double> numbers;
+  if (try_as([&] { numbers = value.Numbers(); }) && !numbers.empty()) {
+    SAFEARRAY* array = SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(numbers.size()));
+    void* data = nullptr;
+    SafeArrayAccessData(array, &data);
+    std::copy(numbers.begin(), numbers.end(), static_cast<double*>(data));
+    SafeArrayUnaccessData(array);
+    answer.vt = VT_ARRAY | VT_R8;
+    answer.parray = array;
+    return;
+  }
+  answer.vt = VT_DISPATCH;
+  answer.pdispVal = new Served(value);
+}
+
+void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
+  switch (id) {
+    case DISPID_VALUE: {
+      VARIANT name = Argument(params, VT_BSTR);
+      const bool by_name = params->rgvarg[0].vt == VT_BSTR;
+      if (by_name) {
+        const std::string text = Utf8(name.bstrVal);
+        VariantClear(&name);
+        return Hand(value_.Item(text), answer);
+      }
+      VariantClear(&name);
+      VARIANT position = Argument(params, VT_I2);
+      return Hand(value_.Item(fenwold::Integer{position.iVal}), answer);
+    }
+    case kCount:
+      answer.vt = VT_I4;
+      answer.lVal = static_cast<LONG>(value_.Count());
+      return;
+    case kNames: {
+      const std::vector<std::string> names = value_.Names();
+      SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(names.size()));
+      for (LONG i = 0; i < static_cast<LONG>(names.size()); ++i)
+        SafeArrayPutElement(array, &i, fenwold::sim::com::Bstr(names[i]).get());
+      answer.vt = VT_ARRAY | VT_BSTR;
+      answer.parray = array;
+      return;
+    }
+    case kGetValue: {
+      VARIANT unit = Argument(params, VT_BSTR);
+      const std::string text = Utf8(unit.bstrVal);
+      VariantClear(&unit);
+      answer.vt = VT_R8;
+      answer.dblVal = value_.GetValue(text);
+      return;
+    }
+    case kIsKnown:
+      answer.vt = VT_BOOL;
+      answer.boolVal = value_.IsKnown() ? VARIANT_TRUE : VARIANT_FALSE;
+      return;
+    case kQuit:
+      value_.Quit();
+      Ended();
+      return;
+    default:
+      if (id < kFirstMember || id >= kFirstMember + static_cast<DISPID>(member_names.size()))
+        throw Failure("no such member");
+      return Hand(value_.Get(Utf8(member_names[id - kFirstMember])), answer);
+  }
+}
+
+// The case object: created empty by the class factory, loaded through
+// IPersistFile by the file moniker.
+class CaseObject final : public Served, public IPersistFile {
+ public:
+  CaseObject() : Served(Object()) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IPersistFile || iid == IID_IPersist) {
+      *out = static_cast<IPersistFile*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return Served::QueryInterface(iid, out);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return Served::AddRef(); }
+  ULONG STDMETHODCALLTYPE Release() override { return Served::Release(); }
+  HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override {
+    *clsid = kCaseClass;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE IsDirty() override { return S_FALSE; }
+  HRESULT STDMETHODCALLTYPE Load(LPCOLESTR file, DWORD) override {
+    try {
+      const std::string path = Utf8(file);
+      std::ifstream in(std::filesystem::path(file), std::ios::binary);
+      if (!in) throw Failure("case document \"" + path + "\": cannot be read");
+      std::ostringstream text;
+      text << in.rdbuf();
+      served_case = fenwold::sim::OpenCaseText(
+          fenwold::testing::ServerDocument(text.str(), path, fenwold::sim::MemberMap::Builtin()),
+          path);
+      if (std::getenv("FENWOLD_STANDIN_TRACE") != nullptr) served_case->SetTrace(true);
+      value_ = served_case->Root();
+      return S_OK;
+    } catch (const Failure& failure) {
+      std::fprintf(stderr, "fenwold-standin: %s\n", failure.what());
+      return STG_E_FILENOTFOUND;
+    }
+  }
+  HRESULT STDMETHODCALLTYPE Save(LPCOLESTR, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SaveCompleted(LPCOLESTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR*) override { return E_NOTIMPL; }
+};
+
+class Factory final : public IClassFactory {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
+      *out = static_cast<IClassFactory*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+    auto* object = new CaseObject;
+    const HRESULT hr = object->QueryInterface(iid, out);
+    object->Release();
+    return hr;
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+};
+
+bool SetKey(const std::wstring& key, const std::wstring& value) {
+  HKEY handle = nullptr;
+  if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle,
+                      nullptr) != ERROR_SUCCESS)
+    return false;
+  const LONG status =
+      RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(handle);
+  return status == ERROR_SUCCESS;
+}
+
+int Register() {
+  wchar_t exe[MAX_PATH];
+  GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  const std::wstring case_class = kCaseClassText;
+  const std::wstring application_class = kApplicationClassText;
+  const bool ok = SetKey(L".hsc", kCaseProgId) &&
+                  SetKey(std::wstring(kCaseProgId) + L"\\CLSID", case_class) &&
+                  SetKey(L"CLSID\\" + case_class, kCaseProgId) &&
+                  SetKey(L"CLSID\\" + case_class + L"\\LocalServer32", exe) &&
+                  SetKey(std::wstring(kApplicationProgId) + L"\\CLSID", application_class) &&
+                  SetKey(L"CLSID\\" + application_class, kApplicationProgId);
+  if (!ok) std::fprintf(stderr, "fenwold-standin: cannot write the registry\n");
+  return ok ? 0 : 1;
+}
+
+void WriteTrace() {
+  const char* file = std::getenv("FENWOLD_STANDIN_TRACE");
+  if (file == nullptr || !served_case) return;
+  std::ofstream out(file, std::ios::binary);
+  for (const fenwold::sim::Call& call : served_case->Trace()) out << call.ToString() << '\n';
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc > 1 && std::wstring(argv[1]) == L"/RegServer") return Register();
+  embedded = argc > 1 &&
+             (std::wstring(argv[1]) == L"-Embedding" || std::wstring(argv[1]) == L"/Embedding");
+  main_thread = GetCurrentThreadId();
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+  static Factory factory;
+  DWORD class_cookie = 0;
+  if (FAILED(CoRegisterClassObject(kCaseClass, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
+                                   &class_cookie)))
+    return 1;
+  // Started by hand: the application is registered as running, as the
+  // simulator's is when a user starts it.
+  DWORD active_cookie = 0;
+  Served* application = nullptr;
+  if (!embedded) {
+    application = new CaseObject;
+    RegisterActiveObject(application, kApplicationClass, ACTIVEOBJECT_STRONG, &active_cookie);
+  }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  if (application != nullptr) {
+    RevokeActiveObject(active_cookie, nullptr);
+    application->Release();
+  }
+  CoRevokeClassObject(class_cookie);
+  WriteTrace();
+  CoUninitialize();
+  return 0;
+}
