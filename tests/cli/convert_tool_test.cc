@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "sim/builtin_simulator.h"
+#include "sim/utf8_path.h"
 #include "tests/convert/case_files.h"
 
 namespace fenwold::cli {
@@ -62,6 +63,30 @@ TEST_F(ConvertToolTest, OutputWithoutAnyFullStopGetsTrnInUpperCase) {
   const ToolRun run = Tool({path, "-o", (dir / "result").string()});
   EXPECT_EQ(run.status, kExitSaved) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "result.TRN"));
+}
+
+// Names are UTF-8 on every platform, also where the system's narrow encoding
+// (the ANSI code page on Windows) cannot hold their letters.
+TEST_F(ConvertToolTest, NamesWithLettersBeyondTheAnsiCodePage) {
+  const std::filesystem::path dir = folder / PathFromUtf8("Kolonne-é漢");
+  std::filesystem::create_directory(dir);
+  const std::string case_path = testing::WriteCase(dir, "Fall-é漢.hsc", testing::SmallColumn());
+  const std::string dir_path = Utf8FromPath(dir);
+  const struct {
+    std::vector<std::string> args;
+    const char* written;  // in `dir`
+  } cases[] = {
+      {{case_path}, "Fall-é漢.trn"},
+      {{case_path, "-o", dir_path + "/Säule-漢.trn"}, "Säule-漢.trn"},
+      {{case_path, "-o", dir_path + "/Säule-漢"}, "Säule-漢.TRN"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, kExitSaved) << c.written << "\n" << run.err;
+    EXPECT_THAT(testing::ReadFile(dir / PathFromUtf8(c.written)),
+                HasSubstr("CSM_ColName = T-1\r\n"))
+        << c.written;
+  }
 }
 
 TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
