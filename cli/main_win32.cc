@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/convert_tool.h"
 #include "cli/probe.h"
 #include "sim/com/com_simulator.h"
-#include "sim/com/com_types.h"
 #include "sim/failure.h"
 
 namespace {
@@ -23,10 +23,9 @@ std::filesystem::path ProgramFolder() {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** wargv) {
+int main(int argc, char** argv_ansi) {
   using namespace fenwold;
-  std::vector<std::string> arguments;
-  for (int i = 0; i < argc; ++i) arguments.push_back(sim::com::Utf8(wargv[i]));
+  const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv_ansi);
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   try {

@@ -7,6 +7,7 @@
 
 #include "sim/case_reader.h"
 #include "sim/failure.h"
+#include "sim/file_open.h"
 
 namespace fenwold::sim {
 
@@ -21,7 +22,7 @@ struct FileCloser {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
   if (!file) CannotRead(path);
   std::string text;
   char buffer[1 << 16];

@@ -361,7 +361,10 @@ int wmain(int argc, wchar_t** argv) {
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
   static Factory factory;
   DWORD class_cookie = 0;
-  if (FAILED(CoRegisterClassObject(kCaseClass, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
+  // Started by COM, a server serves the one case it was started for, so that
+  // tools running side by side never share (and quit) one server.
+  if (FAILED(CoRegisterClassObject(kCaseClass, &factory, CLSCTX_LOCAL_SERVER,
+                                   embedded ? REGCLS_SINGLEUSE : REGCLS_MULTIPLEUSE,
                                    &class_cookie)))
     return 1;
   // Started by hand: the application is registered as running, as the
