@@ -1,0 +1,90 @@
+// Calls per second of a conversion through COM, against a bare Invoke round
+// trip of the same server measured in the same run (Windows, on demand, not a
+// test):
+//
+//   fenwold-com-bench CASE [REPEATS]
+//
+// CASE is converted once by the built-in simulator, which counts the member
+// calls a conversion makes, then REPEATS times (default 3) through COM; then
+// as many bare Invokes of one member of the case are timed. The ratio of the
+// time per member call in a conversion to one bare Invoke shows what the
+// backend adds to the one round trip each member call must cost (GetIDsOfNames
+// of names not yet known for an object, mostly). With the stand-in server
+// registered, under Wine: scripts/convert-windows registers it the same way.
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "convert/mainconv.h"
+#include "convert/scripted_ui.h"
+#include "sim/builtin_simulator.h"
+#include "sim/com/com_simulator.h"
+#include "sim/com/com_types.h"
+#include "sim/failure.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// One conversion of `path` by `simulator`, the output to a temporary file.
+void Convert(fenwold::sim::Simulator& simulator, const std::string& path) {
+  fenwold::ScriptedUi ui;
+  ui.open_answers.push_back(path);
+  ui.save_answers.push_back((std::filesystem::temp_directory_path() / "fenwold-com-bench.trn")
+                                .string());
+  ui.pick_answers.push_back(std::string());
+  fenwold::MainConv command(simulator, ui);
+  command.ConvertCase();
+  if (command.LastOutcome() != fenwold::MainConv::Outcome::kSaved)
+    throw fenwold::Failure("the conversion did not complete: " + command.LastReason());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace fenwold;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: fenwold-com-bench CASE [REPEATS]\n");
+    return 2;
+  }
+  const std::string path = std::filesystem::absolute(argv[1]).string();
+  const int repeats = argc > 2 ? std::atoi(argv[2]) : 3;
+  try {
+    sim::BuiltinSimulator builtin;
+    Convert(builtin, path);
+    const std::int64_t calls = builtin.LastCase()->CallCount();
+
+    sim::com::ComApartment apartment;
+    sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
+    double conversion = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+      const Clock::time_point start = Clock::now();
+      Convert(simulator, path);
+      conversion = std::min(conversion, Seconds(Clock::now() - start));
+    }
+    // Bare round trips: one member of the case, its DISPID already known.
+    const sim::Object the_case = simulator.LastCase();
+    the_case.Get("name");
+    const Clock::time_point start = Clock::now();
+    for (std::int64_t i = 0; i < calls; ++i) the_case.Get("name");
+    const double bare = Seconds(Clock::now() - start) / static_cast<double>(calls);
+    const double per_call = conversion / static_cast<double>(calls);
+    std::printf("member calls of a conversion  %lld\n", static_cast<long long>(calls));
+    std::printf("conversion through COM        %.3f s (best of %d), %.0f calls/s\n", conversion,
+                repeats, static_cast<double>(calls) / conversion);
+    std::printf("bare Invoke round trip        %.1f us, %.0f calls/s\n", bare * 1e6, 1 / bare);
+    std::printf("ratio per call                %.2f (target at most 1.15)\n", per_call / bare);
+    simulator.QuitIfStarted();
+    return 0;
+  } catch (const Failure& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
+  }
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The COM backend end to end under Wine: the Windows batch tool converts case
+# documents through the stand-in automation server, and must give the same
+# column data file byte for byte, the same messages and the same exit status
+# as the Linux batch tool through the built-in simulator.
+#
+#   com_end_to_end.sh LINUX_TOOL WINDOWS_TOOL STANDIN SOURCE_DIR
+#
+# Makes its own Wine prefix (removed at the end), registers the stand-in for
+# .hsc files there, and checks:
+#   - the bundled examples, a small column, one with a failing member and one
+#     in folders with non-ASCII letters convert alike on both;
+#   - the server started by the tool is gone when the tool ends;
+#   - a server the user started is left running.
+set -uo pipefail
+linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
+standin_pid=
+cleanup() {
+  [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null
+  wineserver -k 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+wine "$standin" /RegServer || { echo "FAIL: the stand-in server could not be registered"; exit 1; }
+wineserver -w
+printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.Application"}' \
+  >"$work/standin-members.json"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+windows_path() { echo "Z:${1//\//\\}"; }
+# A stand-in server of this prefix (Wine shows it by its Windows path).
+standin_running() {
+  local pid
+  for pid in $(pgrep -f '^[A-Za-z]:.*fenwold-standin\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+
+# convert NAME CASE [tool options]: runs both tools on CASE and compares.
+convert() {
+  local name=$1 case_file=$2
+  shift 2
+  local out="$work/out-$name"
+  mkdir -p "$out/linux" "$out/windows"
+  "$linux_tool" "$case_file" -o "$out/linux/column.trn" "$@" >"$out/linux/stdout" 2>"$out/linux/stderr"
+  local linux_status=$?
+  wine "$windows_tool" "$(windows_path "$case_file")" -o "$(windows_path "$out/windows/column.trn")" \
+    --member-map "$(windows_path "$work/standin-members.json")" "$@" \
+    >"$out/windows/stdout" 2>"$out/windows/stderr"
+  local windows_status=$?
+  [ "$linux_status" = "$windows_status" ] ||
+    fail "$name: exit status $windows_status through COM, $linux_status through the built-in simulator"
+  if [ -f "$out/linux/column.trn" ] || [ -f "$out/windows/column.trn" ]; then
+    cmp -s "$out/linux/column.trn" "$out/windows/column.trn" ||
+      fail "$name: the column data files differ"
+  fi
+  # A failure's reason names the member path through COM; the rest is alike.
+  if [ "${COMPARE_REASONS:-exact}" = exact ]; then
+    diff <(tr -d '\r' <"$out/windows/stderr") "$out/linux/stderr" >/dev/null ||
+      fail "$name: the messages differ: $(diff <(tr -d '\r' <"$out/windows/stderr") "$out/linux/stderr")"
+  else
+    grep -qF "$COMPARE_REASONS" "$out/windows/stderr" ||
+      fail "$name: the server's reason \"$COMPARE_REASONS\" is not in: $(cat "$out/windows/stderr")"
+  fi
+  if standin_running && [ -z "$standin_pid" ]; then
+    sleep 2
+    standin_running && fail "$name: the server the tool started is still running"
+  fi
+}
+
+convert debutanizer "$source_dir/examples/debutanizer.hsc"
+convert gas-plant-T-100 "$source_dir/examples/gas-plant.hsc" -c T-100
+convert gas-plant-T-101 "$source_dir/examples/gas-plant.hsc" -c T-101
+
+# A member the server fails to answer.
+python3 - "$source_dir/tests/data/convert/small_column.hsc" "$work/failing.hsc" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+stage = doc["Flowsheet"]["Operations"][0]["ColumnFlowsheet"]["ColumnStageList"][1]["SeparationStage"]
+stage["Temperature"] = {"$fail": "stage temperature not converged"}
+json.dump(doc, open(sys.argv[2], "w"))
+PY
+COMPARE_REASONS="stage temperature not converged" convert failing "$work/failing.hsc"
+
+# Non-ASCII letters in the case's and the output's paths.
+mkdir -p "$work/Käse Örtchen"
+cp "$source_dir/tests/data/convert/small_column.hsc" "$work/Käse Örtchen/Säule é.hsc"
+convert non-ascii "$work/Käse Örtchen/Säule é.hsc"
+
+# A server the user started is left running.
+wine "$standin" >/dev/null 2>&1 &
+standin_pid=$!
+sleep 5
+convert already-running "$source_dir/tests/data/convert/small_column.hsc"
+kill -0 "$standin_pid" 2>/dev/null || fail "the server the user started was quit by the tool"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all COM end-to-end checks passed"
