@@ -43,19 +43,70 @@ std::string SystemReason(DWORD error) {
   return Utf8FromPath(std::filesystem::path(reason));
 }
 
+// Every name and link of one file shares its volume and file index.
+bool SameFile(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION info[2];
+  const std::string* paths[2] = {&a, &b};
+  for (int i = 0; i < 2; ++i) {
+    const HANDLE file = ::CreateFileW(Wide(*paths[i]).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const BOOL got = ::GetFileInformationByHandle(file, &info[i]);
+    ::CloseHandle(file);
+    if (!got) return false;
+  }
+  return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&
+         info[0].nFileIndexHigh == info[1].nFileIndexHigh &&
+         info[0].nFileIndexLow == info[1].nFileIndexLow;
+}
+
+constexpr const char* kNotRegular = "it is not a regular file, and only a regular file is replaced";
+
+bool IsSpecial(const struct _stat64& st) {
+  return !(st.st_mode & _S_IFREG) && !(st.st_mode & _S_IFDIR);
+}
+
 }  // namespace
 
-FilePrintTarget::FilePrintTarget(std::string path) : path_(std::move(path)), final_(path_) {
+void RefuseSpecialFile(const std::string& path) {
   struct _stat64 st;
-  if (::_wstat64(Wide(final_).c_str(), &st) == 0) {
+  if (::_wstat64(Wide(path).c_str(), &st) == 0 && IsSpecial(st))
+    throw Failure("cannot write " + path + ": " + kNotRegular);
+}
+
+FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging staging)
+    : path_(std::move(path)), final_(path_) {
+  struct _stat64 st;
+  const bool exists = ::_wstat64(Wide(final_).c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) Fail(errno);
+  if (exists) {
     if (st.st_mode & _S_IFDIR) Fail(EISDIR);
+    if (IsSpecial(st)) Refuse(kNotRegular);
+    if (!keep.empty() && SameFile(keep, final_))
+      Refuse(
+          "it is the case file being converted; choose another name for the "
+          "column data file");
     if (::_waccess(Wide(final_).c_str(), 2) != 0) Fail(errno);  // read-only
-  } else if (errno != ENOENT) {
-    Fail(errno);
   }
 
-  // A short temporary name of fixed length, so that any name the folder can
-  // hold can also be written. Binary mode: every byte goes out as written.
+  Stage(staging);
+  if (fd_ < 0) {
+    const int error = errno;
+    // The folder allows no new file, but the file may be written: write it in
+    // place, as the system would with any program that empties and rewrites.
+    Discard();
+    if (!exists || error != EACCES) Fail(error);
+    fd_ = ::_wopen(Wide(final_).c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
+    if (fd_ < 0) Fail(errno);
+    in_place_ = true;
+  }
+}
+
+// Windows has no file without a name to link in later: the staging file always
+// has a hidden name, a short one of fixed length, so that any name the folder
+// can hold can also be staged. Binary mode: every byte goes out as written.
+void FilePrintTarget::Stage(Staging) {
   const std::string stem = FolderOf(final_) + ".fenwold-";
   const auto seed = static_cast<unsigned long>(
       std::chrono::steady_clock::now().time_since_epoch().count() ^ ::GetCurrentProcessId());
@@ -66,16 +117,19 @@ FilePrintTarget::FilePrintTarget(std::string path) : path_(std::move(path)), fin
     fd_ = ::_wopen(Wide(temporary_).c_str(),
                    _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
     if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
-      const int error = errno;
       temporary_.clear();
-      Fail(error);
+      return;
     }
   }
 }
 
-FilePrintTarget::~FilePrintTarget() {
+FilePrintTarget::~FilePrintTarget() { Discard(); }
+
+void FilePrintTarget::Discard() {
   if (fd_ >= 0) ::_close(fd_);
+  fd_ = -1;
   if (!temporary_.empty()) ::_wremove(Wide(temporary_).c_str());
+  temporary_.clear();
 }
 
 void FilePrintTarget::WriteToSink(std::string_view bytes) {
@@ -93,16 +147,32 @@ void FilePrintTarget::Close() {
   const int fd = fd_;
   fd_ = -1;
   if (::_close(fd) != 0) Fail(errno);
-  // Replaces an existing file at once; the write-through returns only once the
-  // move is on the disk.
-  if (!::MoveFileExW(Wide(temporary_).c_str(), Wide(final_).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    throw Failure("cannot write " + path_ + ": " + SystemReason(::GetLastError()));
-  temporary_.clear();
+  // Replaces an existing file at once; with write-through it returns only
+  // once the move is on the disk.
+  if (!in_place_) {
+    if (!::MoveFileExW(Wide(temporary_).c_str(), Wide(final_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      system_failed_ = true;
+      Refuse(SystemReason(::GetLastError()));
+    }
+    temporary_.clear();
+  }
+  Discard();
 }
 
-void FilePrintTarget::Fail(int error) const {
-  throw Failure("cannot write " + path_ + ": " + std::strerror(error));
+void FilePrintTarget::Fail(int error) {
+  system_failed_ = true;
+  std::string reason = std::strerror(error);
+  if (in_place_)
+    reason +=
+        "; the folder allows no new file, so the file was being written "
+        "in place and is "
+        "now incomplete";
+  throw Failure("cannot write " + path_ + ": " + reason);
+}
+
+void FilePrintTarget::Refuse(const std::string& reason) {
+  throw Failure("cannot write " + path_ + ": " + reason);
 }
 
 }  // namespace fenwold

@@ -41,7 +41,7 @@ inline std::filesystem::path TestFolder() {
 inline std::string WriteCase(const std::filesystem::path& folder, const std::string& name,
                              const nlohmann::json& doc) {
   const std::filesystem::path path = folder / PathFromUtf8(name);
-  std::ofstream(path) << doc.dump(1);
+  std::ofstream(path, std::ios::binary) << doc.dump(1);
   return Utf8FromPath(path);
 }
 
