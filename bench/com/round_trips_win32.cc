@@ -37,8 +37,8 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 void Convert(fenwold::sim::Simulator& simulator, const std::string& path) {
   fenwold::ScriptedUi ui;
   ui.open_answers.push_back(path);
-  ui.save_answers.push_back((std::filesystem::temp_directory_path() / "fenwold-com-bench.trn")
-                                .string());
+  ui.save_answers.push_back(
+      (std::filesystem::temp_directory_path() / "fenwold-com-bench.trn").string());
   ui.pick_answers.push_back(std::string());
   fenwold::MainConv command(simulator, ui);
   command.ConvertCase();

@@ -35,6 +35,15 @@ double NumberOf(const VARIANT& value, const std::string& path) {
   return number->dblVal;
 }
 
+// An argument of a text that `text` keeps owning.
+VARIANT TextArgument(const Bstr& text) {
+  VARIANT arg;
+  VariantInit(&arg);
+  arg.vt = VT_BSTR;
+  arg.bstrVal = text.get();
+  return arg;
+}
+
 // A plain value the server returned: a text, a number, a boolean or an array.
 class ValueNode final : public Node {
  public:
@@ -139,10 +148,7 @@ class DispatchNode final : public Node {
   }
   Object Item(std::string_view name) const override {
     Bstr text(name);
-    VARIANT arg;
-    VariantInit(&arg);
-    arg.vt = VT_BSTR;
-    arg.bstrVal = text.get();
+    VARIANT arg = TextArgument(text);
     return ItemOf(arg, "Item(\"" + std::string(name) + "\")");
   }
   std::vector<std::string> Names() const override {
@@ -152,10 +158,7 @@ class DispatchNode final : public Node {
   }
   double GetValue(std::string_view unit) const override {
     Bstr text(unit);
-    VARIANT arg;
-    VariantInit(&arg);
-    arg.vt = VT_BSTR;
-    arg.bstrVal = text.get();
+    const VARIANT arg = TextArgument(text);
     Variant value;
     Call("GetValue", DISPATCH_METHOD, {arg}, value, "GetValue(\"" + std::string(unit) + "\")");
     return NumberOf(*value, path_ + ".GetValue(\"" + std::string(unit) + "\")");
