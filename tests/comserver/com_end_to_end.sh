@@ -11,6 +11,7 @@
 #   - the bundled examples, a small column, one with a failing member and one
 #     in folders with non-ASCII letters convert alike on both;
 #   - the server started by the tool is gone when the tool ends;
+#   - --probe reports which members of the table the server knows;
 #   - a server the user started is left running.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
@@ -94,6 +95,19 @@ COMPARE_REASONS="stage temperature not converged" convert failing "$work/failing
 mkdir -p "$work/Käse Örtchen"
 cp "$source_dir/tests/data/convert/small_column.hsc" "$work/Käse Örtchen/Säule é.hsc"
 convert non-ascii "$work/Käse Örtchen/Säule é.hsc"
+
+# --probe: the server tells which members it knows on which objects.
+printf '{"format": "fenwold-members/1", "members": {"StageLiquid": {"path": "NoSuchMember"}}}' \
+  >"$work/probe-members.json"
+wine "$windows_tool" "$(windows_path "$source_dir/examples/debutanizer.hsc")" --probe \
+  --member-map "$(windows_path "$work/probe-members.json")" >"$work/probe.txt" 2>&1 ||
+  fail "--probe: exit status $?: $(cat "$work/probe.txt")"
+grep -qP '^StageLiquid\tNoSuchMember\t\tnot found\r?$' "$work/probe.txt" ||
+  fail "--probe: a member the server lacks is not reported as not found: $(cat "$work/probe.txt")"
+grep -qP '^StreamTemperature\tTemperature\tconfirmed\t.*\bstream\b' "$work/probe.txt" ||
+  fail "--probe: the stream's Temperature is not reported: $(cat "$work/probe.txt")"
+grep -qP '^ColumnStageList\tColumnStages\tconfirmed\tcolumn flowsheet\r?$' "$work/probe.txt" ||
+  fail "--probe: ColumnStages is not reported on the column flowsheet alone: $(cat "$work/probe.txt")"
 
 # A server the user started is left running.
 wine "$standin" >/dev/null 2>&1 &

@@ -119,7 +119,11 @@ class Served : public IDispatch {
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
     for (UINT i = 0; i < count; ++i) ids[i] = i == 0 ? IdOf(names[0]) : DISPID_UNKNOWN;
-    return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
+    if (count != 1 || !Knows(ids[0], names[0])) {
+      ids[0] = DISPID_UNKNOWN;
+      return DISP_E_UNKNOWNNAME;
+    }
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params,
                                    VARIANT* result, EXCEPINFO* info, UINT*) override {
@@ -142,6 +146,20 @@ class Served : public IDispatch {
 
  private:
   void Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer);
+
+  // Whether this object has the member: as a type library would say, a
+  // member that exists but fails when asked is known.
+  bool Knows(DISPID id, const wchar_t* name) const {
+    if (id < kFirstMember || value_.IsEmpty()) return true;
+    try {
+      value_.Get(Utf8(name));
+      return true;
+    } catch (const Failure& failure) {
+      const std::string reason = failure.what();
+      return reason.find("has no member") == std::string::npos &&
+             reason.find("is not an object") == std::string::npos;
+    }
+  }
 
   LONG refs_ = 1;
 };
