@@ -48,6 +48,7 @@ void MainConv::ConvertCase() {
   failed_ = false;
   reason_.clear();
   missing_.clear();
+  saved_path_.clear();
   outcome_ = Outcome::kCancelled;
 
   // 1. The convertible types, set anew; and a fresh column record, so that no
@@ -189,7 +190,9 @@ void MainConv::RunColumnConversion(const std::string& chosen, const CaseSummary&
 
   // 22. Write. A failed write is an error, never "File saved".
   Integer status = 0;
-  if (!Step([&] { WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status); })) {
+  if (!Step([&] {
+        WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status, &saved_path_);
+      })) {
     ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + reason_);
     outcome_ = Outcome::kWriteFailed;
     return;

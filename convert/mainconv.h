@@ -51,6 +51,9 @@ class MainConv {
   // The reason of the last step that failed in the last conversion (the
   // simulator's own words), or the empty text.
   const std::string& LastReason() const { return reason_; }
+  // The column data file the last conversion wrote, or the empty text when it
+  // wrote none.
+  const std::string& LastSavedPath() const { return saved_path_; }
   // True once a conversion has opened a case; CurrentCase is the no-case
   // placeholder (an empty reference) until then.
   bool HasCase() const { return !CurrentCase.IsEmpty(); }
@@ -87,6 +90,7 @@ class MainConv {
   Ui& ui_;
   bool failed_ = false;  // the failure indicator of one run
   std::string reason_;   // the reason of the last failed step
+  std::string saved_path_;
   std::vector<std::string> missing_;
   Outcome outcome_ = Outcome::kNotRun;
 };

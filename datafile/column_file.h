@@ -42,8 +42,11 @@ inline constexpr std::string_view kColumnFileFilter = "TARNO File (*.trn)|*.trn"
 // cannot be created, a write fails, an index is outside a table of the
 // record) throws Failure("cannot write <path>: <reason>"); status then stays
 // 0, an earlier file of that name is intact and no temporary file is left.
+// When `saved_path` is given, it receives the path of the file once the file
+// is complete, and is left alone otherwise.
 void WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column, Integer unit_type_code,
-                     const std::string& unit_type_name, Ui& ui, Integer& status);
+                     const std::string& unit_type_name, Ui& ui, Integer& status,
+                     std::string* saved_path = nullptr);
 
 // Writes sections A to M of the file into `target`, from its current column.
 // Throws Failure as described above, from the record's tables or the target;
