@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/check_tool.h"
 #include "cli/cli_ui.h"
 #include "convert/list_operations.h"
 #include "convert/mainconv.h"
@@ -64,10 +65,14 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   std::string output;
   std::optional<std::string> column;
   bool list = false;
+  bool check = false;
   app.add_option("CASE", case_path, "the simulation case (.hsc)")->required();
   app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)");
   app.add_option("-c,--column", column, "the column to convert when the case has several");
   app.add_flag("--list", list, "list the convertible operations of CASE and exit");
+  app.add_flag("--check", check,
+               "after writing, check the file as fenwold-check does and print its report to "
+               "standard error (the exit status stays that of the conversion)");
   app.footer(kFooter);
   try {
     app.parse(argc, argv);
@@ -87,6 +92,7 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   if ((outcome == MainConv::Outcome::kOpenFailed || outcome == MainConv::Outcome::kInvalidCase) &&
       !command.LastReason().empty())
     err << "The simulator's reason: " << command.LastReason() << '\n';
+  if (check && !command.LastSavedPath().empty()) CheckFile(command.LastSavedPath(), err);
   return ExitStatus(outcome);
 }
 

@@ -7,6 +7,7 @@
 
 #include "sim/builtin_simulator.h"
 #include "tests/convert/case_files.h"
+#include "tests/datafile/sample_column.h"
 
 namespace fenwold::cli {
 namespace {
@@ -108,6 +109,47 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
     const ToolRun run = Tool(args);
     EXPECT_EQ(run.status, k.status) << k.name << "\n" << run.err;
     EXPECT_THAT(run.err, HasSubstr(k.err)) << k.name;
+  }
+}
+
+// --check reads the file just written back and reports on it. A stage
+// profile read that fails at the first stage's pressure leaves the second
+// stage at 0, which the check flags.
+TEST_F(ConvertToolTest, CheckReportsOnTheFileWritten) {
+  Json no_pressure = testing::SmallColumn();
+  no_pressure
+      ["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0/SeparationStage/Pressure"_json_pointer] =
+          {{"$fail", "no pressure"}};
+  const std::string out = (folder / "out").string();  // written as out.TRN
+  const std::string summary =
+      out + ".TRN: ok: column T-1, 2 stages, 2 components, 1 feed, 2 products, 0 pump-arounds\n";
+  const struct {
+    const char* name;
+    Json doc;
+    std::vector<std::string> flags;
+    int status;
+    std::string report;  // the end of standard error; @ for the line of stage 2's temperature
+  } cases[] = {
+      {"clean", testing::SmallColumn(), {"--check"}, kExitSaved, summary},
+      {"warned",
+       no_pressure,
+       {"--check"},
+       kExitIncomplete,
+       summary + out +
+           ".TRN:@: warning: stage 2: the temperature is 0 while its neighbours' are not\n"},
+      {"without --check", testing::SmallColumn(), {}, kExitSaved, "into TARNO\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {testing::WriteCase(folder, "case.hsc", c.doc), "-o", out};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err;
+    std::string report = c.report;
+    if (const std::size_t at = report.find('@'); at != std::string::npos)
+      report.replace(at, 1,
+                     std::to_string(testing::LineOf(testing::ReadFile(out + ".TRN"),
+                                                    "CSM_StgByStgTempPress =  2 ")));
+    EXPECT_TRUE(run.err.ends_with(report)) << c.name << "\n" << run.err;
   }
 }
 
