@@ -10,6 +10,7 @@
 #include "app/artwork.h"
 #include "app/frm_about.h"
 #include "app/placement.h"
+#include "app/profile_view.h"
 #include "app/program.h"
 #include "app/twips.h"
 #include "convert/mainconv.h"
@@ -52,6 +53,10 @@ void frmMain::CreateActions() {
   mnuFileConvert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(mnuFileConvert, &QAction::triggered, this, &frmMain::ConvertCase);
 
+  mnuFileView = new QAction("&View Column File...", this);
+  mnuFileView->setObjectName("mnuFileView");
+  connect(mnuFileView, &QAction::triggered, this, &frmMain::ViewColumnFile);
+
   mnuExit = new QAction("E&xit", this);
   mnuExit->setObjectName("mnuExit");
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -66,6 +71,7 @@ void frmMain::CreateMenus() {
   mnuFile = menuBar()->addMenu("&File");
   mnuFile->setObjectName("mnuFile");
   mnuFile->addAction(mnuFileConvert);
+  mnuFile->addAction(mnuFileView);
   mnuFile->addAction(mnuExit);
 
   mnuHelp = menuBar()->addMenu("&Help");
@@ -127,7 +133,15 @@ void frmMain::CloseOtherWindows() {
   }
 }
 
-void frmMain::ConvertCase() { conversion_.ConvertCase(); }
+// After "File saved", the profiles of the file just written are offered in a
+// box that waits for nobody.
+void frmMain::ConvertCase() {
+  conversion_.ConvertCase();
+  if (!conversion_.LastSavedPath().empty())
+    OfferProfileView(this, QString::fromStdString(conversion_.LastSavedPath()));
+}
+
+void frmMain::ViewColumnFile() { app::ViewColumnFile(this); }
 
 void frmMain::About() {
   frmAbout about(this);

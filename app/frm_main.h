@@ -1,8 +1,8 @@
 #ifndef FENWOLD_APP_FRM_MAIN_H_
 #define FENWOLD_APP_FRM_MAIN_H_
 
-// The main window: the File menu (Convert, Exit) and the Help menu (About)
-// over a background picture. It runs the conversion command of the MainConv
+// The main window: the File menu (Convert, View Column File, Exit) and the
+// Help menu (About) over a background picture. It runs the conversion command of the MainConv
 // it is given, which lives as long as the window.
 //
 // Load (construction) restores the placement from the settings and sets the
@@ -42,6 +42,7 @@ class frmMain : public QMainWindow {
   void CloseOtherWindows();
 
   void ConvertCase();
+  void ViewColumnFile();
   void About();
   void Exit();
 
@@ -49,6 +50,7 @@ class frmMain : public QMainWindow {
 
   QMenu* mnuFile = nullptr;
   QAction* mnuFileConvert = nullptr;
+  QAction* mnuFileView = nullptr;
   QAction* mnuExit = nullptr;
   QMenu* mnuHelp = nullptr;
   QAction* mnuHelpAbout = nullptr;

@@ -47,7 +47,10 @@ TEST(frmMainTest, CaptionAndMenus) {
     const char* title;
     std::vector<const char*> items;  // object name, text, shortcut, ...
   } cases[] = {
-      {"mnuFile", "&File", {"mnuFileConvert", "C&onvert", "Ctrl+O", "mnuExit", "E&xit", "Ctrl+X"}},
+      {"mnuFile",
+       "&File",
+       {"mnuFileConvert", "C&onvert", "Ctrl+O", "mnuFileView", "&View Column File...", "",
+        "mnuExit", "E&xit", "Ctrl+X"}},
       {"mnuHelp", "&Help", {"mnuHelpAbout", "&About", ""}},
   };
   const QList<QAction*> menus = program.window.menuBar()->actions();
