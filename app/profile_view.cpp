@@ -74,9 +74,9 @@ struct MarkedStages {
 
 std::vector<MarkedStages> Marks(const ColumnRecord& column) {
   std::vector<MarkedStages> marks = {
-      {"Feed stages", QScatterSeries::MarkerShapeTriangle, QColor(0, 140, 0), {}},
-      {"Draw stages", QScatterSeries::MarkerShapeRectangle, QColor(200, 0, 0), {}},
-      {"Pump-around stages", QScatterSeries::MarkerShapeCircle, QColor(0, 0, 200), {}},
+      {"Feed", QScatterSeries::MarkerShapeTriangle, QColor(0, 140, 0), {}},
+      {"Draw", QScatterSeries::MarkerShapeRectangle, QColor(200, 0, 0), {}},
+      {"Pump-around", QScatterSeries::MarkerShapeCircle, QColor(0, 0, 200), {}},
   };
   for (Integer i = 0; i < column.NumFeeds; ++i) marks[0].stages.push_back(column.FeedStage.at(i));
   for (Integer i = 0; i < column.NumProducts; ++i)
@@ -180,6 +180,12 @@ void ProfileView::PlotProfiles() {
   Mark(kTemperature, temperature);
   Mark(kPressure, pressure);
   Mark(kFlows, liquid);
+  // The temperature chart's legend is the key of the marks, below the chart;
+  // a curve named as its chart needs no legend.
+  QChart* t = charts_[kTemperature];
+  t->legend()->setAlignment(Qt::AlignBottom);
+  for (QLegendMarker* marker : t->legend()->markers(t->series().first())) marker->setVisible(false);
+  charts_[kPressure]->legend()->setVisible(false);
 }
 
 // The composition charts hold the ticked components only; they are drawn

@@ -132,8 +132,7 @@ TEST(ProfileViewTest, ChartsByStageWithMarkedStages) {
     const struct {
       const char* name;
       std::set<int> stages;
-    } marks[] = {
-        {"Feed stages", {12}}, {"Draw stages", {1, 18, 24}}, {"Pump-around stages", {5, 7}}};
+    } marks[] = {{"Feed", {12}}, {"Draw", {1, 18, 24}}, {"Pump-around", {5, 7}}};
     for (const auto& m : marks) {
       QScatterSeries* series = Marks(chart, m.name);
       ASSERT_NE(series, nullptr) << m.name;
@@ -183,7 +182,7 @@ TEST(ProfileViewTest, ComponentsTickedUpToTenAndChosenInTheList) {
       EXPECT_EQ(curves.back()->name(), QString("C%1").arg(components));
       EXPECT_EQ(curves.back()->color(),
                 list->item(components - 1)->data(Qt::DecorationRole).value<QColor>());
-      EXPECT_EQ(Stages(Marks(view->chart(plot), "Feed stages")), std::set<int>{});
+      EXPECT_EQ(Stages(Marks(view->chart(plot), "Feed")), std::set<int>{});
     }
   }
 }
