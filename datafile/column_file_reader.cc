@@ -25,21 +25,42 @@ struct Place {
   int number = 0;
   int count = 0;
   const char* counter = nullptr;
+  // The stage or stream a component line belongs to: "stage 5, ".
+  const char* outer = nullptr;
+  int outer_number = 0;
 };
 
 std::string Describe(const Place& place) {
   if (place.item == nullptr) return {};
-  return std::string(" for ") + place.item + " " + std::to_string(place.number) + " of " +
+  std::string text = " for ";
+  if (place.outer != nullptr)
+    text += std::string(place.outer) + " " + std::to_string(place.outer_number) + ", ";
+  return text + place.item + " " + std::to_string(place.number) + " of " +
          std::to_string(place.count) + " (" + place.counter + ")";
+}
+
+// Bytes of the file quoted in a message: printable ASCII as it is, every
+// other byte as \xNN, so that a message is plain text whatever the file holds.
+std::string Quote(std::string_view bytes) {
+  std::string text = "\"";
+  for (const char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b >= 0x20 && b < 0x7F) {
+      text += byte;
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(b));
+      text += escaped;
+    }
+  }
+  return text + "\"";
 }
 
 // A short quotation of the line that stands at the fault.
 std::string Found(std::string_view text) {
   constexpr std::size_t kShown = 40;
   if (text.empty()) return ", found an empty line";
-  std::string shown(text.substr(0, kShown));
-  if (text.size() > kShown) shown += "...";
-  return ", found \"" + shown + "\"";
+  return ", found " + Quote(text.substr(0, kShown)) + (text.size() > kShown ? "..." : "");
 }
 
 // The item that stands at a fault inside a line: from the first character
@@ -48,7 +69,7 @@ std::string FoundItem(std::string_view rest) {
   const std::size_t begin = rest.find_first_not_of(' ');
   if (begin == std::string_view::npos) return ", found the end of the line";
   const std::size_t end = rest.find(' ', begin);
-  return ", found \"" + std::string(rest.substr(begin, end - begin)) + "\"";
+  return ", found " + Quote(rest.substr(begin, end - begin));
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -436,7 +457,8 @@ void ReadStages(Reader& r, ColumnFileData& data) {
     StageRecord& s = column.Stages.at(k);
     for (Integer c = 0; c < components; ++c) {
       r.Read([&](Line& line) {
-        line.Key("CSM_StageComposition = ", {"component", c + 1, components, "CSM_NumComponents"});
+        line.Key("CSM_StageComposition = ",
+                 {"component", c + 1, components, "CSM_NumComponents", "stage", k + 1});
         line.Int(static_cast<Integer>(k + 1), "stage number");
         line.Text(" ,   ");
         line.Int(static_cast<Integer>(c + 1), "component number");
@@ -580,7 +602,8 @@ void ReadMaterialStreams(Reader& r, const layout::StreamSection& keys, const cha
     r.Fixed(keys.composition_heading);
     for (Integer c = 0; c < components; ++c) {
       r.Read([&](Line& line) {
-        line.Key(keys.composition, {"component", c + 1, components, "CSM_NumComponents"});
+        line.Key(keys.composition,
+                 {"component", c + 1, components, "CSM_NumComponents", items, i + 1});
         line.Int(number, "running number");
         line.Text(" , ");
         line.Int(static_cast<Integer>(c + 1), "component number");

@@ -39,6 +39,12 @@ std::string Replaced(std::string file, const std::string& from, const std::strin
   return at == std::string::npos ? file : file.replace(at, from.size(), to);
 }
 
+// `file` without the line that begins with `prefix`.
+std::string WithoutLine(const std::string& file, const std::string& prefix) {
+  const std::size_t at = file.find(prefix);
+  return file.substr(0, at) + file.substr(file.find("\r\n", at) + 2);
+}
+
 // Columns of every shape the writer meets, up to the largest: each reads back
 // without a fault and writes again to the same bytes.
 TEST(ColumnFileReader, RoundTripOverWrittenColumns) {
@@ -161,6 +167,15 @@ TEST(ColumnFileReader, BrokenFiles) {
        {{line("CSM_CompName =  5 "),
          "expected an empty line after the 4 components of CSM_NumComponents, found "
          "\"CSM_CompName =  5 ,  n-Pentane\""}}},
+      {"a heading with a byte outside ASCII",
+       Replaced(good, "[### Unit Names]", "[### Unit N\xE4mes]"),
+       {{line("[### Unit Names]"),
+         "expected \"[### Unit Names]\", found \"[### Unit N\\xE4mes]\""}}},
+      {"a stage composition line missing",
+       WithoutLine(good, "CSM_StageComposition =  8  ,    5 "),
+       {{line("CSM_StageComposition =  8  ,    5 "),
+         "expected \"CSM_StageComposition = \" for stage 8, component 5 of 5 "
+         "(CSM_NumComponents), found an empty line"}}},
       {"a count outside its table",
        Replaced(good, "CSM_NumPumpArounds =  1 ", "CSM_NumPumpArounds =  12 "),
        {{line("CSM_NumPumpArounds"), "column 22: expected a count from 0 to 11, found \"12\""}}},
