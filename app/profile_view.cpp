@@ -123,6 +123,7 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   side_layout->setContentsMargins(0, 0, 0, 0);
   auto* summary = new QLabel(Text(ColumnSummary(data)) + "\n" + path);
   summary->setObjectName("summary");
+  summary->setTextFormat(Qt::PlainText);  // names from the file are never markup
   summary->setWordWrap(true);
   summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   side_layout->addWidget(summary);
@@ -278,6 +279,7 @@ ProfileView* ShowColumnFile(QWidget* owner, const QString& path) {
     }
     QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, owner);
     box.setObjectName("dlgColumnFileFaults");
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     return nullptr;
   }
@@ -302,6 +304,7 @@ QMessageBox* OfferProfileView(QWidget* owner, const QString& path) {
                                   .arg(QFileInfo(path).fileName()),
                               QMessageBox::NoButton, owner);
   box->setObjectName("dlgOfferProfiles");
+  box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   QPushButton* show = box->addButton("Show Profiles", QMessageBox::AcceptRole);
