@@ -2,10 +2,24 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
+
+#include "datafile/real_format.h"
 
 namespace fenwold {
 
 namespace {
+
+// The print form of the largest finite magnitude, without its sign position
+// and trailing blank: "1.79769313486232E+308".
+std::string_view LargestPrinted() {
+  static const std::string printed = [] {
+    char buffer[kMaxRealChars];
+    char* end = FormatReal(std::numeric_limits<double>::max(), buffer);
+    return std::string(buffer + 1, end - 1);
+  }();
+  return printed;
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -97,7 +111,14 @@ bool ReadPrintReal(std::string_view text, std::size_t& at, double& value) {
   double v = 0;
   const char* first = text.data() + (negative ? number : number + 1);
   const auto [end, error] = std::from_chars(first, text.data() + i, v);
-  if (error != std::errc() || end != text.data() + i) return false;
+  if (error == std::errc::result_out_of_range && end == text.data() + i &&
+      text.substr(number + 1, i - number - 1) == LargestPrinted()) {
+    // The largest finite magnitude rounds up past itself in 15 digits; it is
+    // the only printed value beyond the range of a double.
+    v = negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+  } else if (error != std::errc() || end != text.data() + i) {
+    return false;
+  }
   value = v;
   at = i + 1;
   return true;

@@ -65,6 +65,7 @@ TEST(ColumnFileReader, RoundTripOverWrittenColumns) {
          c.Stages.at(1).Temperature = -1e-300;
          c.Stages.at(1).Pressure = kInfinity;
          c.Stages.at(2).HeatDuty = -kInfinity;
+         c.Stages.at(0).HeatDuty = -std::numeric_limits<double>::max();
          c.Stages.at(2).LiquidFlow = std::numeric_limits<double>::quiet_NaN();
          c.PumpArounds.at(0).DrawStage = -3;
          c.FeedStage.at(0) = -32768;

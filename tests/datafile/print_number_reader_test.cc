@@ -20,10 +20,31 @@ std::string Printed(double value) {
 // Every real the writer prints reads back to a value that prints the same.
 TEST(PrintNumberReader, ReadsEveryPrintedReal) {
   std::mt19937_64 random(7);
-  std::vector<double> values = {0,       1,       -1,    .5,     -.25,   1000,
-                                25.5,    101.325, 1e15,  1e14,   1e-4,   1e-5,
-                                9.99e14, 1.5e-7,  1e100, 1e-300, -3e-12, 123456789012345.0,
-                                1.0 / 3, 2.0 / 3, 1e308};
+  std::vector<double> values = {0,
+                                1,
+                                -1,
+                                .5,
+                                -.25,
+                                1000,
+                                25.5,
+                                101.325,
+                                1e15,
+                                1e14,
+                                1e-4,
+                                1e-5,
+                                9.99e14,
+                                1.5e-7,
+                                1e100,
+                                1e-300,
+                                -3e-12,
+                                123456789012345.0,
+                                1.0 / 3,
+                                2.0 / 3,
+                                1e308,
+                                -0.0,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                -1.7976931348623157e308};
   for (int k = 0; k < 20000; ++k) {
     const double magnitude =
         std::pow(10.0, std::uniform_real_distribution<double>(-30, 30)(random));
@@ -70,6 +91,7 @@ TEST(PrintNumberReader, RefusesWhatThePrintFormNeverGives) {
       " 1234567890123456 ",
       " .1234567890123456 ",
       " 1E+400 ",
+      " 1.8E+308 ",
       "-NAN ",
       " inf ",
       " NaN ",
