@@ -52,16 +52,6 @@ std::vector<double> Values(const ColumnRecord& column, Field field) {
   return values;
 }
 
-QLineSeries* AddCurve(QChart* chart, const QString& name, const std::vector<double>& values,
-                      const QColor& colour = QColor()) {
-  auto* series = new QLineSeries(chart);
-  series->setName(name);
-  series->replace(Curve(values));
-  if (colour.isValid()) series->setColor(colour);
-  chart->addSeries(series);
-  return series;
-}
-
 // The stages a mark of each kind stands on, numbered as the stage lines:
 // feed and product stages as stored, pump-around stages (0-based positions)
 // plus one.
@@ -163,7 +153,10 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
 
   PlotProfiles();
   PlotCompositions();
-  connect(components_, &QListWidget::itemChanged, this, [this] { PlotCompositions(); });
+  connect(components_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    ShowComponent(components_->row(item), item->checkState() == Qt::Checked);
+    PlaceCompositionMarks();
+  });
 }
 
 ProfileView::~ProfileView() = default;
@@ -174,97 +167,137 @@ void ProfileView::PlotProfiles() {
   const auto pressure = Values(column, [](const StageRecord& s) { return s.Pressure; });
   const auto liquid = Values(column, [](const StageRecord& s) { return s.LiquidFlow; });
   const auto vapour = Values(column, [](const StageRecord& s) { return s.VapourFlow; });
-  AddCurve(charts_[kTemperature], "Temperature", temperature);
-  AddCurve(charts_[kPressure], "Pressure", pressure);
-  AddCurve(charts_[kFlows], "Liquid", liquid);
-  AddCurve(charts_[kFlows], "Vapour", vapour);
-  Mark(kTemperature, temperature);
-  Mark(kPressure, pressure);
-  Mark(kFlows, liquid);
+  const auto set_up = [this](Plot plot, std::initializer_list<const std::vector<double>*> curves,
+                             std::initializer_list<const char*> names) {
+    Range range;
+    for (const std::vector<double>* values : curves) range.Add(*values);
+    SetUp(plot, range);
+    auto name = names.begin();
+    for (const std::vector<double>* values : curves) AddCurve(plot, *name++, *values);
+    PlaceMarks(plot, **curves.begin());
+  };
+  set_up(kTemperature, {&temperature}, {"Temperature"});
+  set_up(kPressure, {&pressure}, {"Pressure"});
+  set_up(kFlows, {&liquid, &vapour}, {"Liquid", "Vapour"});
   // The temperature chart's legend is the key of the marks, below the chart;
   // a curve named as its chart needs no legend.
   QChart* t = charts_[kTemperature];
   t->legend()->setAlignment(Qt::AlignBottom);
-  for (QLegendMarker* marker : t->legend()->markers(t->series().first())) marker->setVisible(false);
+  for (QLegendMarker* marker : t->legend()->markers(t->series().last())) marker->setVisible(false);
   charts_[kPressure]->legend()->setVisible(false);
 }
 
-// The composition charts hold the ticked components only; they are drawn
-// anew whenever a tick changes.
+// The composition charts span every component's values, so that ticking one
+// never rescales them. A component's curves are made when it is first ticked
+// and hidden when it is unticked.
 void ProfileView::PlotCompositions() {
   const ColumnRecord& column = data_->column;
   for (Plot plot : {kLiquidFractions, kVapourFractions}) {
-    QChart* chart = charts_[plot];
-    chart->removeAllSeries();
-    std::vector<double> first;
-    for (Integer c = 0; c < column.NumComponents; ++c) {
-      if (components_->item(c)->checkState() != Qt::Checked) continue;
-      const auto x = Values(column, [c, plot](const StageRecord& s) {
-        return plot == kLiquidFractions ? s.LiquidComposition.at(c) : s.VapourComposition.at(c);
-      });
-      AddCurve(chart, Text(column.ComponentNames.at(c)), x, ComponentColour(c));
-      if (first.empty()) first = x;
-    }
-    chart->legend()->setVisible(false);  // the component list is the legend
-    Mark(plot, first);
+    Range range{0, 1, true};
+    for (Integer c = 0; c < column.NumComponents; ++c) range.Add(Fractions(plot, c));
+    SetUp(plot, range);
+    charts_[plot]->legend()->setVisible(false);  // the component list is the legend
+  }
+  fractions_.assign(static_cast<std::size_t>(std::max<int>(column.NumComponents, 0)), {});
+  for (int c = 0; c < components_->count(); ++c)
+    ShowComponent(c, components_->item(c)->checkState() == Qt::Checked);
+  PlaceCompositionMarks();
+}
+
+std::vector<double> ProfileView::Fractions(Plot plot, int c) const {
+  return Values(data_->column, [c, plot](const StageRecord& s) {
+    return plot == kLiquidFractions ? s.LiquidComposition.at(c) : s.VapourComposition.at(c);
+  });
+}
+
+void ProfileView::ShowComponent(int c, bool shown) {
+  auto& curves = fractions_.at(static_cast<std::size_t>(c));
+  for (int i = 0; i < 2; ++i) {
+    const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
+    if (curves[i] == nullptr && !shown) continue;
+    if (curves[i] == nullptr)
+      curves[i] = AddCurve(plot, Text(data_->column.ComponentNames.at(c)), Fractions(plot, c),
+                           ComponentColour(c));
+    curves[i]->setVisible(shown);
   }
 }
 
-void ProfileView::Mark(Plot plot, const std::vector<double>& on) {
+// The marks of the composition charts sit on the first ticked component.
+void ProfileView::PlaceCompositionMarks() {
+  for (int i = 0; i < 2; ++i) {
+    const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
+    std::vector<double> on;
+    for (std::size_t c = 0; c < fractions_.size() && on.empty(); ++c)
+      if (fractions_[c][i] != nullptr && fractions_[c][i]->isVisible())
+        on = Fractions(plot, static_cast<int>(c));
+    PlaceMarks(plot, on);
+  }
+}
+
+void ProfileView::Range::Add(const std::vector<double>& values) {
+  for (const double v : values) {
+    if (!std::isfinite(v)) continue;
+    low = any ? std::min(low, v) : v;
+    high = any ? std::max(high, v) : v;
+    any = true;
+  }
+}
+
+QLineSeries* ProfileView::AddCurve(Plot plot, const QString& name,
+                                   const std::vector<double>& values, const QColor& colour) {
   QChart* chart = charts_[plot];
-  const int stages = data_->column.NumStages;
+  auto* series = new QLineSeries(chart);
+  series->setName(name);
+  series->replace(Curve(values));
+  if (colour.isValid()) series->setColor(colour);
+  chart->addSeries(series);
+  for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
+  return series;
+}
+
+// The stage along the bottom, the value up the side, and the empty series of
+// the marks.
+void ProfileView::SetUp(Plot plot, const Range& range) {
+  QChart* chart = charts_[plot];
+  auto* x = new QValueAxis(chart);
+  x->setTitleText("Stage");
+  x->setLabelFormat("%d");
+  x->setRange(1, std::max<int>(data_->column.NumStages, 2));
+  auto* y = new QValueAxis(chart);
+  y->setTitleText(kValueTitles[plot]);
+  const bool flat = !range.any || range.high - range.low < 1e-9;
+  y->setRange(flat ? range.low - 1 : range.low, flat ? range.high + 1 : range.high);
+  y->applyNiceNumbers();
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  int k = 0;
   for (const MarkedStages& mark : Marks(data_->column)) {
     auto* series = new QScatterSeries(chart);
     series->setName(mark.name);
     series->setMarkerShape(mark.shape);
     series->setMarkerSize(9);
     series->setColor(mark.colour);
-    for (const int stage : mark.stages) {
-      if (stage < 1 || stage > stages) continue;
-      const double y = on.empty() ? 0 : on[static_cast<std::size_t>(stage - 1)];
-      if (std::isfinite(y)) series->append(stage, y);
-    }
     chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
     // The marks are named in the temperature chart's legend only.
     if (plot != kTemperature)
       for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+    marks_[plot][k++] = series;
   }
+}
 
-  // Axes anew: the stage along the bottom, the value up the side.
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
-  auto* x = new QValueAxis(chart);
-  x->setTitleText("Stage");
-  x->setLabelFormat("%d");
-  x->setRange(1, std::max(stages, 2));
-  auto* y = new QValueAxis(chart);
-  y->setTitleText(kValueTitles[plot]);
-  double low = 0, high = 0;
-  bool any = false;
-  for (QAbstractSeries* s : chart->series()) {
-    for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
-      low = any ? std::min(low, p.y()) : p.y();
-      high = any ? std::max(high, p.y()) : p.y();
-      any = true;
+void ProfileView::PlaceMarks(Plot plot, const std::vector<double>& on) {
+  const int stages = data_->column.NumStages;
+  int k = 0;
+  for (const MarkedStages& mark : Marks(data_->column)) {
+    QList<QPointF> points;
+    for (const int stage : mark.stages) {
+      if (stage < 1 || stage > stages) continue;
+      const double y = on.empty() ? 0 : on[static_cast<std::size_t>(stage - 1)];
+      if (std::isfinite(y)) points.append(QPointF(stage, y));
     }
-  }
-  if (plot == kLiquidFractions || plot == kVapourFractions) {
-    low = std::min(low, 0.0);
-    high = std::max(high, 1.0);
-  }
-  if (high - low < 1e-9) {
-    low -= 1;
-    high += 1;
-  }
-  y->setRange(low, high);
-  y->applyNiceNumbers();
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  for (QAbstractSeries* s : chart->series()) {
-    s->attachAxis(x);
-    s->attachAxis(y);
+    marks_[plot][k++]->replace(points);
   }
 }
 

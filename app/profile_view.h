@@ -17,8 +17,10 @@
 //
 // The view is a modeless window owned by its parent, deleted when closed.
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -26,9 +28,10 @@
 #include "datafile/column_file_reader.h"
 
 class QChart;
-class QLabel;
+class QLineSeries;
 class QListWidget;
 class QMessageBox;
+class QScatterSeries;
 
 namespace fenwold::app {
 
@@ -50,13 +53,30 @@ class ProfileView : public QDialog {
   QListWidget* warnings() const { return warnings_; }
 
  private:
+  // The values a chart's value axis spans.
+  struct Range {
+    double low = 0, high = 0;
+    bool any = false;
+    void Add(const std::vector<double>& values);
+  };
+
   void PlotProfiles();
   void PlotCompositions();
-  // The feed, draw and pump-around marks of `plot`, on the curve `on`.
-  void Mark(Plot plot, const std::vector<double>& on);
+  void SetUp(Plot plot, const Range& range);
+  QLineSeries* AddCurve(Plot plot, const QString& name, const std::vector<double>& values,
+                        const QColor& colour = QColor());
+  std::vector<double> Fractions(Plot plot, int component) const;
+  void ShowComponent(int component, bool shown);
+  void PlaceCompositionMarks();
+  // Moves the feed, draw and pump-around marks of `plot` onto the curve `on`
+  // (onto 0 when it is empty).
+  void PlaceMarks(Plot plot, const std::vector<double>& on);
 
   std::unique_ptr<ColumnFileData> data_;
   QChart* charts_[kNumPlots] = {};
+  QScatterSeries* marks_[kNumPlots][3] = {};  // feed, draw, pump-around
+  // The liquid and vapour curves of each component, once made.
+  std::vector<std::array<QLineSeries*, 2>> fractions_;
   QListWidget* components_ = nullptr;
   QListWidget* warnings_ = nullptr;
 };

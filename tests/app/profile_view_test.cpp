@@ -31,10 +31,12 @@ using testing::WhenShown;
 const QString kDebutanizer = FENWOLD_TEST_DATA "/examples/debutanizer.trn";
 const QString kDepropaniser = FENWOLD_TEST_DATA "/depropaniser.trn";
 
+// The curves shown: the line series that are visible.
 std::vector<QLineSeries*> Curves(QChart* chart) {
   std::vector<QLineSeries*> curves;
   for (QAbstractSeries* s : chart->series())
-    if (auto* line = qobject_cast<QLineSeries*>(s)) curves.push_back(line);
+    if (auto* line = qobject_cast<QLineSeries*>(s); line && line->isVisible())
+      curves.push_back(line);
   return curves;
 }
 
@@ -56,7 +58,9 @@ QValueAxis* Axis(QChart* chart, Qt::Alignment where) {
   return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes[0]) : nullptr;
 }
 
-// Writes a column of `components` components over three stages as a file in `dir`.
+// Writes a column of `components` components over three stages as a file in
+// `dir`, with a product drawn from stage 2; component c makes up a share
+// (c + 1) / (1 + 2 + ... + components) of each phase.
 QString WriteColumn(const QTemporaryDir& dir, int components) {
   ColumnRecord column;
   column.Name = "T-9";
@@ -64,14 +68,18 @@ QString WriteColumn(const QTemporaryDir& dir, int components) {
   column.NumComponents = static_cast<Integer>(components);
   column.Stages.Redim(3);
   column.Feeds.Redim(0);
-  column.Products.Redim(0);
+  column.NumProducts = column.NumMaterialProducts = 1;
+  column.Products.Redim(1);
+  column.Products.at(0).Kind = "MATERIAL";
+  column.ProductStage.at(0) = 2;
   for (int c = 0; c < components; ++c) column.ComponentNames.at(c) = "C" + std::to_string(c + 1);
   for (int k = 0; k < 3; ++k) {
     column.Stages.at(k).Temperature = 30 + k;
     column.Stages.at(k).Pressure = 100 + k;
     for (int c = 0; c < components; ++c) {
-      column.Stages.at(k).LiquidComposition.at(c) = 1.0 / components;
-      column.Stages.at(k).VapourComposition.at(c) = 1.0 / components;
+      const double share = (c + 1) / (components * (components + 1) / 2.0);
+      column.Stages.at(k).LiquidComposition.at(c) = share;
+      column.Stages.at(k).VapourComposition.at(c) = share;
     }
   }
   MemoryPrintTarget target;
@@ -182,7 +190,10 @@ TEST(ProfileViewTest, ComponentsTickedUpToTenAndChosenInTheList) {
       EXPECT_EQ(curves.back()->name(), QString("C%1").arg(components));
       EXPECT_EQ(curves.back()->color(),
                 list->item(components - 1)->data(Qt::DecorationRole).value<QColor>());
-      EXPECT_EQ(Stages(Marks(view->chart(plot), "Feed")), std::set<int>{});
+      // The marks move onto the first curve shown.
+      const QScatterSeries* draws = Marks(view->chart(plot), "Draw");
+      ASSERT_EQ(draws->count(), 1);
+      EXPECT_EQ(draws->at(0), curves.front()->at(1));
     }
   }
 }
