@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPen>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -167,23 +168,27 @@ void ProfileView::PlotProfiles() {
   const auto pressure = Values(column, [](const StageRecord& s) { return s.Pressure; });
   const auto liquid = Values(column, [](const StageRecord& s) { return s.LiquidFlow; });
   const auto vapour = Values(column, [](const StageRecord& s) { return s.VapourFlow; });
-  const auto set_up = [this](Plot plot, std::initializer_list<const std::vector<double>*> curves,
-                             std::initializer_list<const char*> names) {
-    Range range;
-    for (const std::vector<double>* values : curves) range.Add(*values);
-    SetUp(plot, range);
-    auto name = names.begin();
-    for (const std::vector<double>* values : curves) AddCurve(plot, *name++, *values);
-    PlaceMarks(plot, **curves.begin());
+  const QColor blue(32, 120, 200), green(110, 170, 40);
+  const auto range = [](std::initializer_list<const std::vector<double>*> curves) {
+    Range r;
+    for (const std::vector<double>* values : curves) r.Add(*values);
+    return r;
   };
-  set_up(kTemperature, {&temperature}, {"Temperature"});
-  set_up(kPressure, {&pressure}, {"Pressure"});
-  set_up(kFlows, {&liquid, &vapour}, {"Liquid", "Vapour"});
+  SetUp(kTemperature, range({&temperature}));
+  SetUp(kPressure, range({&pressure}));
+  SetUp(kFlows, range({&liquid, &vapour}));
+  QLineSeries* t = AddCurve(kTemperature, "Temperature", temperature, blue);
+  AddCurve(kPressure, "Pressure", pressure, blue);
+  AddCurve(kFlows, "Liquid", liquid, blue);
+  AddCurve(kFlows, "Vapour", vapour, green);
+  PlaceMarks(kTemperature, temperature);
+  PlaceMarks(kPressure, pressure);
+  PlaceMarks(kFlows, liquid);
   // The temperature chart's legend is the key of the marks, below the chart;
   // a curve named as its chart needs no legend.
-  QChart* t = charts_[kTemperature];
-  t->legend()->setAlignment(Qt::AlignBottom);
-  for (QLegendMarker* marker : t->legend()->markers(t->series().last())) marker->setVisible(false);
+  charts_[kTemperature]->legend()->setAlignment(Qt::AlignBottom);
+  for (QLegendMarker* marker : charts_[kTemperature]->legend()->markers(t))
+    marker->setVisible(false);
   charts_[kPressure]->legend()->setVisible(false);
 }
 
@@ -249,10 +254,25 @@ QLineSeries* ProfileView::AddCurve(Plot plot, const QString& name,
   auto* series = new QLineSeries(chart);
   series->setName(name);
   series->replace(Curve(values));
-  if (colour.isValid()) series->setColor(colour);
+  if (colour.isValid()) series->setPen(QPen(colour, 2));
   chart->addSeries(series);
   for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
+  RaiseMarks(plot);
   return series;
+}
+
+// The series added last is drawn on top: the marks are taken out and added
+// again, in front of every curve.
+void ProfileView::RaiseMarks(Plot plot) {
+  QChart* chart = charts_[plot];
+  for (QScatterSeries* series : marks_[plot]) {
+    chart->removeSeries(series);
+    chart->addSeries(series);
+    for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
+    // The marks are named in the temperature chart's legend only.
+    if (plot != kTemperature)
+      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+  }
 }
 
 // The stage along the bottom, the value up the side, and the empty series of
@@ -278,11 +298,6 @@ void ProfileView::SetUp(Plot plot, const Range& range) {
     series->setMarkerSize(9);
     series->setColor(mark.colour);
     chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-    // The marks are named in the temperature chart's legend only.
-    if (plot != kTemperature)
-      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
     marks_[plot][k++] = series;
   }
 }

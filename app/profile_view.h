@@ -68,6 +68,7 @@ class ProfileView : public QDialog {
   std::vector<double> Fractions(Plot plot, int component) const;
   void ShowComponent(int component, bool shown);
   void PlaceCompositionMarks();
+  void RaiseMarks(Plot plot);
   // Moves the feed, draw and pump-around marks of `plot` onto the curve `on`
   // (onto 0 when it is empty).
   void PlaceMarks(Plot plot, const std::vector<double>& on);
