@@ -72,10 +72,12 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   app.add_option("CASE", case_path, "the simulation case (.hsc)")->required();
   app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)");
   app.add_option("-c,--column", column, "the column to convert when the case has several");
-  app.add_flag("--list", list, "list the convertible operations of CASE and exit");
+  CLI::Option* list_flag =
+      app.add_flag("--list", list, "list the convertible operations of CASE and exit");
   app.add_option("--record", record,
                  "also write what the simulator answered as a case document that converts the "
-                 "same anywhere (attach it to a problem report)");
+                 "same anywhere (attach it to a problem report)")
+      ->excludes(list_flag);
   app.footer(kFooter);
   try {
     app.parse(argc, argv);

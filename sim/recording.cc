@@ -207,6 +207,7 @@ class RecordingNode final : public Node {
 
 Object RecordingSimulator::Open(const std::string& path) {
   Object opened = backend_.Open(path);
+  if (opened.IsEmpty()) return opened;  // no case to record; every use of it fails
   auto recording = std::make_shared<Recording>();
   RecordingNode::NewObject(*recording, opened);
   if (const void* identity = opened.node()->Identity()) recording->by_identity.emplace(identity, 0);

@@ -100,6 +100,9 @@ TEST_F(RecordTest, NeverReplacesTheCaseOrTheColumnDataFile) {
       {"the output once .TRN is added",
        {case_path, "-o", Path("result"), "--record", Path("result.TRN")},
        "the column data file"},
+      {"with --list, which converts nothing",
+       {case_path, "--list", "--record", Path("listed.json")},
+       "excludes"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Tool(c.args);
@@ -108,6 +111,7 @@ TEST_F(RecordTest, NeverReplacesTheCaseOrTheColumnDataFile) {
     EXPECT_TRUE(testing::ReadFile(case_path) == before) << c.label;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "out.trn"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "listed.json"));
 }
 
 TEST_F(RecordTest, SaysWhenNothingCouldBeRecordedOrWritten) {
