@@ -7,10 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/convert_tool.h"
-#include "sim/builtin_simulator.h"
+#include "tests/cli/tool_run.h"
 #include "tests/convert/case_files.h"
 
 namespace fenwold::cli {
@@ -19,21 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-struct ToolRun {
-  int status;
-  std::string err;
-};
-
-ToolRun Tool(std::vector<std::string> args) {
-  args.insert(args.begin(), "fenwold-convert");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  sim::BuiltinSimulator simulator;
-  std::ostringstream out, err;
-  const int status =
-      RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);
-  return {status, err.str()};
-}
+using testing::Tool;
+using testing::ToolRun;
 
 class RecordTest : public ::testing::Test {
  protected:
