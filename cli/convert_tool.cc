@@ -7,8 +7,10 @@
 
 #include "cli/check_tool.h"
 #include "cli/cli_ui.h"
+#include "cli/record.h"
 #include "convert/list_operations.h"
 #include "convert/mainconv.h"
+#include "datafile/column_file.h"
 #include "sim/failure.h"
 
 namespace fenwold::cli {
@@ -27,7 +29,9 @@ Exit status:
      be opened, is not valid, has no convertible column, the column is not
      converged, or the file could not be written)
   2  usage error, or several convertible columns and no (or no matching) -c
-  3  the file was saved, but some data could not be read: it is incomplete)";
+  3  the file was saved, but some data could not be read: it is incomplete
+  4  the conversion ended as above, but the recording (--record) could not be
+     written)";
 
 int ExitStatus(MainConv::Outcome outcome) {
   using O = MainConv::Outcome;
@@ -66,13 +70,19 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   std::optional<std::string> column;
   bool list = false;
   bool check = false;
+  std::string record;
   app.add_option("CASE", case_path, "the simulation case (.hsc)")->required();
   app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)");
   app.add_option("-c,--column", column, "the column to convert when the case has several");
-  app.add_flag("--list", list, "list the convertible operations of CASE and exit");
+  CLI::Option* list_flag =
+      app.add_flag("--list", list, "list the convertible operations of CASE and exit");
   app.add_flag("--check", check,
                "after writing, check the file as fenwold-check does and print its report to "
                "standard error (the exit status stays that of the conversion)");
+  app.add_option("--record", record,
+                 "also write what the simulator answered as a case document that converts the "
+                 "same anywhere (attach it to a problem report)")
+      ->excludes(list_flag);
   app.footer(kFooter);
   try {
     app.parse(argc, argv);
@@ -85,15 +95,23 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   if (list) return List(simulator, full_path, out, err);
   if (output.empty()) output = std::filesystem::path(case_path).replace_extension(".trn").string();
 
+  if (!record.empty()) {
+    if (const auto problem = RecordPathProblem(record, full_path, WithTrnExtension(output))) {
+      err << *problem << '\n';
+      return kExitUsage;
+    }
+  }
+  sim::RecordingSimulator recorder(simulator);
   CliUi ui(full_path, output, column, err);
-  MainConv command(simulator, ui);
+  MainConv command(record.empty() ? simulator : recorder, ui);
   command.ConvertCase();
   const MainConv::Outcome outcome = command.LastOutcome();
   if ((outcome == MainConv::Outcome::kOpenFailed || outcome == MainConv::Outcome::kInvalidCase) &&
       !command.LastReason().empty())
     err << "The simulator's reason: " << command.LastReason() << '\n';
   if (check && !command.LastSavedPath().empty()) CheckFile(command.LastSavedPath(), err);
-  return ExitStatus(outcome);
+  const int status = ExitStatus(outcome);
+  return record.empty() ? status : WriteRecording(recorder, record, status, err);
 }
 
 }  // namespace fenwold::cli

@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "sim/builtin_simulator.h"
+#include "tests/cli/tool_run.h"
 #include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
 
@@ -15,22 +13,8 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(std::vector<std::string> args) {
-  args.insert(args.begin(), "fenwold-convert");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  sim::BuiltinSimulator simulator;
-  std::ostringstream out, err;
-  const int status =
-      RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Tool;
+using testing::ToolRun;
 
 Json TwoColumns() {
   Json doc = testing::SmallColumn();
