@@ -7,11 +7,21 @@
 #include <QApplication>
 #include <QSettings>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 
 #include "app/program.h"
+
+// Readable failure messages for the Qt values the tests compare.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
 
 namespace fenwold::app::testing {
 
@@ -28,6 +38,26 @@ inline QString Stored(const QString& key) {
 
 inline void Store(const QString& key, const QString& text) {
   QSettings(kOrganization, kProgramTitle).setValue("Settings/" + key, text);
+}
+
+// Lets the window system finish with `window`: under a window manager,
+// showing, framing, moving, resizing and state changes arrive some time after
+// they are asked for. Returns once the outer rectangle has stayed the same
+// for a few rounds of events (or after about three seconds).
+inline void Settle(QWidget& window) {
+  QRect last = window.frameGeometry();
+  for (int round = 0, still = 0; round < 120 && still < 4; ++round) {
+    QTest::qWait(25);
+    const QRect now = window.frameGeometry();
+    still = now == last ? still + 1 : 0;
+    last = now;
+  }
+}
+
+// Shows `window` and lets the window system finish with it.
+inline void ShowSettled(QWidget& window) {
+  window.show();
+  Settle(window);
 }
 
 // Runs `act` on the first child of `owner` of type T once the next modal event
