@@ -15,6 +15,7 @@
 #include "app/placement.h"
 #include "app/program.h"
 #include "app/twips.h"
+#include "app/window_frame.h"
 #include "convert/mainconv.h"
 #include "sim/failure.h"
 
@@ -46,6 +47,7 @@ frmMain::frmMain(MainConv& conversion, QWidget* parent)
   CreateActions();
   CreateMenus();
   ReadSettings();
+  WhenFramed(*this, [this] { FitFrame(); });
   conversion_.CurrentCase = sim::Object();  // the no-case placeholder
 }
 
@@ -112,31 +114,10 @@ void frmMain::WriteSettings() {
                                      TwipsOf(frame.height(), y, restored_.height)});
 }
 
-bool frmMain::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowActivate:
-      if (!frame_fitted_ && isVisible()) FitFrame();
-      break;
-    default:
-      break;
-  }
-  return QMainWindow::event(event);
-}
-
 // Once, when the frame is first known: the inside becomes the outer
 // rectangle less the frame, so the frame lies where the placement says.
 void frmMain::FitFrame() {
-  const QRect frame = frameGeometry();
-  const QRect inside = geometry();
-  if (frame == inside) return;  // not framed yet, or never
-  frame_fitted_ = true;
-  if (isMaximized() || isFullScreen()) return;
-  const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
-                         frame.right() - inside.right(), frame.bottom() - inside.bottom());
-  setGeometry(outer_.marginsRemoved(margins));
+  if (!isMaximized() && !isFullScreen()) setGeometry(outer_.marginsRemoved(FrameMargins(*this)));
 }
 
 // Unload.

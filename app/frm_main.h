@@ -37,7 +37,6 @@ class frmMain : public QMainWindow {
   explicit frmMain(MainConv& conversion, QWidget* parent = nullptr);
 
  protected:
-  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -60,9 +59,8 @@ class frmMain : public QMainWindow {
   QMenu* mnuHelp = nullptr;
   QAction* mnuHelpAbout = nullptr;
 
-  Placement restored_;         // in twips, as read (or the defaults)
-  QRect outer_;                // restored_ in pixels, frame included
-  bool frame_fitted_ = false;  // the frame has been taken off outer_
+  Placement restored_;  // in twips, as read (or the defaults)
+  QRect outer_;         // restored_ in pixels, frame included
 };
 
 }  // namespace fenwold::app
