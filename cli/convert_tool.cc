@@ -106,8 +106,8 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   MainConv command(record.empty() ? simulator : recorder, ui);
   command.ConvertCase();
   const MainConv::Outcome outcome = command.LastOutcome();
-  if ((outcome == MainConv::Outcome::kOpenFailed || outcome == MainConv::Outcome::kInvalidCase) &&
-      !command.LastReason().empty())
+  // A failed open already names the reason in its message.
+  if (outcome == MainConv::Outcome::kInvalidCase && !command.LastReason().empty())
     err << "The simulator's reason: " << command.LastReason() << '\n';
   if (check && !command.LastSavedPath().empty()) CheckFile(command.LastSavedPath(), err);
   const int status = ExitStatus(outcome);

@@ -68,7 +68,10 @@ void MainConv::ConvertCase() {
   // 4. Open. CurrentCase is replaced only by a successful open.
   Step([&] { CurrentCase = simulator_.Open(path); });
   if (failed_) {
-    ui_.ShowMessage(m::kOpenFailed);
+    // The fixed text, then the simulator's reason: the file may simply be no
+    // case at all.
+    ui_.ShowMessage(std::string(m::kOpenFailed) + std::string(m::kLineBreak) +
+                    m::Sentence(reason_));
     ui_.SetWaitCursor(false);
     outcome_ = Outcome::kOpenFailed;
     return;
@@ -193,7 +196,7 @@ void MainConv::RunColumnConversion(const std::string& chosen, const CaseSummary&
   if (!Step([&] {
         WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status, &saved_path_);
       })) {
-    ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + reason_);
+    ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + m::Sentence(reason_));
     outcome_ = Outcome::kWriteFailed;
     return;
   }

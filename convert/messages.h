@@ -5,6 +5,7 @@
 // carriage return (code 13).
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace fenwold::messages {
@@ -34,6 +35,15 @@ inline constexpr std::string_view kIncompleteHead = "Some data of the column cou
 inline constexpr std::string_view kIncompleteTail =
     "The column data file will be incomplete. Check the case in the simulator before using it.";
 inline constexpr std::string_view kNotSaved = "The column data file was not saved.";
+
+// `reason` (a failure's text) as a line a user reads: it starts with a
+// capital letter.
+inline std::string Sentence(std::string_view reason) {
+  std::string line(reason);
+  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  return line;
+}
 
 }  // namespace fenwold::messages
 

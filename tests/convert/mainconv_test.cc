@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include "convert/scripted_ui.h"
@@ -14,6 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using Event = ScriptedUi::Event;
 using Json = nlohmann::json;
 using Outcome = MainConv::Outcome;
@@ -156,12 +158,20 @@ TEST_F(ConvertCaseTest, CurrentCaseIsReplacedOnlyByASuccessfulOpen) {
   ui.events.clear();
   ui.open_answers.push_back(testing::WriteCase(folder, "broken.hsc", Json{{"a", 1}}));
   command.ConvertCase();
-  EXPECT_THAT(
-      ui.events,
-      ElementsAre(kOpen, kWait, Event{"message", " OLE Fault. HYSYS not installed/registered !"},
-                  kNormal));
+  // The fixed text, then the simulator's reason on a line of its own, as a
+  // sentence.
+  ASSERT_EQ(ui.events.size(), 4u);
+  EXPECT_EQ(ui.events[0], kOpen);
+  EXPECT_EQ(ui.events[1], kWait);
+  EXPECT_EQ(ui.events[2].kind, "message");
+  EXPECT_EQ(ui.events[3], kNormal);
+  const std::string fixed = " OLE Fault. HYSYS not installed/registered !\r";
+  ASSERT_THAT(ui.events[2].text, StartsWith(fixed));
+  const std::string reason = ui.events[2].text.substr(fixed.size());
+  EXPECT_THAT(reason, HasSubstr("broken.hsc"));
+  ASSERT_FALSE(reason.empty());
+  EXPECT_TRUE(std::isupper(static_cast<unsigned char>(reason[0]))) << reason;
   EXPECT_EQ(command.LastOutcome(), Outcome::kOpenFailed);
-  EXPECT_THAT(command.LastReason(), HasSubstr("broken.hsc"));
   EXPECT_EQ(command.CurrentCase.Get("CaseTitle").Text(), "Small column");
 
   Json other = testing::SmallColumn();
@@ -290,7 +300,8 @@ TEST_F(ConvertCaseTest, AFailedWriteIsAnErrorNotFileSaved) {
 
   EXPECT_EQ(ui.Texts("information"), std::vector<std::string>{"Automatic selection of:  'T-1'"});
   ASSERT_EQ(ui.Texts("error").size(), 1u);
-  EXPECT_THAT(ui.Texts("error")[0], HasSubstr("The column data file was not saved.\r"));
+  EXPECT_THAT(ui.Texts("error")[0],
+              HasSubstr("The column data file was not saved.\rCannot write "));
   EXPECT_THAT(ui.Texts("error")[0], HasSubstr(bad));
   EXPECT_EQ(command.LastOutcome(), Outcome::kWriteFailed);
 }
