@@ -510,6 +510,10 @@ void IndexNames(CaseGraph& graph) {
 std::shared_ptr<CaseGraph> ReadCaseDocument(std::string_view text, std::string_view source) {
   auto graph = std::make_shared<CaseGraph>();
   Builder builder(*graph, source);
+  // The parser takes a NUL byte for the end of the text; anything after it
+  // would go unread. No valid document holds one (not even in a string).
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    throw Failure(builder.prefix() + "not valid JSON: a NUL byte at byte " + std::to_string(nul));
   bool parsed = false;
   try {
     parsed = json::sax_parse(text.begin(), text.end(), &builder);
