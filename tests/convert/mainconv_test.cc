@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "convert/scripted_ui.h"
@@ -385,6 +386,77 @@ TEST_F(ConvertCaseTest, NoStreamIsLookedUpByANameThatWasNeverRead) {
   EXPECT_THAT(command.PassedOver(), ::testing::Not(::testing::Contains(HasSubstr("feed ''"))));
   EXPECT_EQ(command.LastOutcome(), Outcome::kSavedIncomplete);
   EXPECT_THAT(ui.Texts("warning").back(), HasSubstr("the stages of the column could not be read"));
+}
+
+// Opens through the built-in simulator and records every call from the open on.
+class TracingSimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string& path) override {
+    sim::Object opened = builtin.Open(path);
+    builtin.LastCase()->SetTrace(true);
+    return opened;
+  }
+  // The command's own calls: those on the case, its flowsheet and the
+  // flowsheet's collections, and the search, choice and naming reads of an
+  // operation. (The readers' calls are pinned by the readers' tests.)
+  std::vector<std::string> CommandCalls() const {
+    std::vector<std::string> lines;
+    for (const sim::Call& call : builtin.LastCase()->Trace()) {
+      const auto depth = std::count(call.object.begin(), call.object.end(), '/');
+      const bool operation_read = depth == 3 && call.object.starts_with("/Flowsheet/Operations/") &&
+                                  (call.arg == "VisibleTypeName" || call.arg == "name" ||
+                                   call.arg == "IsValid" || call.op == "As");
+      const bool own = call.object.empty() ||
+                       (call.object.starts_with("/Flowsheet") && (depth <= 2 || operation_read));
+      if (own) lines.push_back(call.ToString());
+    }
+    return lines;
+  }
+  sim::BuiltinSimulator builtin;
+};
+
+TEST(ConvertCaseTrace, TheCommandsCallsFromOpenToTheLastStream) {
+  const std::filesystem::path folder = testing::TestFolder();
+  TracingSimulator simulator;
+  ScriptedUi ui;
+  MainConv command(simulator, ui);
+  ui.open_answers.push_back(testing::WriteCase(folder, "case.hsc", testing::SmallColumn()));
+  ui.save_answers.push_back((folder / "out.trn").string());
+  command.ConvertCase();
+  // `Operations` and `Streams` are asked afresh from the case at every use.
+  std::vector<std::string> expected;
+  const auto add = [&](std::initializer_list<std::string> calls) {
+    expected.insert(expected.end(), calls);
+  };
+  const auto operations = [&](std::initializer_list<std::string> calls) {
+    add({" Get Flowsheet", "/Flowsheet Get Operations"});
+    add(calls);
+  };
+  const auto stream = [&](const std::string& name) {
+    add({" Get Flowsheet", "/Flowsheet Get Streams", "/Flowsheet/Streams Item \"" + name + "\""});
+  };
+  const std::string t1 = "/Flowsheet/Operations Item \"T-1\"";
+  const std::string op0 = "/Flowsheet/Operations/0", op1 = "/Flowsheet/Operations/1";
+  // 4. the open; 5. the summary.
+  add({" As case", " Get CaseTitle", " Get CaseValid", " Get Flowsheet",
+       "/Flowsheet Get FlowsheetStreamList", "/Flowsheet/Streams Count", " Get Flowsheet",
+       "/Flowsheet Get FlowsheetBlockList", "/Flowsheet/Operations Count"});
+  // 6. the search: T-1 matches and its name is read; the heater does not.
+  operations({"/Flowsheet/Operations Count"});
+  operations({"/Flowsheet/Operations Item 0", op0 + " Get VisibleTypeName"});
+  operations({"/Flowsheet/Operations Item 0", op0 + " Get name"});
+  operations({"/Flowsheet/Operations Item 1", op1 + " Get VisibleTypeName"});
+  // 10. the automatic selection; 12. converged; 13. classify; 15. name; 16.
+  operations({t1, op0 + " Get name"});
+  operations({t1, op0 + " Get IsValid"});
+  operations({t1, op0 + " Get VisibleTypeName"});
+  operations({t1, op0 + " Get name"});
+  operations({t1, op0 + " As columnOperation"});
+  // 19., 20. the material feed and the products by name; not the energy feed.
+  stream("Feed");
+  stream("Top");
+  stream("Bottom");
+  EXPECT_EQ(simulator.CommandCalls(), expected);
 }
 
 }  // namespace
