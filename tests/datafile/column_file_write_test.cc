@@ -16,6 +16,7 @@
 #include "datafile/column_file.h"
 #include "sim/failure.h"
 #include "tests/datafile/sample_column.h"
+#include "tests/datafile/scratch_folder.h"
 
 namespace fenwold {
 namespace {
@@ -25,16 +26,8 @@ namespace fs = std::filesystem;
 // The writer asks the save dialog once, and nothing else of the user.
 const std::vector<ScriptedUi::Event> kSaveDialogOnly = {{"save", "TARNO File (*.trn)|*.trn"}};
 
-// A fresh folder, without a full stop in its path, removed afterwards.
-class ColumnFileWrite : public ::testing::Test {
+class ColumnFileWrite : public testing::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/fenwold-datafile-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Writes `column` to the file the user answers with; returns the status.
   Integer Write(const std::string& answer, const ColumnRecord& column) {
     ScriptedUi ui;  // answers the save dialog with `answer` (empty: cancel)
@@ -61,22 +54,6 @@ class ColumnFileWrite : public ::testing::Test {
     return target.contents();
   }
 
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  // The names in the folder, sorted.
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  std::string dir_;
   Integer last_status_ = 99;
   std::string cut_short_;  // what the last Write returned
 };
