@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <new>
+#include <sstream>
 
 #include "tests/cli/tool_run.h"
 #include "tests/convert/case_files.h"
+#include "tests/datafile/child_process.h"
 #include "tests/datafile/sample_column.h"
 
 namespace fenwold::cli {
@@ -16,14 +22,13 @@ using Json = nlohmann::json;
 using testing::Tool;
 using testing::ToolRun;
 
-Json TwoColumns() {
-  Json doc = testing::SmallColumn();
-  Json t2 = doc["/Flowsheet/Operations/0"_json_pointer];
-  t2["name"] = "T-2";
-  t2["IsValid"] = false;
-  doc["/Flowsheet/Operations"_json_pointer].push_back(t2);
-  return doc;
-}
+// A simulator for which memory runs out at the open.
+class NoMemorySimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string&) override { throw std::bad_alloc(); }
+};
+
+using testing::TwoColumns;
 
 class ConvertToolTest : public ::testing::Test {
  protected:
@@ -54,6 +59,23 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
   invalid["CaseValid"] = 0;
   Json none = testing::SmallColumn();
   none["/Flowsheet/Operations/0/VisibleTypeName"_json_pointer] = "Heater";
+  Json other_column = TwoColumns();  // T-1's type unreadable: T-2 is the one candidate
+  other_column["/Flowsheet/Operations/0/VisibleTypeName"_json_pointer] = {{"$fail", "no type"}};
+  other_column["/Flowsheet/Operations/2/IsValid"_json_pointer] = true;
+  Json passed_over = TwoColumns();  // E-1 judged by T-1's type
+  passed_over["/Flowsheet/Operations/1/VisibleTypeName"_json_pointer] = {{"$fail", "no type"}};
+  Json too_many = testing::CountOnly(testing::SmallColumn(), "/Flowsheet/Operations", 40000);
+  too_many["/Flowsheet/FlowsheetBlockList"_json_pointer] = {{"$count", 2}};
+  Json pump_arounds = testing::SmallColumn();
+  Json& list =
+      pump_arounds["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnPumpAroundList"_json_pointer];
+  list = Json::array();
+  for (int i = 0; i < 12; ++i) list.push_back({{"$fail", "not read"}});
+  Json components = testing::SmallColumn();
+  Json& names = components
+      ["/Flowsheet/Operations/0/ColumnFlowsheet/FluidCarrierList/0/FluidPackage/Components"_json_pointer];
+  for (int i = 2; i < 102; ++i)
+    names.push_back({{"name", std::string("C").append(std::to_string(i))}});
   Json incomplete = testing::SmallColumn();
   incomplete
       ["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0/SeparationStage/Pressure"_json_pointer] =
@@ -85,6 +107,34 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
        kExitEnded,
        "Column is not converged.\n"},
       {"incomplete", incomplete, {}, kExitIncomplete, "no pressure"},
+      {"-c names another column than the one converted",
+       other_column,
+       {"-c", "T-1"},
+       kExitUsage,
+       "The column converted is 'T-2', not 'T-1' as -c asks: nothing was saved.\n"},
+      {"a failure passed over",
+       passed_over,
+       {"-c", "T-1"},
+       kExitIncomplete,
+       "- the type of operation 2: no type\n"},
+      {"Count of Operations above 32767",
+       too_many,
+       {},
+       kExitEnded,
+       "Some data could not be read:\n- the number of operations in the flowsheet: overflow: "
+       "Count of Operations = 40000"},
+      {"12 pump-arounds",
+       pump_arounds,
+       {},
+       kExitIncomplete,
+       "The column data file was saved, but it is incomplete:\nthe column has 12 pump-arounds, "
+       "and the file holds 11 at most.\nFile saved."},
+      {"102 components",
+       components,
+       {},
+       kExitIncomplete,
+       "The column data file was saved, but it is incomplete:\nthe column has 102 components, "
+       "and the file holds 101 at most.\nFile saved."},
   };
   for (const Case& k : cases) {
     std::vector<std::string> args = {testing::WriteCase(folder, "case.hsc", k.doc), "-o",
@@ -93,6 +143,9 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
     const ToolRun run = Tool(args);
     EXPECT_EQ(run.status, k.status) << k.name << "\n" << run.err;
     EXPECT_THAT(run.err, HasSubstr(k.err)) << k.name;
+    const bool saved = k.status == kExitSaved || k.status == kExitIncomplete;
+    EXPECT_EQ(std::filesystem::exists(folder / "out.trn"), saved) << k.name;
+    std::filesystem::remove(folder / "out.trn");
   }
 }
 
@@ -135,6 +188,103 @@ TEST_F(ConvertToolTest, CheckReportsOnTheFileWritten) {
                                                     "CSM_StgByStgTempPress =  2 ")));
     EXPECT_TRUE(run.err.ends_with(report)) << c.name << "\n" << run.err;
   }
+}
+
+// The case itself, by any name, and a FIFO are refused: nothing is written
+// and the case is intact.
+TEST_F(ConvertToolTest, NeverWritesOverTheCaseOrASpecialFile) {
+  const std::string text = testing::SmallColumn().dump(1);
+  const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::string trn = testing::WriteCase(folder, "named.trn", testing::SmallColumn());
+  std::filesystem::create_symlink(hsc, folder / "link.trn");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{hsc, "-o", hsc}, "it is the case file being converted"},
+      {{hsc, "-o", (folder / "link.trn").string()}, "it is the case file being converted"},
+      {{trn}, "it is the case file being converted"},  // the default output is the case
+      {{hsc, "-o", (folder / "pipe").string()}, "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, kExitEnded) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("The column data file was not saved.\n"));
+    EXPECT_THAT(run.err, HasSubstr(c.reason));
+    EXPECT_THAT(run.err, ::testing::Not(HasSubstr("File saved")));
+  }
+  EXPECT_EQ(testing::ReadFile(hsc), text);
+  EXPECT_EQ(testing::ReadFile(trn), text);
+  EXPECT_FALSE(std::filesystem::exists(folder / "pipe.TRN"));
+}
+
+// An existing output file in a folder where the user may create no file is
+// written all the same, as the user could write that file.
+TEST_F(ConvertToolTest, SavesOverAFileInAFolderTheUserCannotWrite) {
+  const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::filesystem::path out_dir = folder / "locked";
+  std::filesystem::create_directory(out_dir);
+  const std::string out = (out_dir / "out.trn").string();
+  std::ofstream(out) << "earlier";
+  const testing::Unprivileged user = testing::UnprivilegedUser();
+  if (!user.available) GTEST_SKIP() << user.why;
+  ASSERT_EQ(::chown(out.c_str(), user.uid, user.gid), 0);
+  std::filesystem::permissions(
+      out_dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const int status = testing::InChildAs(user, [&] {
+    if (::access(out_dir.c_str(), W_OK) == 0) return 77;
+    return Tool({hsc, "-o", out}).status;
+  });
+  std::filesystem::permissions(out_dir, std::filesystem::perms::owner_all);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    GTEST_SKIP() << "the folder stays writable for " << user.why;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;
+  EXPECT_THAT(testing::ReadFile(out), HasSubstr("CSM_ColName = T-1\r\n"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_dir), {}), 1);
+}
+
+TEST_F(ConvertToolTest, OutputRuleLooksAtTheFullPath) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::filesystem::path dotted = folder / "run.1";
+  std::filesystem::create_directory(dotted);
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dotted);
+  const ToolRun run = Tool({path, "-o", "out"});
+  std::filesystem::current_path(was);
+  EXPECT_EQ(run.status, kExitSaved) << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(dotted / "out"));  // the full path has a full stop
+  EXPECT_FALSE(std::filesystem::exists(dotted / "out.TRN"));
+}
+
+TEST_F(ConvertToolTest, RunningOutOfMemoryEndsWithAMessage) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  NoMemorySimulator simulator;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{path}, std::vector<std::string>{path, "--list"}}) {
+    const ToolRun run = Tool(args, &simulator);
+    EXPECT_EQ(run.status, kExitEnded) << args.size();
+    EXPECT_EQ(run.err, "Not enough memory to go on: the conversion was stopped.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "small.trn"));
+}
+
+// The tool itself, with standard error a pipe that no one reads: its messages
+// are lost, but it converts and its exit status says so.
+TEST_F(ConvertToolTest, AClosedStandardErrorDoesNotStopTheTool) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::string out = (folder / "out.trn").string();
+  const int status = testing::InChild([&] {
+    int ends[2];
+    if (::pipe(ends) != 0) return 125;
+    ::close(ends[0]);
+    ::dup2(ends[1], 2);
+    ::execl(FENWOLD_CONVERT_TOOL, "fenwold-convert", path.c_str(), "-o", out.c_str(), nullptr);
+    return 127;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;
+  EXPECT_THAT(testing::ReadFile(out), HasSubstr("CSM_ColName = T-1\r\n"));
 }
 
 TEST_F(ConvertToolTest, OpenFailureGivesTheSimulatorsReason) {
