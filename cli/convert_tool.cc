@@ -11,8 +11,8 @@
 #include "cli/record.h"
 #include "convert/list_operations.h"
 #include "convert/mainconv.h"
-#include "datafile/column_file.h"
 #include "convert/messages.h"
+#include "datafile/column_file.h"
 #include "sim/failure.h"
 
 namespace fenwold::cli {

@@ -219,9 +219,8 @@ void MainConv::RunColumnConversion(const std::string& case_path, const std::stri
   Integer status = 0;
   std::string cut_short;
   if (!Step({}, [&] {
-        cut_short =
-            WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status, case_path,
-                            &saved_path_);
+        cut_short = WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status,
+                                    case_path, &saved_path_);
       })) {
     ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + m::Sentence(reason_));
     outcome_ = Outcome::kWriteFailed;
