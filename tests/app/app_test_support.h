@@ -4,8 +4,12 @@
 // Helpers of the window tests: the program's settings, and a hook that acts
 // on a modal dialog once its event loop runs.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QString>
@@ -81,17 +85,28 @@ inline bool CentredOn(const QWidget& window, const QWidget& owner) {
   return (window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2;
 }
 
-// Runs `act` on the first child of `owner` of type T once it is visible, i.e.
-// while the dialog that the next call shows is open. `act` must close the
-// dialog.
+// Types `path` into a file dialog's file name field, as a user would.
+// selectFile is not used: what it selects depends on whether the dialog's
+// folder model has loaded the file's folder yet.
+inline void TypeFileName(QFileDialog& dialog, const QString& path) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (name == nullptr) {
+    ADD_FAILURE() << "the file dialog has no file name field";
+    return;
+  }
+  name->setText(path);
+}
+
+// Runs `act` on the first visible child of `owner` of type T, i.e. on the
+// dialog that the next call shows, while it is open; a hidden one left from
+// an earlier call is passed over. `act` must close the dialog.
 template <typename T>
 void WhenShown(QWidget* owner, std::function<void(T&)> act) {
   QTimer::singleShot(10, owner, [owner, act] {
-    T* dialog = owner->findChild<T*>();
-    if (dialog == nullptr || !dialog->isVisible())
-      WhenShown<T>(owner, act);  // not yet shown: look again
-    else
-      act(*dialog);
+    for (T* dialog : owner->findChildren<T*>()) {
+      if (dialog->isVisible()) return act(*dialog);
+    }
+    WhenShown<T>(owner, act);  // not yet shown: look again
   });
 }
 

@@ -261,7 +261,7 @@ TEST(ProfileViewTest, FileMenuOpensAnyColumnFile) {
       EXPECT_EQ(dialog.objectName(), "dlgViewColumnFile");
       EXPECT_EQ(dialog.nameFilters(), QStringList{"TARNO File (*.trn)"});
       if (cancel) return dialog.reject();
-      dialog.selectFile(kDebutanizer);
+      testing::TypeFileName(dialog, kDebutanizer);
       static_cast<QDialog&>(dialog).accept();  // QFileDialog's own accept is protected
     });
     item->trigger();

@@ -128,7 +128,7 @@ TEST(QtUiTest, FileDialogsOfferTheFilterAndReturnTheChoice) {
     QStringList filters;
     bool centred = false;
     WhenShown<QFileDialog>(&owner, [&](QFileDialog& dialog) {
-      if (!c.chosen.isEmpty()) dialog.selectFile(c.chosen);
+      if (!c.chosen.isEmpty()) testing::TypeFileName(dialog, c.chosen);
       Settle(dialog);
       filters = dialog.nameFilters();
       centred = testing::CentredOn(dialog, owner);
