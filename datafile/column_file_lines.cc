@@ -53,7 +53,11 @@ std::string FoundItem(std::string_view rest) {
   return ", found " + Quote(rest.substr(begin, end - begin));
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
 
 }  // namespace
 

@@ -72,7 +72,8 @@ QString WriteColumn(const QTemporaryDir& dir, int components) {
   column.Products.Redim(1);
   column.Products.at(0).Kind = "MATERIAL";
   column.ProductStage.at(0) = 2;
-  for (int c = 0; c < components; ++c) column.ComponentNames.at(c) = "C" + std::to_string(c + 1);
+  for (int c = 0; c < components; ++c)
+    column.ComponentNames.at(c) = std::string(1, 'C').append(std::to_string(c + 1));
   for (int k = 0; k < 3; ++k) {
     column.Stages.at(k).Temperature = 30 + k;
     column.Stages.at(k).Pressure = 100 + k;
