@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "bench/scripted_conversion.h"
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
 #include "examples/casegen.h"
@@ -34,12 +34,9 @@ const std::string& LargestColumnFile() {
     std::ofstream(kCasePath, std::ios::binary)
         << casegen::MakeCaseText(casegen::SizedCase(1000, 101, 11, 21, 11));
     sim::BuiltinSimulator simulator;
-    ScriptedUi ui;
-    ui.open_answers.push_back(kCasePath);
-    ui.save_answers.push_back(kFilePath);
-    MainConv command(simulator, ui);
-    command.ConvertCase();
-    return command.LastSavedPath();
+    const bool saved =
+        bench::ConvertScripted(simulator, kCasePath, kFilePath) == MainConv::Outcome::kSaved;
+    return saved ? std::string(kFilePath) : std::string();
   }();
   return path;
 }

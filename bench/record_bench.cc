@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "bench/scripted_conversion.h"
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "datafile/replace_file.h"
 #include "examples/casegen.h"
 #include "sim/builtin_simulator.h"
@@ -28,12 +28,8 @@ constexpr const char* kColumnFile = "/tmp/fenwold-bench-record.trn";
 constexpr const char* kRecording = "/tmp/fenwold-bench-record.json";
 
 void Convert(benchmark::State& state, sim::Simulator& simulator) {
-  ScriptedUi ui;
-  ui.open_answers.push_back(kCase);
-  ui.save_answers.push_back(kColumnFile);
-  MainConv command(simulator, ui);
-  command.ConvertCase();
-  if (command.LastOutcome() != MainConv::Outcome::kSaved) state.SkipWithError("not saved");
+  if (bench::ConvertScripted(simulator, kCase, kColumnFile) != MainConv::Outcome::kSaved)
+    state.SkipWithError("not saved");
 }
 
 void BM_PlainConversion(benchmark::State& state) {
