@@ -2,12 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 
 #include "cli/cli_ui.h"
 #include "convert/list_operations.h"
 #include "convert/mainconv.h"
+#include "convert/messages.h"
 #include "sim/failure.h"
 #include "sim/utf8_path.h"
 
@@ -26,8 +28,11 @@ Exit status:
   1  the conversion ended with a message; nothing was saved (the case could not
      be opened, is not valid, has no convertible column, the column is not
      converged, or the file could not be written)
-  2  usage error, or several convertible columns and no (or no matching) -c
-  3  the file was saved, but some data could not be read: it is incomplete)";
+  2  usage error, several convertible columns and no (or no matching) -c,
+     or the column converted would not be the one -c names (nothing saved)
+  3  the file was saved, but not everything could be read or written: some
+     data could not be read (each failure is listed, with its reason), or the
+     column does not fit the file's tables; the file is incomplete)";
 
 int ExitStatus(MainConv::Outcome outcome) {
   using O = MainConv::Outcome;
@@ -55,10 +60,8 @@ int List(sim::Simulator& simulator, const std::string& path, std::ostream& out, 
   }
 }
 
-}  // namespace
-
-int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
-                   std::ostream& err) {
+int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
+        std::ostream& err) {
   CLI::App app{"Converts one converged column of a HYSYS case into a TARNO column data file.",
                "fenwold-convert"};
   std::string case_path;
@@ -81,16 +84,39 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   // The open dialog hands over a full path.
   const std::string full_path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(case_path)));
   if (list) return List(simulator, full_path, out, err);
-  if (output.empty()) output = Utf8FromPath(PathFromUtf8(case_path).replace_extension(".trn"));
+  // The save dialog too: the ".TRN" rule looks at the full path.
+  output = Utf8FromPath(output.empty() ? PathFromUtf8(full_path).replace_extension(".trn")
+                                       : std::filesystem::absolute(PathFromUtf8(output)));
 
   CliUi ui(full_path, output, column, err);
   MainConv command(simulator, ui);
+  ui.SetSavedColumn([&command] { return command.Column.Name; });
   command.ConvertCase();
-  const MainConv::Outcome outcome = command.LastOutcome();
-  if ((outcome == MainConv::Outcome::kOpenFailed || outcome == MainConv::Outcome::kInvalidCase) &&
-      !command.LastReason().empty())
+  using O = MainConv::Outcome;
+  const O outcome = command.LastOutcome();
+  if ((outcome == O::kOpenFailed || outcome == O::kInvalidCase) && !command.LastReason().empty())
     err << "The simulator's reason: " << command.LastReason() << '\n';
+  // A conversion that ended before the save dialog has not shown what it
+  // passed over, and what it passed over may be why it ended.
+  if ((outcome == O::kNoCandidate || outcome == O::kNotChosen || outcome == O::kNotConverged) &&
+      !command.PassedOver().empty()) {
+    err << "Some data could not be read:\n";
+    for (const std::string& line : command.PassedOver()) err << "- " << line << '\n';
+  }
+  if (ui.WrongColumn()) return kExitUsage;
   return ExitStatus(outcome);
+}
+
+}  // namespace
+
+int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
+                   std::ostream& err) {
+  try {
+    return Run(argc, argv, simulator, out, err);
+  } catch (const std::bad_alloc&) {  // the command catches its own; this is --list
+    err << messages::kOutOfMemory << '\n';
+    return kExitEnded;
+  }
 }
 
 }  // namespace fenwold::cli

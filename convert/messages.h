@@ -30,10 +30,14 @@ inline constexpr std::string_view kFileSaved =
     "File saved. Quit the Converter, and load the file into TARNO";
 
 // Texts of our own, for what the command reports beyond the fixed messages.
-inline constexpr std::string_view kIncompleteHead = "Some data of the column could not be read:";
+inline constexpr std::string_view kIncompleteHead = "Some data could not be read:";
 inline constexpr std::string_view kIncompleteTail =
     "The column data file will be incomplete. Check the case in the simulator before using it.";
 inline constexpr std::string_view kNotSaved = "The column data file was not saved.";
+inline constexpr std::string_view kCutShort =
+    "The column data file was saved, but it is incomplete:";
+inline constexpr std::string_view kOutOfMemory =
+    "Not enough memory to go on: the conversion was stopped.";
 
 }  // namespace fenwold::messages
 

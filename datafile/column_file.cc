@@ -325,6 +325,37 @@ void WriteMiscellaneous(PrintTarget& out) {
   Empty(out);
 }
 
+// Why the sections stop early, in the order the file meets the limits.
+std::string WhyCutShort(const ColumnRecord& column, const std::string& reason) {
+  const auto n = [](long value) { return std::to_string(value); };
+  if (column.NumComponents > kMaxComponents)
+    return "the column has " + n(column.NumComponents) + " components, and the file holds " +
+           n(kMaxComponents) + " at most.";
+  if (column.Stages.size() < column.NumStages)
+    return "the stages of the column could not be read, so the file stops before them.";
+  if (column.NumPumpArounds > kMaxPumpArounds)
+    return "the column has " + n(column.NumPumpArounds) + " pump-arounds, and the file holds " +
+           n(kMaxPumpArounds) + " at most.";
+  const struct {
+    const DynamicTable<StreamRecord>& streams;
+    Integer count;
+    int limit;
+    const char* what;
+  } lists[] = {{column.Feeds, column.NumFeeds, kMaxFeedStages, "feed"},
+               {column.Products, column.NumProducts, kMaxProductStages, "product"}};
+  for (const auto& list : lists) {
+    if (list.streams.size() < list.count)
+      return std::string("the ") + list.what +
+             "s of the column could not be read, so the file stops before them.";
+    for (Integer i = list.limit; i < list.count; ++i)
+      if (IsMaterial(list.streams.at(i)))
+        return std::string("the ") + list.what + " at position " + n(i + 1) +
+               " of the column is a material stream, and the file holds the stages of the first " +
+               n(list.limit) + " " + list.what + "s only.";
+  }
+  return reason;  // no limit of the file: the record's own words
+}
+
 }  // namespace
 
 void WriteColumnSections(PrintTarget& target, const CaseSummary& summary,
@@ -352,29 +383,27 @@ std::string WithTrnExtension(std::string path) {
   return path;
 }
 
-void WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column, Integer unit_type_code,
-                     const std::string& unit_type_name, Ui& ui, Integer& status,
-                     const std::string& case_path) {
+std::string WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column,
+                            Integer unit_type_code, const std::string& unit_type_name, Ui& ui,
+                            Integer& status, const std::string& case_path) {
   status = 0;
   std::string chosen = ui.SaveDialog(kColumnFileFilter);
   if (chosen.empty()) {
     status = -1;
-    return;
+    return {};
   }
   RefuseSpecialFile(chosen);
   const std::string path = WithTrnExtension(std::move(chosen));
   FilePrintTarget target(path, case_path);  // throws "cannot write <path>: ..." itself
+  std::string cut_short;
   try {
     WriteColumnSections(target, summary, column, unit_type_code, unit_type_name);
   } catch (const Failure& failure) {
-    // A failure from the record's tables names the table, not the file; a
-    // failure of the target already names both.
-    const std::string context = "cannot write " + path + ": ";
-    const std::string reason = failure.what();
-    if (reason.rfind(context, 0) == 0) throw;
-    throw Failure(context + reason);
+    if (target.SystemFailed()) throw;
+    cut_short = WhyCutShort(column, failure.what());  // a table of the record ran out
   }
   target.Close();
+  return cut_short;
 }
 
 }  // namespace fenwold

@@ -1,38 +1,12 @@
 #include "sim/builtin_simulator.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
+#include "sim/case_file.h"
 #include "sim/case_reader.h"
 #include "sim/failure.h"
-#include "sim/file_open.h"
 
 namespace fenwold::sim {
-
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-[[noreturn]] void CannotRead(const std::string& path) {
-  throw Failure("case document \"" + path + "\": cannot be read: " + std::strerror(errno));
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
-  if (!file) CannotRead(path);
-  std::string text;
-  char buffer[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-  if (std::ferror(file.get())) CannotRead(path);
-  return text;
-}
-
-}  // namespace
 
 std::string Call::ToString() const {
   std::string text = object + " " + op;
@@ -45,7 +19,7 @@ std::shared_ptr<BuiltinCase> OpenCaseText(std::string_view json, std::string_vie
 }
 
 std::shared_ptr<BuiltinCase> OpenCaseFile(const std::string& path) {
-  return ReadCaseDocument(ReadWholeFile(path), path);
+  return ReadCaseDocument(ReadCaseFile(path), path);
 }
 
 Object BuiltinSimulator::Open(const std::string& path) {

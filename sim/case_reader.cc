@@ -158,9 +158,11 @@ class Builder {
   // The pointer of the value being read at nesting `depth`.
   std::string PointerTo(std::size_t depth) const {
     std::string pointer;
-    for (std::size_t i = 0; i < depth; ++i)
-      pointer += "/" + (frames_[i].is_object ? EscapePointerToken(frames_[i].key)
-                                             : std::to_string(frames_[i].size));
+    for (std::size_t i = 0; i < depth; ++i) {
+      pointer += '/';
+      pointer += frames_[i].is_object ? EscapePointerToken(frames_[i].key)
+                                      : std::to_string(frames_[i].size);
+    }
     return pointer;
   }
   std::string Here() const { return PointerTo(frames_.size()); }
@@ -421,7 +423,8 @@ class RefResolver {
       }
       if (!on_chain.insert(current).second) {
         std::string cycle;
-        for (const DocNode* link : chain) cycle += "\"" + link->Pointer() + "\" -> ";
+        for (const DocNode* link : chain)
+          cycle.append("\"").append(link->Pointer()).append("\" -> ");
         builder_.Fail(ref->Pointer(), "$ref cycle: " + cycle + "\"" + current->Pointer() + "\"");
       }
       chain.push_back(current);
@@ -507,6 +510,10 @@ void IndexNames(CaseGraph& graph) {
 std::shared_ptr<CaseGraph> ReadCaseDocument(std::string_view text, std::string_view source) {
   auto graph = std::make_shared<CaseGraph>();
   Builder builder(*graph, source);
+  // The parser takes a NUL byte for the end of the text; anything after it
+  // would go unread. No valid document holds one (not even in a string).
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    throw Failure(builder.prefix() + "not valid JSON: a NUL byte at byte " + std::to_string(nul));
   bool parsed = false;
   try {
     parsed = json::sax_parse(text.begin(), text.end(), &builder);

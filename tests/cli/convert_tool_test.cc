@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "sim/builtin_simulator.h"
 #include "sim/utf8_path.h"
 #include "tests/cli/tool_run.h"
@@ -14,14 +16,13 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-Json TwoColumns() {
-  Json doc = testing::SmallColumn();
-  Json t2 = doc["/Flowsheet/Operations/0"_json_pointer];
-  t2["name"] = "T-2";
-  t2["IsValid"] = false;
-  doc["/Flowsheet/Operations"_json_pointer].push_back(t2);
-  return doc;
-}
+// A simulator for which memory runs out at the open.
+class NoMemorySimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string&) override { throw std::bad_alloc(); }
+};
+
+using testing::TwoColumns;
 
 TEST_F(ConvertToolTest, ConvertsToTheCaseNameWithTrnByDefault) {
   const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
@@ -71,6 +72,23 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
   invalid["CaseValid"] = 0;
   Json none = testing::SmallColumn();
   none["/Flowsheet/Operations/0/VisibleTypeName"_json_pointer] = "Heater";
+  Json other_column = TwoColumns();  // T-1's type unreadable: T-2 is the one candidate
+  other_column["/Flowsheet/Operations/0/VisibleTypeName"_json_pointer] = {{"$fail", "no type"}};
+  other_column["/Flowsheet/Operations/2/IsValid"_json_pointer] = true;
+  Json passed_over = TwoColumns();  // E-1 judged by T-1's type
+  passed_over["/Flowsheet/Operations/1/VisibleTypeName"_json_pointer] = {{"$fail", "no type"}};
+  Json too_many = testing::CountOnly(testing::SmallColumn(), "/Flowsheet/Operations", 40000);
+  too_many["/Flowsheet/FlowsheetBlockList"_json_pointer] = {{"$count", 2}};
+  Json pump_arounds = testing::SmallColumn();
+  Json& list =
+      pump_arounds["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnPumpAroundList"_json_pointer];
+  list = Json::array();
+  for (int i = 0; i < 12; ++i) list.push_back({{"$fail", "not read"}});
+  Json components = testing::SmallColumn();
+  Json& names = components
+      ["/Flowsheet/Operations/0/ColumnFlowsheet/FluidCarrierList/0/FluidPackage/Components"_json_pointer];
+  for (int i = 2; i < 102; ++i)
+    names.push_back({{"name", std::string("C").append(std::to_string(i))}});
   Json incomplete = testing::SmallColumn();
   incomplete
       ["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0/SeparationStage/Pressure"_json_pointer] =
@@ -102,6 +120,34 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
        kExitEnded,
        "Column is not converged.\n"},
       {"incomplete", incomplete, {}, kExitIncomplete, "no pressure"},
+      {"-c names another column than the one converted",
+       other_column,
+       {"-c", "T-1"},
+       kExitUsage,
+       "The column converted is 'T-2', not 'T-1' as -c asks: nothing was saved.\n"},
+      {"a failure passed over",
+       passed_over,
+       {"-c", "T-1"},
+       kExitIncomplete,
+       "- the type of operation 2: no type\n"},
+      {"Count of Operations above 32767",
+       too_many,
+       {},
+       kExitEnded,
+       "Some data could not be read:\n- the number of operations in the flowsheet: overflow: "
+       "Count of Operations = 40000"},
+      {"12 pump-arounds",
+       pump_arounds,
+       {},
+       kExitIncomplete,
+       "The column data file was saved, but it is incomplete:\nthe column has 12 pump-arounds, "
+       "and the file holds 11 at most.\nFile saved."},
+      {"102 components",
+       components,
+       {},
+       kExitIncomplete,
+       "The column data file was saved, but it is incomplete:\nthe column has 102 components, "
+       "and the file holds 101 at most.\nFile saved."},
   };
   for (const Case& k : cases) {
     std::vector<std::string> args = {testing::WriteCase(folder, "case.hsc", k.doc), "-o",
@@ -110,6 +156,9 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
     const ToolRun run = Tool(args);
     EXPECT_EQ(run.status, k.status) << k.name << "\n" << run.err;
     EXPECT_THAT(run.err, HasSubstr(k.err)) << k.name;
+    const bool saved = k.status == kExitSaved || k.status == kExitIncomplete;
+    EXPECT_EQ(std::filesystem::exists(folder / "out.trn"), saved) << k.name;
+    std::filesystem::remove(folder / "out.trn");
   }
 }
 
@@ -129,6 +178,31 @@ TEST_F(ConvertToolTest, NeverWritesOverTheCase) {
   }
   EXPECT_EQ(testing::ReadFile(hsc), text);
   EXPECT_EQ(testing::ReadFile(trn), text);
+}
+
+TEST_F(ConvertToolTest, OutputRuleLooksAtTheFullPath) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::filesystem::path dotted = folder / "run.1";
+  std::filesystem::create_directory(dotted);
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dotted);
+  const ToolRun run = Tool({path, "-o", "out"});
+  std::filesystem::current_path(was);
+  EXPECT_EQ(run.status, kExitSaved) << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(dotted / "out"));  // the full path has a full stop
+  EXPECT_FALSE(std::filesystem::exists(dotted / "out.TRN"));
+}
+
+TEST_F(ConvertToolTest, RunningOutOfMemoryEndsWithAMessage) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  NoMemorySimulator simulator;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{path}, std::vector<std::string>{path, "--list"}}) {
+    const ToolRun run = Tool(args, &simulator);
+    EXPECT_EQ(run.status, kExitEnded) << args.size();
+    EXPECT_EQ(run.err, "Not enough memory to go on: the conversion was stopped.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "small.trn"));
 }
 
 TEST_F(ConvertToolTest, OpenFailureGivesTheSimulatorsReason) {

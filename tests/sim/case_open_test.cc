@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/builtin_simulator.h"
+#include "sim/case_file.h"
 #include "sim/failure.h"
 #include "tests/sim/case_test_util.h"
 
@@ -36,6 +37,9 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
       {"not JSON", R"({"$format": "fenwold-case/1",)", {"not valid JSON", "line 1"}},
       {"empty text", "", {"not valid JSON"}},
       {"trailing text", R"({"$format": "fenwold-case/1"} x)", {"not valid JSON"}},
+      {"bytes after a NUL",
+       std::string(R"({"$format": "fenwold-case/1"})") + '\0' + "{ garbage",
+       {"not valid JSON", "NUL byte at byte 29"}},
       {"number too large",
        R"({"$format": "fenwold-case/1", "x": 1e400})",
        {"not valid JSON", "1e400"}},
@@ -238,15 +242,23 @@ TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
   const struct {
     const char* label;
     std::string path;
+    const char* cause;
   } cases[] = {
-      {"missing file", (dir_ / "missing.hsc").string()},
-      {"a directory", dir_.string()},
+      {"missing file", (dir_ / "missing.hsc").string(), "No such file"},
+      {"a directory", dir_.string(), "a folder"},
+      {"above the size limit", (dir_ / "large.hsc").string(), "larger than 64 MiB"},
   };
+  std::filesystem::resize_file(Write("large.hsc", ""), kMaxCaseDocumentBytes + 1);  // sparse
   for (const auto& k : cases) {
     const std::string reason = FailureOf([&] { sim::OpenCaseFile(k.path); });
     EXPECT_NE(reason.find("\"" + k.path + "\""), std::string::npos) << k.label << ": " << reason;
     EXPECT_NE(reason.find("cannot be read"), std::string::npos) << k.label << ": " << reason;
+    EXPECT_NE(reason.find(k.cause), std::string::npos) << k.label << ": " << reason;
   }
+  // A file of exactly the limit is read (and then judged as a document).
+  std::filesystem::resize_file(dir_ / "large.hsc", kMaxCaseDocumentBytes);
+  EXPECT_NE(FailureOf([&] { sim::OpenCaseFile((dir_ / "large.hsc").string()); }).find("NUL"),
+            std::string::npos);
   const std::string bad = Write("bad.hsc", "{\n  \"$format\": \"fenwold-case/1\",\n  oops\n}");
   const std::string reason = FailureOf([&] { sim::OpenCaseFile(bad); });
   EXPECT_NE(reason.find(bad), std::string::npos) << reason;
