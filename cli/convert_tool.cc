@@ -14,6 +14,7 @@
 #include "convert/messages.h"
 #include "datafile/column_file.h"
 #include "sim/failure.h"
+#include "sim/utf8_path.h"
 
 namespace fenwold::cli {
 
@@ -87,6 +88,8 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
                  "same anywhere (attach it to a problem report)")
       ->excludes(list_flag);
   app.footer(kFooter);
+  // A path starting with / is a path, never a /x-style option.
+  app.allow_windows_style_options(false);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -94,11 +97,11 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   }
 
   // The open dialog hands over a full path.
-  const std::string full_path = std::filesystem::absolute(case_path).string();
+  const std::string full_path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(case_path)));
   if (list) return List(simulator, full_path, out, err);
   // The save dialog too: the ".TRN" rule looks at the full path.
-  output = output.empty() ? std::filesystem::path(full_path).replace_extension(".trn").string()
-                          : std::filesystem::absolute(output).string();
+  output = Utf8FromPath(output.empty() ? PathFromUtf8(full_path).replace_extension(".trn")
+                                       : std::filesystem::absolute(PathFromUtf8(output)));
 
   if (!record.empty()) {
     if (const auto problem = RecordPathProblem(record, full_path, WithTrnExtension(output))) {

@@ -2,7 +2,10 @@
 // built-in simulator.
 #include <csignal>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/arguments.h"
 #include "cli/convert_tool.h"
 #include "sim/builtin_simulator.h"
 
@@ -12,6 +15,10 @@ int main(int argc, char** argv) {
   // write fails quietly and the exit status still tells what happened.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
+  const std::vector<std::string> arguments = fenwold::cli::Utf8Arguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   fenwold::sim::BuiltinSimulator simulator;
-  return fenwold::cli::RunConvertTool(argc, argv, simulator, std::cout, std::cerr);
+  return fenwold::cli::RunConvertTool(static_cast<int>(pointers.size()), pointers.data(), simulator,
+                                      std::cout, std::cerr);
 }

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "sim/failure.h"
+#include "sim/file_open.h"
+#include "sim/utf8_path.h"
 
 namespace fenwold::sim {
 
@@ -33,17 +35,18 @@ struct FileCloser {
 }  // namespace
 
 std::string ReadCaseFile(const std::string& path) {
+  const std::filesystem::path name = PathFromUtf8(path);
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  const std::filesystem::file_status status = std::filesystem::status(name, error);
   if (!error) {  // a path that cannot be looked at is left to the open below to explain
     if (std::filesystem::is_directory(status)) Refuse(path, "cannot be read: it is a folder");
     if (!std::filesystem::is_regular_file(status))
       Refuse(path, "cannot be read: it is not a regular file (a device, a FIFO or a socket)");
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
     if (!error && size > kMaxCaseDocumentBytes) TooLarge(path);
   }
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
   if (!file) CannotRead(path);
   std::string text;
   char buffer[1 << 16];

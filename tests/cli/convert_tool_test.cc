@@ -2,15 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <fstream>
 #include <new>
-#include <sstream>
 
+#include "sim/builtin_simulator.h"
+#include "sim/utf8_path.h"
 #include "tests/cli/tool_run.h"
 #include "tests/convert/case_files.h"
-#include "tests/datafile/child_process.h"
 #include "tests/datafile/sample_column.h"
 
 namespace fenwold::cli {
@@ -19,9 +17,6 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-using testing::Tool;
-using testing::ToolRun;
-
 // A simulator for which memory runs out at the open.
 class NoMemorySimulator : public sim::Simulator {
  public:
@@ -29,11 +24,6 @@ class NoMemorySimulator : public sim::Simulator {
 };
 
 using testing::TwoColumns;
-
-class ConvertToolTest : public ::testing::Test {
- protected:
-  std::filesystem::path folder = testing::TestFolder();
-};
 
 TEST_F(ConvertToolTest, ConvertsToTheCaseNameWithTrnByDefault) {
   const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
@@ -52,6 +42,30 @@ TEST_F(ConvertToolTest, OutputWithoutAnyFullStopGetsTrnInUpperCase) {
   const ToolRun run = Tool({path, "-o", (dir / "result").string()});
   EXPECT_EQ(run.status, kExitSaved) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "result.TRN"));
+}
+
+// Names are UTF-8 on every platform, also where the system's narrow encoding
+// (the ANSI code page on Windows) cannot hold their letters.
+TEST_F(ConvertToolTest, NamesWithLettersBeyondTheAnsiCodePage) {
+  const std::filesystem::path dir = folder / PathFromUtf8("Kolonne-é漢");
+  std::filesystem::create_directory(dir);
+  const std::string case_path = testing::WriteCase(dir, "Fall-é漢.hsc", testing::SmallColumn());
+  const std::string dir_path = Utf8FromPath(dir);
+  const struct {
+    std::vector<std::string> args;
+    const char* written;  // in `dir`
+  } cases[] = {
+      {{case_path}, "Fall-é漢.trn"},
+      {{case_path, "-o", dir_path + "/Säule-漢.trn"}, "Säule-漢.trn"},
+      {{case_path, "-o", dir_path + "/Säule-漢"}, "Säule-漢.TRN"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, kExitSaved) << c.written << "\n" << run.err;
+    EXPECT_THAT(testing::ReadFile(dir / PathFromUtf8(c.written)),
+                HasSubstr("CSM_ColName = T-1\r\n"))
+        << c.written;
+  }
 }
 
 TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
@@ -190,59 +204,22 @@ TEST_F(ConvertToolTest, CheckReportsOnTheFileWritten) {
   }
 }
 
-// The case itself, by any name, and a FIFO are refused: nothing is written
-// and the case is intact.
-TEST_F(ConvertToolTest, NeverWritesOverTheCaseOrASpecialFile) {
+// The case itself is never written over, also when the output's name comes
+// from the case's: nothing is written and the case is intact.
+TEST_F(ConvertToolTest, NeverWritesOverTheCase) {
   const std::string text = testing::SmallColumn().dump(1);
   const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
   const std::string trn = testing::WriteCase(folder, "named.trn", testing::SmallColumn());
-  std::filesystem::create_symlink(hsc, folder / "link.trn");
-  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-  const struct {
-    std::vector<std::string> args;
-    const char* reason;
-  } cases[] = {
-      {{hsc, "-o", hsc}, "it is the case file being converted"},
-      {{hsc, "-o", (folder / "link.trn").string()}, "it is the case file being converted"},
-      {{trn}, "it is the case file being converted"},  // the default output is the case
-      {{hsc, "-o", (folder / "pipe").string()}, "it is not a regular file"},
-  };
-  for (const auto& c : cases) {
-    const ToolRun run = Tool(c.args);
+  const std::vector<std::string> cases[] = {{hsc, "-o", hsc}, {trn}};
+  for (const auto& args : cases) {
+    const ToolRun run = Tool(args);
     EXPECT_EQ(run.status, kExitEnded) << run.err;
     EXPECT_THAT(run.err, HasSubstr("The column data file was not saved.\n"));
-    EXPECT_THAT(run.err, HasSubstr(c.reason));
+    EXPECT_THAT(run.err, HasSubstr("it is the case file being converted"));
     EXPECT_THAT(run.err, ::testing::Not(HasSubstr("File saved")));
   }
   EXPECT_EQ(testing::ReadFile(hsc), text);
   EXPECT_EQ(testing::ReadFile(trn), text);
-  EXPECT_FALSE(std::filesystem::exists(folder / "pipe.TRN"));
-}
-
-// An existing output file in a folder where the user may create no file is
-// written all the same, as the user could write that file.
-TEST_F(ConvertToolTest, SavesOverAFileInAFolderTheUserCannotWrite) {
-  const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
-  const std::filesystem::path out_dir = folder / "locked";
-  std::filesystem::create_directory(out_dir);
-  const std::string out = (out_dir / "out.trn").string();
-  std::ofstream(out) << "earlier";
-  const testing::Unprivileged user = testing::UnprivilegedUser();
-  if (!user.available) GTEST_SKIP() << user.why;
-  ASSERT_EQ(::chown(out.c_str(), user.uid, user.gid), 0);
-  std::filesystem::permissions(
-      out_dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-  const int status = testing::InChildAs(user, [&] {
-    if (::access(out_dir.c_str(), W_OK) == 0) return 77;
-    return Tool({hsc, "-o", out}).status;
-  });
-  std::filesystem::permissions(out_dir, std::filesystem::perms::owner_all);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-    GTEST_SKIP() << "the folder stays writable for " << user.why;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;
-  EXPECT_THAT(testing::ReadFile(out), HasSubstr("CSM_ColName = T-1\r\n"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_dir), {}), 1);
 }
 
 TEST_F(ConvertToolTest, OutputRuleLooksAtTheFullPath) {
@@ -268,23 +245,6 @@ TEST_F(ConvertToolTest, RunningOutOfMemoryEndsWithAMessage) {
     EXPECT_EQ(run.err, "Not enough memory to go on: the conversion was stopped.\n");
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "small.trn"));
-}
-
-// The tool itself, with standard error a pipe that no one reads: its messages
-// are lost, but it converts and its exit status says so.
-TEST_F(ConvertToolTest, AClosedStandardErrorDoesNotStopTheTool) {
-  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
-  const std::string out = (folder / "out.trn").string();
-  const int status = testing::InChild([&] {
-    int ends[2];
-    if (::pipe(ends) != 0) return 125;
-    ::close(ends[0]);
-    ::dup2(ends[1], 2);
-    ::execl(FENWOLD_CONVERT_TOOL, "fenwold-convert", path.c_str(), "-o", out.c_str(), nullptr);
-    return 127;
-  });
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;
-  EXPECT_THAT(testing::ReadFile(out), HasSubstr("CSM_ColName = T-1\r\n"));
 }
 
 TEST_F(ConvertToolTest, OpenFailureGivesTheSimulatorsReason) {

@@ -16,9 +16,6 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-using testing::Tool;
-using testing::ToolRun;
-
 class RecordTest : public ::testing::Test {
  protected:
   std::filesystem::path folder = testing::TestFolder();

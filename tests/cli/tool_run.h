@@ -1,17 +1,21 @@
 #ifndef FENWOLD_TESTS_CLI_TOOL_RUN_H_
 #define FENWOLD_TESTS_CLI_TOOL_RUN_H_
 
-// Runs the batch tool in the test process against a fresh built-in
-// simulator, with what it writes collected.
+// The batch tool run in the test process against the built-in simulator, and
+// a fixture with a fresh folder for each test.
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/convert_tool.h"
 #include "sim/builtin_simulator.h"
+#include "tests/convert/case_files.h"
 
-namespace fenwold::testing {
+namespace fenwold::cli {
 
 struct ToolRun {
   int status;
@@ -19,8 +23,8 @@ struct ToolRun {
   std::string err;
 };
 
-// fenwold-convert with `args` (the program name is added), against `with`
-// when given.
+// Runs fenwold-convert with `args` (the program name is added) against
+// `with`, or the built-in simulator.
 inline ToolRun Tool(std::vector<std::string> args, sim::Simulator* with = nullptr) {
   args.insert(args.begin(), "fenwold-convert");
   std::vector<const char*> argv;
@@ -29,10 +33,15 @@ inline ToolRun Tool(std::vector<std::string> args, sim::Simulator* with = nullpt
   sim::Simulator& simulator = with != nullptr ? *with : builtin;
   std::ostringstream out, err;
   const int status =
-      cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);
+      RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);
   return {status, out.str(), err.str()};
 }
 
-}  // namespace fenwold::testing
+class ConvertToolTest : public ::testing::Test {
+ protected:
+  std::filesystem::path folder = testing::TestFolder();
+};
+
+}  // namespace fenwold::cli
 
 #endif  // FENWOLD_TESTS_CLI_TOOL_RUN_H_
