@@ -49,6 +49,7 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
   std::vector<std::string> files;
   app.add_option("FILE", files, "a column data file (.trn)")->required();
   app.footer(kFooter);
+  app.allow_windows_style_options(false);  // a file name may start with "/"
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -6,6 +6,7 @@
 #include "datafile/replace_file.h"
 #include "sim/failure.h"
 #include "sim/recorded_document.h"
+#include "sim/utf8_path.h"
 
 namespace fenwold::cli {
 
@@ -13,7 +14,9 @@ namespace {
 
 // Whether `a` and `b` name the same file: compared as files where both
 // exist (links followed), else by their names with what exists resolved.
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+bool SameFile(const std::string& a_utf8, const std::string& b_utf8) {
+  const std::filesystem::path a = PathFromUtf8(a_utf8);
+  const std::filesystem::path b = PathFromUtf8(b_utf8);
   std::error_code ec;
   if (std::filesystem::equivalent(a, b, ec)) return true;
   std::error_code ec_a, ec_b;

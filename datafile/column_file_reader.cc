@@ -7,6 +7,7 @@
 
 #include "datafile/column_file_layout.h"
 #include "datafile/column_file_lines.h"
+#include "sim/file_open.h"
 
 namespace fenwold {
 
@@ -394,7 +395,7 @@ ColumnFileReading ReadColumnFile(std::string_view bytes) {
 ColumnFileReading ReadColumnFileAt(const std::string& path) {
   std::string bytes;
   errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenForReading(path);
   bool failed = file == nullptr;
   if (file != nullptr) {
     char buffer[1 << 16];

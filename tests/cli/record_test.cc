@@ -64,14 +64,13 @@ TEST_F(RecordTest, TheRecordingConvertsWithTheSameFileMessagesAndStatus) {
 TEST_F(RecordTest, NeverReplacesTheCaseOrTheColumnDataFile) {
   const std::string case_path = testing::WriteCase(folder, "case.hsc", testing::SmallColumn());
   const std::string before = testing::ReadFile(case_path);
-  std::filesystem::create_symlink(case_path, folder / "link.json");
-  const struct {
+  struct Case {
     const char* label;
     std::vector<std::string> args;
     const char* err;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"the case itself", {case_path, "--record", case_path}, "would replace the case file"},
-      {"a link to the case", {case_path, "--record", Path("link.json")}, "the case file"},
       {"the case by another name",
        {case_path, "--record", (folder / "." / "case.hsc").string()},
        "the case file"},
@@ -85,6 +84,12 @@ TEST_F(RecordTest, NeverReplacesTheCaseOrTheColumnDataFile) {
        {case_path, "--list", "--record", Path("listed.json")},
        "excludes"},
   };
+  // Windows lets only privileged users make links; elsewhere this always works.
+  std::error_code no_link;
+  std::filesystem::create_symlink(case_path, folder / "link.json", no_link);
+  if (!no_link)
+    cases.push_back(
+        {"a link to the case", {case_path, "--record", Path("link.json")}, "the case file"});
   for (const auto& c : cases) {
     const ToolRun run = Tool(c.args);
     EXPECT_EQ(run.status, kExitUsage) << c.label;
