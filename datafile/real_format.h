@@ -16,9 +16,10 @@
 
 namespace fenwold {
 
-// Room that one formatted real can take, sign and trailing blank included
-// (the longest is "-1.23456789012346E-308 ", 23 characters).
-inline constexpr int kMaxRealChars = 32;
+// Room that formatting one real needs at its output: more than the longest
+// print form ("-1.23456789012346E-308 ", 23 characters), because the digits
+// are copied in fixed-size blocks.
+inline constexpr int kMaxRealChars = 40;
 
 // Writes the print form of `value` at `out`, which must have room for
 // kMaxRealChars characters, and returns the end of what was written.
