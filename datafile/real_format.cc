@@ -44,13 +44,23 @@ char* FinishMagnitude(char* out, char* end) {
   return end;
 }
 
-// A magnitude rounded to 15 significant digits: d[0].d[1]...d[n-1] x 10^exponent,
-// with no trailing zeros.
+__extension__ typedef unsigned __int128 Uint128;
+
+// The digit words below hold the first digit in their lowest byte, which is
+// the first byte in memory only on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+
+// A magnitude rounded to 15 significant digits, d1.d2...dn x 10^exponent with
+// no trailing zeros (n 1 to 15): the digits as characters, d1 in the lowest
+// byte of `digits`, followed by '0's up to the 16th byte. Kept in registers,
+// not in memory, so that no narrow store is read back by a wide load.
 struct Rounded {
-  char d[40];  // room for WriteGeneral's block copies
+  Uint128 digits;
   int n;
   int exponent;
 };
+
+constexpr std::uint64_t kZeroChars = 0x3030303030303030ULL;  // "00000000"
 
 // The nearest doubles to 10^-30 to 10^15 (index j + 30): the decade bounds of
 // the scaled rounding below.
@@ -62,8 +72,6 @@ constexpr double kDecade[] = {1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1
                               1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
 constexpr int kDecades = sizeof kDecade / sizeof kDecade[0];
 
-__extension__ typedef unsigned __int128 Uint128;
-
 // 5^0 to 5^44, exactly (5^44 < 2^103).
 constexpr auto kPow5 = [] {
   std::array<Uint128, 45> pow5{};
@@ -74,51 +82,39 @@ constexpr auto kPow5 = [] {
 
 constexpr std::uint64_t kLow15 = 100000000000000ULL;  // 10^14, the least 15-digit number
 
-// "00" to "99": two digits at a time.
+// "00" to "99": the exponent's digits.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-void TwoDigits(char* out, std::uint32_t value) { std::memcpy(out, kDigitPairs + 2 * value, 2); }
-
-// How many of the `width` digits at `digits` (width <= 8) are trailing zeros.
-int TrailingZeros(const char* digits, int width) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t word = 0;  // the last digit in the top byte
-    std::memcpy(reinterpret_cast<char*>(&word) + 8 - width, digits,
-                static_cast<std::size_t>(width));
-    word ^= 0x3030303030303030ULL;
-    return word == 0 ? width : std::countl_zero(word) / 8;
-  } else {
-    int zeros = 0;
-    while (zeros < width && digits[width - 1 - zeros] == '0') ++zeros;
-    return zeros;
-  }
+// The eight decimal digits of x < 10^8 as the values 0 to 9, one a byte, the
+// first digit in the lowest byte: split into halves of four digits in 32-bit
+// lanes, then into pairs in 16-bit lanes, then into digits, dividing every
+// lane at once by multiplying (x * 10486 >> 20 is x / 100 below 10^4, x * 103
+// >> 10 is x / 10 below 100).
+std::uint64_t DigitBytes(std::uint32_t x) {
+  std::uint64_t w = x / 10000 | std::uint64_t{x % 10000} << 32;
+  const std::uint64_t hundreds = (w * 10486 >> 20) & 0x0000007F0000007FULL;
+  w = hundreds | (w - hundreds * 100) << 16;
+  const std::uint64_t tens = (w * 103 >> 10) & 0x000F000F000F000FULL;
+  return tens | (w - tens * 10) << 8;
 }
 
-// Digits of a whole number n, 10^14 <= n <= 10^15, as d[0..n) without
-// trailing zeros; 10^15 becomes the single digit 1 one decade up.
-void DigitsOf(std::uint64_t n, int exponent, Rounded& r) {
-  if (n == 10 * kLow15) {
-    r.d[0] = '1';
-    r.n = 1;
-    r.exponent = exponent + 1;
-    return;
+// The rounded form of a whole number n, 10^14 <= n <= 10^15, times
+// 10^(exponent - 14).
+Rounded DigitsOf(std::uint64_t n, int exponent) {
+  if (n == 10 * kLow15) {  // 10^15: the digit 1, one decade up
+    n = kLow15;
+    ++exponent;
   }
-  // Seven digits, then eight.
-  const auto high = static_cast<std::uint32_t>(n / 100000000);
-  const auto low = static_cast<std::uint32_t>(n % 100000000);
-  r.d[0] = static_cast<char>('0' + high / 1000000);
-  TwoDigits(r.d + 1, high / 10000 % 100);
-  TwoDigits(r.d + 3, high / 100 % 100);
-  TwoDigits(r.d + 5, high % 100);
-  TwoDigits(r.d + 7, low / 1000000);
-  TwoDigits(r.d + 9, low / 10000 % 100);
-  TwoDigits(r.d + 11, low / 100 % 100);
-  TwoDigits(r.d + 13, low % 100);
-  r.n = kSignificantDigits - (low != 0 ? TrailingZeros(r.d + 7, 8) : 8 + TrailingZeros(r.d, 7));
-  r.exponent = exponent;
+  // The first eight digits, and the last seven followed by a 0.
+  const std::uint64_t first = DigitBytes(static_cast<std::uint32_t>(n / 10000000));
+  const std::uint64_t last = DigitBytes(static_cast<std::uint32_t>(n % 10000000 * 10));
+  // The last digit that is not 0 sits in the highest byte that is not 0.
+  const int n_digits =
+      last != 0 ? 16 - std::countl_zero(last) / 8 : 8 - std::countl_zero(first) / 8;
+  return {(first | kZeroChars) | Uint128{last | kZeroChars} << 64, n_digits, exponent};
 }
 
 // The fastest way, for magnitudes from 10^-30 to below 10^15, and exact: with
@@ -147,24 +143,24 @@ bool RoundScaled(double magnitude, Rounded& r) {
   const Uint128 high =
       Uint128{significand} * static_cast<std::uint64_t>(pow5 >> 64) + (low_product >> 64);
   const auto low = static_cast<std::uint64_t>(low_product);
-  // The product as x * 2^-s, with `sticky` set when bits below x are not all zero.
+  // The product as x * 2^-s. When it does not fit 128 bits, the bits below x
+  // are folded into x's lowest bit: with s at least 2, that keeps x's rest
+  // below, at or above one half exactly as the whole rest is.
   Uint128 x;
   int s;
-  bool sticky = false;
-  if (shift < 64) {  // then the product is below 2^114: it fits
+  if (shift <= 64) {  // then the product is below 2^115: it fits
     x = high << 64 | low;
     s = shift;
   } else {
-    x = high << 1 | low >> 63;
+    x = high << 1 | low >> 63 | Uint128{(low << 1) != 0};
     s = shift - 63;
-    sticky = (low << 1) != 0;
   }
-  std::uint64_t n = static_cast<std::uint64_t>(x >> s);
-  const Uint128 rest = x & ((Uint128{1} << s) - 1);
+  // x / 2^s rounded, halves to even: add one half less one, and one more when
+  // the whole part is odd.
   const Uint128 half = Uint128{1} << (s - 1);
-  if (rest > half || (rest == half && (sticky || (n & 1) != 0))) ++n;
+  const auto n = static_cast<std::uint64_t>((x + (half - 1) + ((x >> s) & 1)) >> s);
   if (n < kLow15 || n > 10 * kLow15) return false;
-  DigitsOf(n, decade, r);
+  r = DigitsOf(n, decade);
   return true;
 }
 
@@ -190,47 +186,54 @@ bool RoundFromShortest(double magnitude, Rounded& r) {
   const char* end =
       std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
   const char* p = text;  // "D.DDDDe+XX" or "De-XX"
+  char d[24];
   int n = 0;
-  r.d[n++] = *p++;
+  d[n++] = *p++;
   if (*p == '.')
-    for (++p; *p != 'e'; ++p) r.d[n++] = *p;
+    for (++p; *p != 'e'; ++p) d[n++] = *p;
   ++p;
   const bool negative = *p++ == '-';
   int exponent = 0;
   for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
-  r.exponent = negative ? -exponent : exponent;
+  exponent = negative ? -exponent : exponent;
   if (n > kSignificantDigits) {
-    if (n == kSignificantDigits + 1 && r.d[kSignificantDigits] == '5') return false;
-    const bool up = r.d[kSignificantDigits] >= '5';
+    if (n == kSignificantDigits + 1 && d[kSignificantDigits] == '5') return false;
+    const bool up = d[kSignificantDigits] >= '5';
     n = kSignificantDigits;
     if (up) {
       int i = n - 1;
-      for (; i >= 0 && r.d[i] == '9'; --i) r.d[i] = '0';
+      for (; i >= 0 && d[i] == '9'; --i) d[i] = '0';
       if (i >= 0) {
-        ++r.d[i];
+        ++d[i];
       } else {  // 999...9 rounded up to the next power of ten
-        r.d[0] = '1';
+        d[0] = '1';
         n = 1;
-        ++r.exponent;
+        ++exponent;
       }
     }
   }
-  while (n > 1 && r.d[n - 1] == '0') --n;
+  while (n > 1 && d[n - 1] == '0') --n;
+  char chars[16];
+  std::memset(chars, '0', sizeof chars);
+  std::memcpy(chars, d, static_cast<std::size_t>(n));
   r.n = n;
+  r.exponent = exponent;
+  std::memcpy(&r.digits, chars, sizeof chars);
   return true;
 }
 
+// Sixteen bytes of digit characters at `out`.
+void StoreDigits(char* out, Uint128 digits) { std::memcpy(out, &digits, sizeof digits); }
+
 // The general form of rounded digits, as C's "%.15G" lays them out, without
-// the 0 before a decimal point. Copies the digits in blocks of kBlock bytes,
-// past the end of what it keeps (the room of kMaxRealChars allows for that).
-char* WriteGeneral(Rounded& r, char* out) {
-  constexpr std::size_t kBlock = 16;
-  std::memset(r.d + r.n, '0', kBlock);  // so that whole numbers get their zeros
+// the 0 before a decimal point. Stores the digits sixteen at a time, past the
+// end of what it keeps (the room of kMaxRealChars allows for that).
+char* WriteGeneral(const Rounded& r, char* out) {
   const int e = r.exponent;
   if (e < -4 || e >= kSignificantDigits) {
-    out[0] = r.d[0];
+    out[0] = static_cast<char>(r.digits);
     out[1] = '.';
-    std::memcpy(out + 2, r.d + 1, kBlock);
+    StoreDigits(out + 2, r.digits >> 8);
     out += r.n > 1 ? r.n + 1 : 1;
     out[0] = 'E';
     out[1] = e < 0 ? '-' : '+';
@@ -245,14 +248,14 @@ char* WriteGeneral(Rounded& r, char* out) {
   }
   if (e < 0) {  // "." and -e - 1 zeros before the digits
     std::memcpy(out, ".0000", 5);
-    std::memcpy(out - e, r.d, kBlock);
+    StoreDigits(out - e, r.digits);
     return out - e + r.n;
   }
-  const int whole = e + 1;  // digits before the decimal point
-  std::memcpy(out, r.d, kBlock);
+  const int whole = e + 1;     // digits before the decimal point, 15 at most
+  StoreDigits(out, r.digits);  // followed by '0's, as a whole number needs
   if (r.n <= whole) return out + whole;
   out[whole] = '.';
-  std::memcpy(out + whole + 1, r.d + whole, kBlock);
+  StoreDigits(out + whole + 1, r.digits >> (8 * whole));
   return out + r.n + 1;
 }
 
