@@ -12,10 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <cstring>
 #include <memory>
+#include <memory_resource>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -47,8 +50,16 @@ enum class ValueKind : std::uint8_t {
 inline constexpr std::uint32_t kAnyKind = 0x1f;
 inline std::uint32_t KindBit(Kind kind) { return 1u << static_cast<unsigned>(kind); }
 
+struct DocNode;
+
+// A member of an object: its key and its value.
+struct Member {
+  std::string_view key;
+  const DocNode* value;
+};
+
 struct DocNode final : Node {
-  DocNode(CaseGraph* graph, ValueKind kind) : graph(graph), kind(kind) {}
+  DocNode() = default;
 
   Object Get(std::string_view name) const override;
   std::int64_t Count() const override;
@@ -68,31 +79,39 @@ struct DocNode final : Node {
   std::string Pointer() const;
   // "the variable at "/a/b"", for messages.
   std::string Describe() const;
+  // kObject: the value of member `name`, or nullptr.
+  const DocNode* FindMember(std::string_view name) const;
 
-  CaseGraph* graph;
-  ValueKind kind;
+  // Texts, keys and arrays live in the graph's arena, as long as the graph.
+  CaseGraph* graph = nullptr;
+  ValueKind kind = ValueKind::kNull;
   // Where the value is defined: the parent container, and the member key (in
   // an object) or the position (in an array).
   const DocNode* parent = nullptr;
-  std::string key;
+  std::string_view key;
   std::size_t index = 0;
 
-  double number = 0;                  // kNumber; kVariable's value in `unit`
-  bool flag = false;                  // kBoolean's value; kVariable: known
-  const Unit* unit = nullptr;         // kVariable
-  std::int64_t count = 0;             // kCountOnly
-  std::uint32_t kinds = kAnyKind;     // kObject: the kinds of its $is
-  std::string text;                   // kText; kFail's reason; kRef's pointer
-  std::vector<double> numbers;        // kNumbers
-  std::vector<const DocNode*> items;  // kCollection
-  std::unordered_map<std::string_view, const DocNode*> members;  // kObject
+  double number = 0;                // kNumber; kVariable's value in `unit`
+  bool flag = false;                // kBoolean's value; kVariable: known
+  const Unit* unit = nullptr;       // kVariable
+  std::int64_t count = 0;           // kCountOnly
+  std::uint32_t kinds = kAnyKind;   // kObject: the kinds of its $is
+  std::string_view text;            // kText; kFail's reason; kRef's pointer
+  std::span<const double> numbers;  // kNumbers
+  std::span<const DocNode*> items;  // kCollection
+  std::span<Member> members;        // kObject, sorted by key
 
   // kCollection: each item's `name` (a kText node, a kFail node when asking
   // for it fails, or nullptr when it has none), set at open; and the position
   // of the first item of each name, built at the first Item(name).
-  std::vector<const DocNode*> item_names;
+  std::span<const DocNode*> item_names;
   mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> name_index;
   mutable std::size_t first_failing_name = 0;
+
+  // kRef, while the document is read: the value it finally names, and whether
+  // it is on the chain of $refs being followed.
+  mutable const DocNode* target = nullptr;
+  mutable bool on_chain = false;
 
  private:
   Object Wrap(const DocNode* value) const;
@@ -109,8 +128,38 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   bool HasQuit() const override { return quit_; }
 
   // A new node owned by this graph; its address never changes.
-  DocNode* NewNode(ValueKind kind) { return &nodes_.emplace_back(this, kind); }
-  std::deque<DocNode>& nodes() { return nodes_; }
+  DocNode* NewNode(ValueKind kind) {
+    if (blocks_.empty() || used_in_block_ == kBlockNodes) {
+      blocks_.push_back(std::make_unique<DocNode[]>(kBlockNodes));
+      used_in_block_ = 0;
+    }
+    DocNode* node = &blocks_.back()[used_in_block_++];
+    node->graph = this;
+    node->kind = kind;
+    return node;
+  }
+  // Calls `f` with every node, in the order they were made.
+  template <typename F>
+  void ForEachNode(F&& f) {
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+      const std::size_t n = b + 1 == blocks_.size() ? used_in_block_ : kBlockNodes;
+      for (std::size_t i = 0; i < n; ++i) f(blocks_[b][i]);
+    }
+  }
+  // A copy of `values` (a text, or an array) in the graph's arena.
+  std::string_view Keep(std::string_view text) {
+    char* copy = static_cast<char*>(arena_.allocate(text.size() + 1, 1));
+    std::memcpy(copy, text.data(), text.size());
+    return {copy, text.size()};
+  }
+  template <typename T>
+  std::span<T> Keep(std::span<const T> values) {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    if (values.empty()) return {};
+    T* copy = static_cast<T*>(arena_.allocate(values.size_bytes(), alignof(T)));
+    std::memcpy(static_cast<void*>(copy), values.data(), values.size_bytes());
+    return {copy, values.size()};
+  }
   void set_root(const DocNode* root) { root_ = root; }
   const DocNode* root() const { return root_; }
 
@@ -132,7 +181,11 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
  private:
   [[noreturn]] static void ThrowQuit(const DocNode& node, std::string_view op);
 
-  std::deque<DocNode> nodes_;
+  // Nodes in blocks, so that they come in few large allocations.
+  static constexpr std::size_t kBlockNodes = 1024;
+  std::vector<std::unique_ptr<DocNode[]>> blocks_;
+  std::size_t used_in_block_ = 0;
+  std::pmr::monotonic_buffer_resource arena_{std::size_t{1} << 16};
   const DocNode* root_ = nullptr;
   std::int64_t calls_ = 0;
   std::int64_t fail_at_ = 0;
