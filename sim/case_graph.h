@@ -82,7 +82,8 @@ struct DocNode final : Node {
   // kObject: the value of member `name`, or nullptr.
   const DocNode* FindMember(std::string_view name) const;
 
-  // Texts, keys and arrays live in the graph's arena, as long as the graph.
+  // Texts and keys point into the graph's copy of the document, arrays into
+  // its arena: they live as long as the graph.
   CaseGraph* graph = nullptr;
   ValueKind kind = ValueKind::kNull;
   // Where the value is defined: the parent container, and the member key (in
@@ -146,12 +147,12 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
       for (std::size_t i = 0; i < n; ++i) f(blocks_[b][i]);
     }
   }
-  // A copy of `values` (a text, or an array) in the graph's arena.
-  std::string_view Keep(std::string_view text) {
-    char* copy = static_cast<char*>(arena_.allocate(text.size() + 1, 1));
-    std::memcpy(copy, text.data(), text.size());
-    return {copy, text.size()};
+  // Takes the document's text, which texts and keys then point into.
+  std::string& KeepDocument(std::string text) {
+    document_ = std::move(text);
+    return document_;
   }
+  // A copy of `values` in the graph's arena.
   template <typename T>
   std::span<T> Keep(std::span<const T> values) {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -186,6 +187,7 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   std::vector<std::unique_ptr<DocNode[]>> blocks_;
   std::size_t used_in_block_ = 0;
   std::pmr::monotonic_buffer_resource arena_{std::size_t{1} << 16};
+  std::string document_;
   const DocNode* root_ = nullptr;
   std::int64_t calls_ = 0;
   std::int64_t fail_at_ = 0;

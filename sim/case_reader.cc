@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -123,6 +124,48 @@ bool TooLargeForDouble(std::string_view number) {
   return place + exponent > 0;
 }
 
+// Whether `text` is well-formed UTF-8: no overlong forms, no surrogates,
+// nothing above U+10FFFF. Eight ASCII bytes are checked at a time.
+bool IsUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* const end = p + text.size();
+  while (p < end) {
+    if (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        p += 8;
+        continue;
+      }
+    }
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    int n = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p <= n || p[1] < low || p[1] > high) return false;
+    for (int i = 2; i <= n; ++i)
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    p += n + 1;
+  }
+  return true;
+}
+
 // Builds the graph from the parser's events; every fault throws Failure at
 // once, naming the JSON Pointer of the faulty value.
 class Builder {
@@ -130,14 +173,12 @@ class Builder {
   Builder(CaseGraph& graph, std::string_view source)
       : graph_(graph), prefix_("case document \"" + std::string(source) + "\": ") {}
 
-  // Where the parser is, for the place of a fault it finds in a value.
-  void set_position(const rapidjson::StringStream* stream, std::string_view text) {
-    stream_ = stream;
-    text_ = text;
-  }
+  // The text being read, in which the parser hands over texts, keys and
+  // numbers in place.
+  void set_text(std::string_view text) { text_ = text; }
 
   // The RapidJSON handler interface. Numbers come as their text; texts and
-  // keys are copied into the graph's arena.
+  // keys are decoded in place, in the graph's copy of the document.
   bool Null() { return OnScalar(Scalar(ValueKind::kNull)); }
   bool Bool(bool value) {
     Scalar s(ValueKind::kBoolean);
@@ -163,7 +204,7 @@ class Builder {
   bool RawNumber(const char* text, rapidjson::SizeType length, bool);
   bool String(const char* text, rapidjson::SizeType length, bool) {
     Scalar s(ValueKind::kText);
-    s.text = KeepText({text, length});
+    s.text = CheckText({text, length});
     return OnScalar(s);
   }
   bool StartObject() {
@@ -187,11 +228,17 @@ class Builder {
                   (pointer.empty() ? std::string("at the root") : "at \"" + pointer + "\"") + ": " +
                   cause);
   }
-  // A fault of the JSON text at byte `offset`.
+  // A fault of the JSON text at byte `offset`, named by line and column. Line
+  // feeds that decoding put into texts before it do not count.
   [[noreturn]] void FailJson(std::size_t offset, const std::string& cause) const {
     std::size_t line = 1, line_start = 0;
-    for (std::size_t i = 0; i < offset && i < text_.size(); ++i)
-      if (text_[i] == '\n') ++line, line_start = i + 1;
+    for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
+      if (text_[i] == '\n' &&
+          !std::binary_search(decoded_line_feeds_.begin(), decoded_line_feeds_.end(), i)) {
+        ++line;
+        line_start = i + 1;
+      }
+    }
     throw Failure(prefix_ + "not valid JSON: line " + std::to_string(line) + ", column " +
                   std::to_string(offset - line_start + 1) + ": " + cause);
   }
@@ -219,20 +266,25 @@ class Builder {
     s.whole = value;
     return OnScalar(s);
   }
-  // A text of the document kept in the graph, checked for what the parser
-  // lets through: a \\u escape of a lone low surrogate, which is no character.
-  std::string_view KeepText(std::string_view text) {
-    for (std::size_t i = text.find('\xED'); i != std::string_view::npos;
-         i = text.find('\xED', i + 1))
-      if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xA0)
-        FailJson(stream_->Tell(), "a \\u escape names a lone surrogate");
-    return graph_.Keep(text);
+  // A text or key of the document, decoded in place in the graph's copy of
+  // the text: checked to be UTF-8 (which a \\u escape of a lone surrogate,
+  // decoded, is not), and its decoded line feeds noted, as they are no lines.
+  std::size_t OffsetOf(const char* in_text) const {
+    return static_cast<std::size_t>(in_text - text_.data());
+  }
+  std::string_view CheckText(std::string_view text) {
+    if (!IsUtf8(text))
+      FailJson(OffsetOf(text.data()),
+               "a text that is not UTF-8, or a \\u escape of a lone surrogate");
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
+      decoded_line_feeds_.push_back(OffsetOf(text.data() + i));
+    return text;
   }
 
   CaseGraph& graph_;
   std::string prefix_;
-  const rapidjson::StringStream* stream_ = nullptr;
   std::string_view text_;
+  std::vector<std::size_t> decoded_line_feeds_;  // in texts, where escapes were decoded
   std::vector<Frame> frames_;
   // The values of the open containers, each container's from its frame's first_*.
   std::vector<Member> member_stack_;
@@ -256,11 +308,10 @@ bool Builder::RawNumber(const char* text, rapidjson::SizeType length, bool) {
   const auto r = std::from_chars(text, end, value);
   if (r.ec == std::errc::result_out_of_range) {
     if (TooLargeForDouble({text, length}))
-      FailJson(stream_->Tell() - length,
-               "number too large for a double: " + std::string(text, length));
+      FailJson(OffsetOf(text), "number too large for a double: " + std::string(text, length));
     value = *text == '-' ? -0.0 : 0.0;  // too small: zero, as C's strtod gives
   } else if (r.ec != std::errc() || r.ptr != end) {
-    FailJson(stream_->Tell() - length, "not a number: " + std::string(text, length));
+    FailJson(OffsetOf(text), "not a number: " + std::string(text, length));
   }
   return Double(value);
 }
@@ -367,7 +418,7 @@ void Builder::SetDirective(Frame& f, Scalar s) {
 bool Builder::Key(const char* text, rapidjson::SizeType length, bool) {
   Frame& f = frames_.back();
   ++f.keys;
-  f.key = KeepText({text, length});
+  f.key = CheckText({text, length});
   f.directive = DirectiveOf(f.key);
   if (f.directive == Directive::kUnknown)
     Fail(Here(), "unknown directive \"" + std::string(f.key) +
@@ -625,14 +676,15 @@ void IndexNames(CaseGraph& graph) {
 
 }  // namespace
 
-std::shared_ptr<CaseGraph> ReadCaseDocument(const std::string& text, std::string_view source) {
+std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view source) {
   auto graph = std::make_shared<CaseGraph>();
+  // Texts are decoded in place, in the graph's own copy, and stay there.
+  std::string& text = graph->KeepDocument(std::move(json));
   Builder builder(*graph, source);
-  rapidjson::StringStream stream(text.c_str());
-  builder.set_position(&stream, text);
+  rapidjson::InsituStringStream stream(text.data());
+  builder.set_text(text);
   rapidjson::Reader reader;
-  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag |
-                              rapidjson::kParseValidateEncodingFlag |
+  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag |
                               rapidjson::kParseNumbersAsStringsFlag;
   const rapidjson::ParseResult parsed = reader.Parse<kFlags>(stream, builder);
   if (parsed.IsError()) {

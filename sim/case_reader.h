@@ -22,7 +22,7 @@ inline constexpr std::size_t kMaxCaseDepth = 512;
 // Throws Failure "case document "<source>": [at "<pointer>": ]<cause>" when the
 // text is not a valid case document. The whole of `json` is the document: a
 // NUL byte in it is a fault, not its end.
-std::shared_ptr<CaseGraph> ReadCaseDocument(const std::string& json, std::string_view source);
+std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view source);
 
 }  // namespace fenwold::sim
 
