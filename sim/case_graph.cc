@@ -76,8 +76,9 @@ std::string DocNode::Describe() const {
 }
 
 const DocNode* DocNode::FindMember(std::string_view name) const {
-  const auto it = std::lower_bound(members.begin(), members.end(), name,
-                                   [](const Member& m, std::string_view k) { return m.key < k; });
+  const auto it =
+      std::lower_bound(members.begin(), members.end(), name,
+                       [](const Member& m, std::string_view k) { return KeyBefore(m.key, k); });
   return it != members.end() && it->key == name ? it->value : nullptr;
 }
 

@@ -52,6 +52,12 @@ inline std::uint32_t KindBit(Kind kind) { return 1u << static_cast<unsigned>(kin
 
 struct DocNode;
 
+// The order an object's members are kept in, for finding them by key: shorter
+// keys first, keys of one length by their bytes.
+inline bool KeyBefore(std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
 // A member of an object: its key and its value.
 struct Member {
   std::string_view key;

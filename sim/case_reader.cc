@@ -125,21 +125,25 @@ bool TooLargeForDouble(std::string_view number) {
 }
 
 // Whether `text` is well-formed UTF-8: no overlong forms, no surrogates,
-// nothing above U+10FFFF. Eight ASCII bytes are checked at a time.
-bool IsUtf8(std::string_view text) {
+// nothing above U+10FFFF. Eight ASCII bytes are checked at a time. Sets
+// `line_feed` when the text holds a line feed.
+bool IsUtf8(std::string_view text, bool& line_feed) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* const end = p + text.size();
   while (p < end) {
     if (end - p >= 8) {
       std::uint64_t word;
       std::memcpy(&word, p, 8);
-      if ((word & 0x8080808080808080ULL) == 0) {
+      const std::uint64_t lf = word ^ (kOnes * '\n');  // a zero byte where a line feed is
+      if ((word & kHighs) == 0 && ((lf - kOnes) & ~lf & kHighs) == 0) {
         p += 8;
         continue;
       }
     }
     const unsigned char c = *p;
     if (c < 0x80) {
+      line_feed = line_feed || c == '\n';
       ++p;
       continue;
     }
@@ -273,10 +277,12 @@ class Builder {
     return static_cast<std::size_t>(in_text - text_.data());
   }
   std::string_view CheckText(std::string_view text) {
-    if (!IsUtf8(text))
+    bool line_feed = false;
+    if (!IsUtf8(text, line_feed))
       FailJson(OffsetOf(text.data()),
                "a text that is not UTF-8, or a \\u escape of a lone surrogate");
-    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
+    for (std::size_t i = line_feed ? text.find('\n') : std::string_view::npos;
+         i != std::string_view::npos; i = text.find('\n', i + 1))
       decoded_line_feeds_.push_back(OffsetOf(text.data() + i));
     return text;
   }
@@ -476,7 +482,7 @@ DocNode* Builder::MakeObjectNode(Frame& f, bool is_root) {
     const std::span<const Member> in_order(member_stack_.data() + f.first_member,
                                            member_stack_.size() - f.first_member);
     node->members = graph_.Keep(in_order);
-    const auto by_key = [](const Member& a, const Member& b) { return a.key < b.key; };
+    const auto by_key = [](const Member& a, const Member& b) { return KeyBefore(a.key, b.key); };
     std::sort(node->members.begin(), node->members.end(), by_key);
     if (std::adjacent_find(node->members.begin(), node->members.end(),
                            [](const Member& a, const Member& b) { return a.key == b.key; }) !=
