@@ -125,8 +125,9 @@ Object DocNode::Item(Integer position) const {
 }
 
 std::size_t DocNode::FindByName(std::string_view name) const {
-  if (!name_index) {
-    auto index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+  if (name_index == nullptr) {
+    std::pmr::memory_resource* arena = graph->arena();
+    auto* index = new (arena->allocate(sizeof(NameIndex), alignof(NameIndex))) NameIndex(arena);
     first_failing_name = item_names.size();
     for (std::size_t i = 0; i < item_names.size(); ++i) {
       const DocNode* n = item_names[i];
@@ -136,7 +137,7 @@ std::size_t DocNode::FindByName(std::string_view name) const {
       else
         index->emplace(n->text, i);  // keeps the first member of each name
     }
-    name_index = std::move(index);
+    name_index = index;
   }
   const auto it = name_index->find(name);
   const std::size_t found = it == name_index->end() ? item_names.size() : it->second;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 
 #include "sim/builtin_simulator.h"
 #include "sim/failure.h"
+#include "sim/large_memory.h"
 #include "sim/object.h"
 #include "sim/units.h"
 
@@ -112,7 +114,8 @@ struct DocNode final : Node {
   // for it fails, or nullptr when it has none), set at open; and the position
   // of the first item of each name, built at the first Item(name).
   std::span<const DocNode*> item_names;
-  mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> name_index;
+  using NameIndex = std::pmr::unordered_map<std::string_view, std::size_t>;
+  mutable NameIndex* name_index = nullptr;  // in the graph's arena
   mutable std::size_t first_failing_name = 0;
 
   // kRef, while the document is read: the value it finally names, and whether
@@ -137,10 +140,11 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   // A new node owned by this graph; its address never changes.
   DocNode* NewNode(ValueKind kind) {
     if (blocks_.empty() || used_in_block_ == kBlockNodes) {
-      blocks_.push_back(std::make_unique<DocNode[]>(kBlockNodes));
+      blocks_.push_back(
+          static_cast<DocNode*>(arena_.allocate(kBlockNodes * sizeof(DocNode), alignof(DocNode))));
       used_in_block_ = 0;
     }
-    DocNode* node = &blocks_.back()[used_in_block_++];
+    DocNode* node = new (&blocks_.back()[used_in_block_++]) DocNode();
     node->graph = this;
     node->kind = kind;
     return node;
@@ -153,6 +157,7 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
       for (std::size_t i = 0; i < n; ++i) f(blocks_[b][i]);
     }
   }
+  std::pmr::memory_resource* arena() { return &arena_; }
   // Takes the document's text, which texts and keys then point into.
   std::string& KeepDocument(std::string text) {
     document_ = std::move(text);
@@ -188,11 +193,15 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
  private:
   [[noreturn]] static void ThrowQuit(const DocNode& node, std::string_view op);
 
-  // Nodes in blocks, so that they come in few large allocations.
+  // Nodes (in blocks), arrays and name indexes all live in one arena, which
+  // takes its memory in a few large blocks and gives it back all at once: no
+  // node is freed on its own, and nodes hold nothing else to free, so their
+  // destructors are not run.
   static constexpr std::size_t kBlockNodes = 1024;
-  std::vector<std::unique_ptr<DocNode[]>> blocks_;
+  LargeMemoryResource large_memory_;
+  std::pmr::monotonic_buffer_resource arena_{std::size_t{1} << 20, &large_memory_};
+  std::vector<DocNode*> blocks_;
   std::size_t used_in_block_ = 0;
-  std::pmr::monotonic_buffer_resource arena_{std::size_t{1} << 16};
   std::string document_;
   const DocNode* root_ = nullptr;
   std::int64_t calls_ = 0;
