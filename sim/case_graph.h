@@ -10,6 +10,7 @@
 // Object shares ownership of the whole graph, so a node lives as long as any
 // Object or the case refers to it. A case is used from one thread.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -130,6 +131,11 @@ struct DocNode final : Node {
 
 class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<CaseGraph> {
  public:
+  // `document_bytes`, the size of the document's text, sizes the arena's first
+  // block: a document's nodes and arrays take about twice its size, so most
+  // documents need that one block only.
+  explicit CaseGraph(std::size_t document_bytes)
+      : arena_(std::max(std::size_t{1} << 16, 2 * document_bytes), &large_memory_) {}
   Object Root() const override;
   std::int64_t CallCount() const override { return calls_; }
   void FailCall(std::int64_t nth, std::string reason) override;
@@ -199,7 +205,7 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   // destructors are not run.
   static constexpr std::size_t kBlockNodes = 1024;
   LargeMemoryResource large_memory_;
-  std::pmr::monotonic_buffer_resource arena_{std::size_t{1} << 20, &large_memory_};
+  std::pmr::monotonic_buffer_resource arena_;
   std::vector<DocNode*> blocks_;
   std::size_t used_in_block_ = 0;
   std::string document_;

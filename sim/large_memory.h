@@ -18,6 +18,10 @@ void* AllocateLarge(std::size_t size);
 // Gives back what AllocateLarge(size) returned.
 void FreeLarge(void* memory, std::size_t size) noexcept;
 
+// Asks the system for huge pages for the memory [memory, memory + size) not
+// yet touched, where it has them; a hint that may do nothing.
+void AdviseHugePages(void* memory, std::size_t size) noexcept;
+
 // An upstream for std::pmr::monotonic_buffer_resource: every block from
 // AllocateLarge.
 class LargeMemoryResource final : public std::pmr::memory_resource {

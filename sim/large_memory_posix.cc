@@ -11,9 +11,16 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+// Sizes of a huge page and more are taken in whole huge pages: the rest of the
+// last one, never touched, costs no memory.
+std::size_t Mapped(std::size_t size) {
+  return size < kHugePage ? size : (size + kHugePage - 1) & ~(kHugePage - 1);
+}
+
 }  // namespace
 
-void* AllocateLarge(std::size_t size) {
+void* AllocateLarge(std::size_t asked) {
+  const std::size_t size = Mapped(asked);
   if (size < kHugePage) {
     void* memory =
         ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -36,6 +43,14 @@ void* AllocateLarge(std::size_t size) {
   return memory;
 }
 
-void FreeLarge(void* memory, std::size_t size) noexcept { ::munmap(memory, size); }
+void FreeLarge(void* memory, std::size_t size) noexcept { ::munmap(memory, Mapped(size)); }
+
+void AdviseHugePages(void* memory, std::size_t size) noexcept {
+  // Only whole huge pages inside the range can be huge.
+  const auto start = reinterpret_cast<std::uintptr_t>(memory);
+  const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (start + size) & ~(kHugePage - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 }  // namespace fenwold::sim

@@ -16,4 +16,6 @@ void* AllocateLarge(std::size_t size) {
 
 void FreeLarge(void* memory, std::size_t) noexcept { ::VirtualFree(memory, 0, MEM_RELEASE); }
 
+void AdviseHugePages(void*, std::size_t) noexcept {}
+
 }  // namespace fenwold::sim
