@@ -1,7 +1,8 @@
 // fenwold_speed: one measured step in a fresh process, for scripts/bench-speed.
 //
-//   fenwold_speed read FILE      reads FILE's bytes into memory (open, fstat,
-//                                one read into a buffer of that size)
+//   fenwold_speed read FILE      reads FILE's bytes into memory as the case
+//                                loader does: one read into a buffer of the
+//                                file's size, huge pages asked for
 //   fenwold_speed open FILE      opens FILE as a case document in the built-in
 //                                simulator
 //   fenwold_speed run CMD ARG... runs CMD and waits for it
@@ -23,6 +24,7 @@
 
 #include "sim/builtin_simulator.h"
 #include "sim/failure.h"
+#include "sim/large_memory.h"
 
 namespace {
 
@@ -36,7 +38,10 @@ std::string ReadBytes(const char* path) {
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0) throw fenwold::Failure(std::strerror(errno));
-  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  fenwold::sim::AdviseHugePages(bytes.data(), bytes.capacity());
+  bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
