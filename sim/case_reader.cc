@@ -560,14 +560,21 @@ class RefResolver {
  public:
   RefResolver(CaseGraph& graph, const Builder& builder) : graph_(graph), builder_(builder) {}
 
+  // Each $ref is then replaced, where it is held, by the value it names.
   void ResolveAll() {
     for (const DocNode* ref : builder_.refs()) Resolve(ref);
-    graph_.ForEachNode([](DocNode& node) {
-      for (Member& member : node.members)
-        if (member.value->kind == ValueKind::kRef) member.value = member.value->target;
-      for (const DocNode*& item : node.items)
-        if (item->kind == ValueKind::kRef) item = item->target;
-    });
+    for (const DocNode* ref : builder_.refs()) {
+      auto* holder = const_cast<DocNode*>(ref->parent);
+      if (holder == nullptr) continue;  // the root is an object, never a $ref
+      if (holder->kind == ValueKind::kObject) {
+        const auto it = std::lower_bound(
+            holder->members.begin(), holder->members.end(), ref->key,
+            [](const Member& m, std::string_view key) { return KeyBefore(m.key, key); });
+        it->value = ref->target;
+      } else {
+        holder->items[ref->index] = ref->target;
+      }
+    }
   }
 
  private:
