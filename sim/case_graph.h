@@ -92,9 +92,13 @@ struct DocNode final : Node {
   const DocNode* FindMember(std::string_view name) const;
 
   // Texts and keys point into the graph's copy of the document, arrays into
-  // its arena: they live as long as the graph.
-  CaseGraph* graph = nullptr;
+  // its arena: they live as long as the graph. The small fields come first,
+  // together, to keep nodes small.
   ValueKind kind = ValueKind::kNull;
+  bool flag = false;               // kBoolean's value; kVariable: known
+  mutable bool on_chain = false;   // kRef: on the chain of $refs being followed
+  std::uint32_t kinds = kAnyKind;  // kObject: the kinds of its $is
+  CaseGraph* graph = nullptr;
   // Where the value is defined: the parent container, and the member key (in
   // an object) or the position (in an array).
   const DocNode* parent = nullptr;
@@ -102,14 +106,12 @@ struct DocNode final : Node {
   std::size_t index = 0;
 
   double number = 0;                // kNumber; kVariable's value in `unit`
-  bool flag = false;                // kBoolean's value; kVariable: known
   const Unit* unit = nullptr;       // kVariable
   std::int64_t count = 0;           // kCountOnly
-  std::uint32_t kinds = kAnyKind;   // kObject: the kinds of its $is
   std::string_view text;            // kText; kFail's reason; kRef's pointer
   std::span<const double> numbers;  // kNumbers
   std::span<const DocNode*> items;  // kCollection
-  std::span<Member> members;        // kObject, sorted by key
+  std::span<Member> members;        // kObject, in KeyBefore order
 
   // kCollection: each item's `name` (a kText node, a kFail node when asking
   // for it fails, or nullptr when it has none), set at open; and the position
@@ -119,10 +121,8 @@ struct DocNode final : Node {
   mutable NameIndex* name_index = nullptr;  // in the graph's arena
   mutable std::size_t first_failing_name = 0;
 
-  // kRef, while the document is read: the value it finally names, and whether
-  // it is on the chain of $refs being followed.
+  // kRef, while the document is read: the value it finally names.
   mutable const DocNode* target = nullptr;
-  mutable bool on_chain = false;
 
  private:
   Object Wrap(const DocNode* value) const;
