@@ -153,10 +153,11 @@ void MainConv::ConvertCase() {
                     std::string(m::kSomeUnavailable));
 
   // 14.
-  RunColumnConversion(chosen, summary);
+  RunColumnConversion(path, chosen, summary);
 }
 
-void MainConv::RunColumnConversion(const std::string& chosen, const CaseSummary& summary) {
+void MainConv::RunColumnConversion(const std::string& case_path, const std::string& chosen,
+                                   const CaseSummary& summary) {
   // 15.
   if (!Step([&] { Column.Name = Operations().Item(chosen).Get("name").Text(); }))
     Missing("the column name");
@@ -189,7 +190,9 @@ void MainConv::RunColumnConversion(const std::string& chosen, const CaseSummary&
 
   // 22. Write. A failed write is an error, never "File saved".
   Integer status = 0;
-  if (!Step([&] { WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status); })) {
+  if (!Step([&] {
+        WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status, case_path);
+      })) {
     ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + reason_);
     outcome_ = Outcome::kWriteFailed;
     return;

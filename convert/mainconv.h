@@ -76,7 +76,8 @@ class MainConv {
 
   sim::Object Operations() const;
   bool IsConvertible(const std::string& visible_type_name) const;
-  void RunColumnConversion(const std::string& chosen, const CaseSummary& summary);
+  void RunColumnConversion(const std::string& case_path, const std::string& chosen,
+                           const CaseSummary& summary);
   void ReadMaterialStreams(DynamicTable<StreamRecord>& streams, Integer count,
                            Integer& num_material, const char* what);
   // Notes data of the chosen column that could not be read, for the warning

@@ -353,15 +353,17 @@ std::string WithTrnExtension(std::string path) {
 }
 
 void WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column, Integer unit_type_code,
-                     const std::string& unit_type_name, Ui& ui, Integer& status) {
+                     const std::string& unit_type_name, Ui& ui, Integer& status,
+                     const std::string& case_path) {
   status = 0;
   std::string chosen = ui.SaveDialog(kColumnFileFilter);
   if (chosen.empty()) {
     status = -1;
     return;
   }
+  RefuseSpecialFile(chosen);
   const std::string path = WithTrnExtension(std::move(chosen));
-  FilePrintTarget target(path);  // throws "cannot write <path>: ..." itself
+  FilePrintTarget target(path, case_path);  // throws "cannot write <path>: ..." itself
   try {
     WriteColumnSections(target, summary, column, unit_type_code, unit_type_name);
   } catch (const Failure& failure) {

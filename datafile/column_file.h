@@ -38,12 +38,15 @@ inline constexpr std::string_view kColumnFileFilter = "TARNO File (*.trn)|*.trn"
 // cancelled), status becomes -1 and nothing is created or changed. Otherwise
 // the chosen path gets ".TRN" appended when it holds no full stop anywhere
 // (WithTrnExtension), and the file of that name is replaced as a whole or not
-// at all (file_target.h). Any failure after the name was accepted (the file
-// cannot be created, a write fails, an index is outside a table of the
-// record) throws Failure("cannot write <path>: <reason>"); status then stays
-// 0, an earlier file of that name is intact and no temporary file is left.
+// at all (file_target.h); the case file `case_path` (by whatever name or link
+// it is reached) and anything but a regular file are refused. Any failure
+// after the name was accepted (the file cannot be created, a write fails, an
+// index is outside a table of the record) throws Failure("cannot write
+// <path>: <reason>"); status then stays 0, an earlier file of that name is
+// intact and no temporary file is left.
 void WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column, Integer unit_type_code,
-                     const std::string& unit_type_name, Ui& ui, Integer& status);
+                     const std::string& unit_type_name, Ui& ui, Integer& status,
+                     const std::string& case_path = {});
 
 // Writes sections A to M of the file into `target`, from its current column.
 // Throws Failure as described above, from the record's tables or the target;

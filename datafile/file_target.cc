@@ -1,12 +1,14 @@
 #include "datafile/file_target.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,11 +25,110 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The signals that end a program by default and that a user sends to stop a
+// conversion (Ctrl+C, kill, a closed terminal).
+constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t kNumEnding = sizeof kEnding / sizeof kEnding[0];
+
+// The one staging file a signal must remove. Only async-signal-safe calls
+// touch it from the handler.
+char g_pending[PATH_MAX];
+volatile std::sig_atomic_t g_has_pending = 0;
+bool g_slot_taken = false;
+struct sigaction g_previous[kNumEnding];
+bool g_replaced[kNumEnding];
+
+extern "C" void RemovePendingAndEnd(int signal) {
+  if (g_has_pending) ::unlink(g_pending);
+  g_has_pending = 0;
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);  // delivered as the handler returns: the program ends as it would have
+}
+
+// Holds back the ending signals while a staging file changes its name, so
+// that the name a handler would remove is always the one on disk.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kEnding) sigaddset(&set, s);
+    ::sigprocmask(SIG_BLOCK, &set, &saved_);
+  }
+  ~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+// Takes the slot and handles each ending signal whose action is still the
+// default one (a signal the program ignores or handles itself is left alone).
+// False when another target holds the slot.
+bool TakeSignalSlot() {
+  if (g_slot_taken) return false;
+  g_slot_taken = true;
+  g_has_pending = 0;
+  struct sigaction ours {};
+  ours.sa_handler = RemovePendingAndEnd;
+  sigemptyset(&ours.sa_mask);
+  for (int s : kEnding) sigaddset(&ours.sa_mask, s);
+  for (std::size_t i = 0; i < kNumEnding; ++i) {
+    struct sigaction current {};
+    ::sigaction(kEnding[i], nullptr, &current);
+    g_replaced[i] = !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL;
+    if (g_replaced[i]) ::sigaction(kEnding[i], &ours, &g_previous[i]);
+  }
+  return true;
+}
+
+void ReleaseSignalSlot() {
+  for (std::size_t i = 0; i < kNumEnding; ++i)
+    if (g_replaced[i]) ::sigaction(kEnding[i], &g_previous[i], nullptr);
+  g_has_pending = 0;
+  g_slot_taken = false;
+}
+
+// Call with the ending signals held.
+void SetPending(const std::string& name) {
+  g_has_pending = 0;
+  if (name.size() >= sizeof g_pending) return;
+  std::memcpy(g_pending, name.c_str(), name.size() + 1);
+  g_has_pending = 1;
+}
+
+// Runs make(name) on fresh names stem + "XXXXXX.tmp" (a short name of fixed
+// length, so that any name the folder can hold can also be staged) until it
+// succeeds or fails other than for an existing name. Returns 0 or the error.
+template <typename F>
+int WithFreshName(const std::string& stem, std::string& name, F make) {
+  const auto seed = static_cast<unsigned long>(
+      std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid());
+  for (unsigned long attempt = 0;; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "%06lx.tmp", (seed + attempt * 7919) & 0xFFFFFF);
+    name = stem + suffix;
+    if (make(name)) return 0;
+    if (errno != EEXIST || attempt == 100) return errno;
+  }
+}
+
+constexpr const char* kNotRegular = "it is not a regular file, and only a regular file is replaced";
+
+bool IsSpecial(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); }
+
 }  // namespace
 
-FilePrintTarget::FilePrintTarget(std::string path) : path_(std::move(path)), final_(path_) {
+void RefuseSpecialFile(const std::string& path) {
   struct stat st;
-  bool exists = false;
+  if (::stat(path.c_str(), &st) == 0 && IsSpecial(st))
+    throw Failure("cannot write " + path + ": " + kNotRegular);
+}
+
+FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging staging)
+    : path_(std::move(path)), final_(path_) {
+  struct stat st;
   // Replace what a link points to, not the link; a link to a file that does
   // not exist yet creates that file. The chain is followed as the system
   // would, up to its own limit of hops.
@@ -41,41 +142,77 @@ FilePrintTarget::FilePrintTarget(std::string path) : path_(std::move(path)), fin
     final_ = !link_target.empty() && link_target.front() == '/' ? link_target
                                                                 : FolderOf(final_) + link_target;
   }
-  if (::stat(final_.c_str(), &st) == 0) {
+  const bool exists = ::stat(final_.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) Fail(errno);
+  if (exists) {
     if (S_ISDIR(st.st_mode)) Fail(EISDIR);
+    // A device, FIFO or socket would be replaced by a regular file.
+    if (IsSpecial(st)) Refuse(kNotRegular);
+    struct stat kept;
+    if (!keep.empty() && ::stat(keep.c_str(), &kept) == 0 && kept.st_dev == st.st_dev &&
+        kept.st_ino == st.st_ino)
+      Refuse("it is the case file being converted; choose another name for the column data file");
     if (::access(final_.c_str(), W_OK) != 0) Fail(errno);
-    exists = true;
-  } else if (errno != ENOENT) {
-    Fail(errno);
   }
 
-  // A short temporary name of fixed length, so that any name the folder can
-  // hold can also be written.
-  const std::string stem = FolderOf(final_) + ".fenwold-";
-  const auto seed = static_cast<unsigned long>(
-      std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid());
-  for (unsigned long attempt = 0; fd_ < 0; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "%06lx.tmp", (seed + attempt * 7919) & 0xFFFFFF);
-    temporary_ = stem + suffix;
-    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
-      const int error = errno;
-      temporary_.clear();
+  Stage(staging);
+  if (fd_ < 0) {
+    const int error = errno;
+    // The folder allows no new file, but the file may be written: write it in
+    // place, as the system would with any program that empties and rewrites.
+    if (!exists || (error != EACCES && error != EPERM)) {
+      Discard();
       Fail(error);
     }
+    Discard();
+    fd_ = ::open(final_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd_ < 0) Fail(errno);
+    in_place_ = true;
+    return;
   }
   if (exists && ::fchmod(fd_, st.st_mode & 07777) != 0) {
     const int error = errno;
-    ::close(fd_);  // the destructor does not run for a constructor that throws
-    ::unlink(temporary_.c_str());
+    Discard();  // the destructor does not run for a constructor that throws
     Fail(error);
   }
 }
 
-FilePrintTarget::~FilePrintTarget() {
+// Creates the staging file: fd_ >= 0 on success, else fd_ < 0 and errno set.
+void FilePrintTarget::Stage(Staging staging) {
+  owns_signals_ = TakeSignalSlot();
+  const std::string folder = FolderOf(final_);
+  // An anonymous file is linked through its /proc name at Close.
+  if (staging == Staging::kAnonymousWhereAvailable && ::access("/proc/self/fd", X_OK) == 0) {
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    anonymous_ = fd_ >= 0;
+    if (anonymous_) return;
+  }
+  EndingSignalsHeld held;
+  const int error = WithFreshName(folder + ".fenwold-", temporary_, [&](const std::string& name) {
+    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return fd_ >= 0;
+  });
+  if (error != 0) {
+    temporary_.clear();
+    errno = error;
+    return;
+  }
+  if (owns_signals_) SetPending(temporary_);
+}
+
+FilePrintTarget::~FilePrintTarget() { Discard(); }
+
+void FilePrintTarget::Discard() {
   if (fd_ >= 0) ::close(fd_);
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  fd_ = -1;
+  if (!temporary_.empty()) {
+    EndingSignalsHeld held;
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    g_has_pending = 0;
+  }
+  if (owns_signals_) ReleaseSignalSlot();
+  owns_signals_ = false;
 }
 
 void FilePrintTarget::WriteToSink(std::string_view bytes) {
@@ -92,15 +229,43 @@ void FilePrintTarget::WriteToSink(std::string_view bytes) {
 void FilePrintTarget::Close() {
   Flush();
   if (::fsync(fd_) != 0) Fail(errno);
+  if (anonymous_) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    EndingSignalsHeld held;
+    const int error =
+        WithFreshName(FolderOf(final_) + ".fenwold-", temporary_, [&](const std::string& name) {
+          return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        });
+    if (error != 0) {
+      temporary_.clear();
+      Fail(error);
+    }
+    if (owns_signals_) SetPending(temporary_);
+  }
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail(errno);
-  if (::rename(temporary_.c_str(), final_.c_str()) != 0) Fail(errno);
-  temporary_.clear();
+  if (!in_place_) {
+    EndingSignalsHeld held;
+    if (::rename(temporary_.c_str(), final_.c_str()) != 0) Fail(errno);
+    temporary_.clear();
+    g_has_pending = 0;
+  }
+  Discard();
 }
 
-void FilePrintTarget::Fail(int error) const {
-  throw Failure("cannot write " + path_ + ": " + std::strerror(error));
+void FilePrintTarget::Fail(int error) {
+  system_failed_ = true;
+  std::string reason = std::strerror(error);
+  if (in_place_)
+    reason +=
+        "; the folder allows no new file, so the file was being written in place and is "
+        "now incomplete";
+  throw Failure("cannot write " + path_ + ": " + reason);
+}
+
+void FilePrintTarget::Refuse(const std::string& reason) {
+  throw Failure("cannot write " + path_ + ": " + reason);
 }
 
 }  // namespace fenwold

@@ -3,21 +3,30 @@
 
 // A PrintTarget that replaces a file as a whole or not at all.
 //
-// Opening creates a temporary file beside `path` (same folder, a hidden name
-// ".fenwold-" + a unique suffix + ".tmp"); every byte goes there. Close
-// flushes, syncs and closes it and renames it over `path`: only then does
-// `path` change, and it changes at once from the old contents to the complete
-// new ones. A target destroyed without a successful Close removes its
-// temporary file, so a failure at any point leaves an existing file of that
-// name intact and no partial file behind.
+// Every byte goes to a file beside `path` that no one sees until Close: an
+// anonymous file of the same folder where the file system offers one, else a
+// hidden ".fenwold-XXXXXX.tmp". Close flushes and syncs it, links it into the
+// folder and renames it over `path`: only then does `path` change, and it
+// changes at once from the old contents to the complete new ones. A target
+// destroyed without a successful Close removes what it staged, and so does a
+// SIGINT, SIGTERM or SIGHUP that would end the program (the signal then ends
+// it as it would have), so a failure or a kill at any point leaves an
+// existing file of that name intact and no partial file behind.
+//
+// One exception: when the folder allows no new file but `path` is an
+// existing file that may be written, the file is emptied and written anew in
+// place. A failure after that leaves it incomplete, and the message says so.
 //
 // The new file gets the permissions of the file it replaces, or those of a
 // newly created file (0666 less the umask). When `path` is a symbolic link,
 // the file it points to is replaced (created when it does not exist yet) and
-// the link kept.
+// the link kept. Only a regular file is ever replaced: a folder, a device, a
+// FIFO or a socket (or a link to one) is refused, and so is `keep`, a file
+// that must never be replaced (the case being converted), by whatever name or
+// link it is reached.
 //
-// Every failure throws Failure("cannot write <path>: <the system's reason>"),
-// with `path` as given.
+// Every failure throws Failure("cannot write <path>: <the reason>"), with
+// `path` as given.
 
 #include <string>
 #include <string_view>
@@ -26,27 +35,49 @@
 
 namespace fenwold {
 
+// Throws the refusal of FilePrintTarget when `path` names an existing device,
+// FIFO or socket (or a link to one): a name the user chose for such a thing
+// is not taken as the name of a new file either.
+void RefuseSpecialFile(const std::string& path);
+
 class FilePrintTarget : public PrintTarget {
  public:
-  // Creates the temporary file. Fails when `path` names a folder, when an
-  // existing file of that name may not be written, or when the temporary file
-  // cannot be created.
-  explicit FilePrintTarget(std::string path);
+  // How the new contents are kept out of sight until Close. kNamed is what
+  // happens on a file system without anonymous files; tests choose it to see
+  // that path.
+  enum class Staging { kAnonymousWhereAvailable, kNamed };
+
+  // Checks `path` and creates the staging file. Fails when `path` names
+  // something other than a regular file, is the same file as `keep`, may not
+  // be written, or when no staging file can be created.
+  explicit FilePrintTarget(std::string path, std::string keep = {},
+                           Staging staging = Staging::kAnonymousWhereAvailable);
   ~FilePrintTarget() override;
 
   // Finishes the file: everything written is in `path` after it returns.
   void Close();
 
+  // True when a write to the file system has failed (as opposed to a failure
+  // of what was being written).
+  bool SystemFailed() const { return system_failed_; }
+
  protected:
   void WriteToSink(std::string_view bytes) override;
 
  private:
-  [[noreturn]] void Fail(int error) const;
+  void Stage(Staging staging);
+  void Discard();
+  [[noreturn]] void Fail(int error);
+  [[noreturn]] void Refuse(const std::string& reason);
 
   std::string path_;       // as given, for messages
   std::string final_;      // the file to replace: `path`, or where its link points
-  std::string temporary_;  // empty once renamed or removed
+  std::string temporary_;  // the staging file's name while it has one
   int fd_ = -1;
+  bool anonymous_ = false;     // staged without a name until Close
+  bool in_place_ = false;      // writing `final_` itself
+  bool owns_signals_ = false;  // the ending signals remove this target's staging file
+  bool system_failed_ = false;
 };
 
 }  // namespace fenwold

@@ -45,7 +45,11 @@ std::string_view KindWord(ValueKind kind) {
 
 std::string NoArg() { return {}; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
 
 // Written in the document as a JSON object, so it accepts Quit.
 bool IsJsonObject(ValueKind kind) {

@@ -232,6 +232,10 @@ class Builder {
                   (pointer.empty() ? std::string("at the root") : "at \"" + pointer + "\"") + ": " +
                   cause);
   }
+  // A NUL byte at `offset`: no valid document holds one, not even in a text.
+  [[noreturn]] void FailNul(std::size_t offset) const {
+    FailJson(offset, "a NUL byte at byte " + std::to_string(offset));
+  }
   // A fault of the JSON text at byte `offset`, named by line and column. Line
   // feeds that decoding put into texts before it do not count.
   [[noreturn]] void FailJson(std::size_t offset, const std::string& cause) const {
@@ -251,9 +255,11 @@ class Builder {
   // The pointer of the value being read at nesting `depth`.
   std::string PointerTo(std::size_t depth) const {
     std::string pointer;
-    for (std::size_t i = 0; i < depth; ++i)
-      pointer += "/" + (frames_[i].is_object ? EscapePointerToken(frames_[i].key)
-                                             : std::to_string(frames_[i].size));
+    for (std::size_t i = 0; i < depth; ++i) {
+      pointer += '/';
+      pointer += frames_[i].is_object ? EscapePointerToken(frames_[i].key)
+                                      : std::to_string(frames_[i].size);
+    }
     return pointer;
   }
   std::string Here() const { return PointerTo(frames_.size()); }
@@ -589,7 +595,8 @@ class RefResolver {
       }
       if (current->on_chain) {
         std::string cycle;
-        for (const DocNode* link : chain_) cycle += "\"" + link->Pointer() + "\" -> ";
+        for (const DocNode* link : chain_)
+          cycle.append("\"").append(link->Pointer()).append("\" -> ");
         builder_.Fail(ref->Pointer(), "$ref cycle: " + cycle + "\"" + current->Pointer() + "\"");
       }
       current->on_chain = true;
@@ -702,7 +709,7 @@ std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view s
   const rapidjson::ParseResult parsed = reader.Parse<kFlags>(stream, builder);
   if (parsed.IsError()) {
     const std::size_t at = parsed.Offset();
-    if (at < text.size() && text[at] == '\0') builder.FailJson(at, "a NUL byte");
+    if (at < text.size() && text[at] == '\0') builder.FailNul(at);
     std::string cause = rapidjson::GetParseError_En(parsed.Code());
     if (parsed.Code() == rapidjson::kParseErrorNumberTooBig) {
       const std::size_t end = text.find_first_of(",]} \t\r\n", at);
@@ -712,7 +719,7 @@ std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view s
   }
   // The parser takes a NUL byte for the end of the text: the whole text must
   // have been read.
-  if (stream.Tell() != text.size()) builder.FailJson(stream.Tell(), "a NUL byte");
+  if (stream.Tell() != text.size()) builder.FailNul(stream.Tell());
   if (builder.root() == nullptr) throw Failure(builder.prefix() + "not valid JSON");
   RefResolver(*graph, builder).ResolveAll();
   IndexNames(*graph);

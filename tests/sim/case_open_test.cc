@@ -2,6 +2,7 @@
 // the open with a reason naming the document, the place and the cause.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "sim/builtin_simulator.h"
+#include "sim/case_file.h"
 #include "sim/failure.h"
 #include "tests/sim/case_test_util.h"
 
@@ -36,6 +38,9 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
       {"not JSON", R"({"$format": "fenwold-case/1",)", {"not valid JSON", "line 1"}},
       {"empty text", "", {"not valid JSON"}},
       {"trailing text", R"({"$format": "fenwold-case/1"} x)", {"not valid JSON"}},
+      {"bytes after a NUL",
+       std::string(R"({"$format": "fenwold-case/1"})") + '\0' + "{ garbage",
+       {"not valid JSON", "line 1, column 30", "NUL byte at byte 29"}},
       {"number too large",
        R"({"$format": "fenwold-case/1", "x": 1e400})",
        {"not valid JSON", "1e400"}},
@@ -43,9 +48,6 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
       {"lone low surrogate",
        R"({"$format": "fenwold-case/1", "x": "a\udc00"})",
        {"not valid JSON", "line 1, column 37", "surrogate"}},
-      {"NUL byte after the root",
-       std::string(R"({"$format": "fenwold-case/1"})") + '\0' + "x",
-       {"not valid JSON", "line 1, column 30", "NUL"}},
       {"lines counted without the line feeds of escapes",
        "{\"$format\": \"fenwold-case/1\",\n \"a\": \"x\\ny\\n\",\n \"b\": tru}",
        {"not valid JSON", "line 3, column 10"}},
@@ -252,15 +254,26 @@ TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
   const struct {
     const char* label;
     std::string path;
+    const char* cause;
   } cases[] = {
-      {"missing file", (dir_ / "missing.hsc").string()},
-      {"a directory", dir_.string()},
+      {"missing file", (dir_ / "missing.hsc").string(), "No such file"},
+      {"a directory", dir_.string(), "a folder"},
+      {"a FIFO, which would block", (dir_ / "fifo.hsc").string(), "not a regular file"},
+      {"a device without end", "/dev/zero", "not a regular file"},
+      {"above the size limit", (dir_ / "large.hsc").string(), "larger than 64 MiB"},
   };
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.hsc").c_str(), 0600), 0);
+  std::filesystem::resize_file(Write("large.hsc", ""), kMaxCaseDocumentBytes + 1);  // sparse
   for (const auto& k : cases) {
     const std::string reason = FailureOf([&] { sim::OpenCaseFile(k.path); });
     EXPECT_NE(reason.find("\"" + k.path + "\""), std::string::npos) << k.label << ": " << reason;
     EXPECT_NE(reason.find("cannot be read"), std::string::npos) << k.label << ": " << reason;
+    EXPECT_NE(reason.find(k.cause), std::string::npos) << k.label << ": " << reason;
   }
+  // A file of exactly the limit is read (and then judged as a document).
+  std::filesystem::resize_file(dir_ / "large.hsc", kMaxCaseDocumentBytes);
+  EXPECT_NE(FailureOf([&] { sim::OpenCaseFile((dir_ / "large.hsc").string()); }).find("NUL"),
+            std::string::npos);
   const std::string bad = Write("bad.hsc", "{\n  \"$format\": \"fenwold-case/1\",\n  oops\n}");
   const std::string reason = FailureOf([&] { sim::OpenCaseFile(bad); });
   EXPECT_NE(reason.find(bad), std::string::npos) << reason;

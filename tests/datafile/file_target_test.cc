@@ -1,0 +1,174 @@
+#include "datafile/file_target.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/failure.h"
+#include "tests/datafile/child_process.h"
+
+namespace fenwold {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class FileTarget : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/fenwold-target-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    ::chmod(dir_.c_str(), 0700);
+    fs::remove_all(dir_);
+  }
+
+  std::string Put(const std::string& name, const std::string& contents) const {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static void WriteAll(const std::string& path, const std::string& contents,
+                       const std::string& keep = {}) {
+    FilePrintTarget target(path, keep);
+    PrintLine(target, {TextItem(contents, Separator::kJoin)});
+    target.Close();
+  }
+
+  std::string dir_;
+};
+
+// The case being converted, by any name, and anything but a regular file are
+// refused before anything is created; each stays as it was.
+TEST_F(FileTarget, RefusesTheCaseAndEverythingButARegularFile) {
+  const std::string case_path = Put("case.trn", "the case");
+  ASSERT_EQ(::symlink(case_path.c_str(), (dir_ + "/link.trn").c_str()), 0);
+  ASSERT_EQ(::link(case_path.c_str(), (dir_ + "/hard.trn").c_str()), 0);
+  ASSERT_EQ(::mkfifo((dir_ + "/fifo.trn").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("fifo.trn", (dir_ + "/to-fifo.trn").c_str()), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {case_path, "it is the case file being converted"},
+      {dir_ + "/link.trn", "it is the case file being converted"},
+      {dir_ + "/hard.trn", "it is the case file being converted"},
+      {dir_ + "/fifo.trn", "it is not a regular file"},
+      {dir_ + "/to-fifo.trn", "it is not a regular file"},
+      {"/dev/null", "it is not a regular file"},
+  };
+  const std::vector<std::string> before = Listing();
+  for (const auto& c : cases) {
+    try {
+      WriteAll(c.path, "new contents", case_path);
+      ADD_FAILURE() << c.path << ": not refused";
+    } catch (const Failure& f) {
+      EXPECT_THAT(f.what(), HasSubstr("cannot write " + c.path + ": " + c.reason)) << c.path;
+    }
+    EXPECT_EQ(Listing(), before) << c.path;
+  }
+  EXPECT_EQ(Read(case_path), "the case");
+  EXPECT_TRUE(fs::is_fifo(dir_ + "/fifo.trn"));
+  EXPECT_NO_THROW(RefuseSpecialFile(case_path));
+  EXPECT_THROW(RefuseSpecialFile("/dev/full"), Failure);
+}
+
+// A conversion stopped by a signal during its write leaves the earlier file
+// intact and nothing else, however the new contents were staged; the signal
+// still ends the program.
+TEST_F(FileTarget, AKilledWriteLeavesNothingBehind) {
+  const std::string path = Put("column.trn", "earlier");
+  for (const auto staging :
+       {FilePrintTarget::Staging::kAnonymousWhereAvailable, FilePrintTarget::Staging::kNamed}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      const int status = testing::InChild([&] {
+        FilePrintTarget target(path, {}, staging);
+        PrintLine(target, {TextItem(std::string(100000, 'x'), Separator::kLineEnd)});
+        target.Flush();
+        ::raise(signal);
+        return 0;  // not reached when the signal ends the child
+      });
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+          << "signal " << signal << ", status " << status;
+      EXPECT_EQ(Listing(), std::vector<std::string>{"column.trn"}) << "signal " << signal;
+      EXPECT_EQ(Read(path), "earlier");
+    }
+  }
+}
+
+// The ending signals are the program's own again once the file is written.
+TEST_F(FileTarget, SignalsAreGivenBackAfterTheWrite) {
+  auto* const previous = ::signal(SIGHUP, SIG_IGN);
+  WriteAll(dir_ + "/a.trn", "a");
+  EXPECT_EQ(::signal(SIGHUP, previous), SIG_IGN);
+  WriteAll(dir_ + "/b.trn", "b");
+  struct sigaction now {};
+  ::sigaction(SIGTERM, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+// A folder where no file may be created: an existing writable file is
+// written in place; a failure half-way says that it is now incomplete.
+TEST_F(FileTarget, WritesInPlaceWhenTheFolderAllowsNoNewFile) {
+  const std::string path = Put("column.trn", std::string(50000, 'o'));
+  const std::string other = Put("other.trn", std::string(50000, 'o'));
+  const testing::Unprivileged user = testing::UnprivilegedUser();
+  if (!user.available) GTEST_SKIP() << user.why;
+  ASSERT_EQ(::chown(path.c_str(), user.uid, user.gid), 0);
+  ASSERT_EQ(::chown(other.c_str(), user.uid, user.gid), 0);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+
+  const int written = testing::InChildAs(user, [&] {
+    if (::access(dir_.c_str(), W_OK) == 0) return 77;  // the folder is writable after all
+    WriteAll(path, "new contents");
+    return 0;
+  });
+  if (WEXITSTATUS(written) == 77) GTEST_SKIP() << "the folder stays writable for " << user.why;
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(Read(path), "new contents");
+
+  const int failed = testing::InChildAs(user, [&] {
+    struct rlimit limited = {1000, 1000};
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    try {
+      WriteAll(other, std::string(5000, 'n'));
+    } catch (const Failure& f) {
+      const std::string reason = f.what();
+      return reason.find("written in place and is now incomplete") != std::string::npos ? 0 : 2;
+    }
+    return 1;
+  });
+  EXPECT_EQ(failed, 0) << "1: no failure, 2: the message does not say the file is incomplete";
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"column.trn", "other.trn"}));
+}
+
+}  // namespace
+}  // namespace fenwold
