@@ -9,6 +9,7 @@
 #include "convert/list_operations.h"
 #include "convert/mainconv.h"
 #include "sim/failure.h"
+#include "sim/utf8_path.h"
 
 namespace fenwold::cli {
 
@@ -69,6 +70,8 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   app.add_option("-c,--column", column, "the column to convert when the case has several");
   app.add_flag("--list", list, "list the convertible operations of CASE and exit");
   app.footer(kFooter);
+  // A path starting with / is a path, never a /x-style option.
+  app.allow_windows_style_options(false);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -76,9 +79,9 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
   }
 
   // The open dialog hands over a full path.
-  const std::string full_path = std::filesystem::absolute(case_path).string();
+  const std::string full_path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(case_path)));
   if (list) return List(simulator, full_path, out, err);
-  if (output.empty()) output = std::filesystem::path(case_path).replace_extension(".trn").string();
+  if (output.empty()) output = Utf8FromPath(PathFromUtf8(case_path).replace_extension(".trn"));
 
   CliUi ui(full_path, output, column, err);
   MainConv command(simulator, ui);

@@ -1,11 +1,18 @@
 // fenwold-convert: the conversion command from the command line, against the
 // built-in simulator.
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/arguments.h"
 #include "cli/convert_tool.h"
 #include "sim/builtin_simulator.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments = fenwold::cli::Utf8Arguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   fenwold::sim::BuiltinSimulator simulator;
-  return fenwold::cli::RunConvertTool(argc, argv, simulator, std::cout, std::cerr);
+  return fenwold::cli::RunConvertTool(static_cast<int>(pointers.size()), pointers.data(), simulator,
+                                      std::cout, std::cerr);
 }

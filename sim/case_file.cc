@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "sim/failure.h"
+#include "sim/file_open.h"
 #include "sim/large_memory.h"
 
 namespace fenwold::sim {
@@ -46,7 +47,7 @@ std::string ReadCaseFile(const std::string& path) {
     if (size > kMaxCaseDocumentBytes) TooLarge(path);
   }
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
   if (!file) CannotRead(path);
   // In one piece into a text of the file's size, asking for huge pages, so
   // that a large document costs a few page faults; then whatever the file grew

@@ -2,37 +2,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <fstream>
-#include <sstream>
 
 #include "sim/builtin_simulator.h"
+#include "sim/utf8_path.h"
+#include "tests/cli/tool_run.h"
 #include "tests/convert/case_files.h"
-#include "tests/datafile/child_process.h"
 
 namespace fenwold::cli {
 namespace {
 
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
-
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(std::vector<std::string> args) {
-  args.insert(args.begin(), "fenwold-convert");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  sim::BuiltinSimulator simulator;
-  std::ostringstream out, err;
-  const int status =
-      RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);
-  return {status, out.str(), err.str()};
-}
 
 Json TwoColumns() {
   Json doc = testing::SmallColumn();
@@ -42,11 +22,6 @@ Json TwoColumns() {
   doc["/Flowsheet/Operations"_json_pointer].push_back(t2);
   return doc;
 }
-
-class ConvertToolTest : public ::testing::Test {
- protected:
-  std::filesystem::path folder = testing::TestFolder();
-};
 
 TEST_F(ConvertToolTest, ConvertsToTheCaseNameWithTrnByDefault) {
   const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
@@ -65,6 +40,30 @@ TEST_F(ConvertToolTest, OutputWithoutAnyFullStopGetsTrnInUpperCase) {
   const ToolRun run = Tool({path, "-o", (dir / "result").string()});
   EXPECT_EQ(run.status, kExitSaved) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "result.TRN"));
+}
+
+// Names are UTF-8 on every platform, also where the system's narrow encoding
+// (the ANSI code page on Windows) cannot hold their letters.
+TEST_F(ConvertToolTest, NamesWithLettersBeyondTheAnsiCodePage) {
+  const std::filesystem::path dir = folder / PathFromUtf8("Kolonne-é漢");
+  std::filesystem::create_directory(dir);
+  const std::string case_path = testing::WriteCase(dir, "Fall-é漢.hsc", testing::SmallColumn());
+  const std::string dir_path = Utf8FromPath(dir);
+  const struct {
+    std::vector<std::string> args;
+    const char* written;  // in `dir`
+  } cases[] = {
+      {{case_path}, "Fall-é漢.trn"},
+      {{case_path, "-o", dir_path + "/Säule-漢.trn"}, "Säule-漢.trn"},
+      {{case_path, "-o", dir_path + "/Säule-漢"}, "Säule-漢.TRN"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, kExitSaved) << c.written << "\n" << run.err;
+    EXPECT_THAT(testing::ReadFile(dir / PathFromUtf8(c.written)),
+                HasSubstr("CSM_ColName = T-1\r\n"))
+        << c.written;
+  }
 }
 
 TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
@@ -114,59 +113,22 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
   }
 }
 
-// The case itself, by any name, and a FIFO are refused: nothing is written
-// and the case is intact.
-TEST_F(ConvertToolTest, NeverWritesOverTheCaseOrASpecialFile) {
+// The case itself is never written over, also when the output's name comes
+// from the case's: nothing is written and the case is intact.
+TEST_F(ConvertToolTest, NeverWritesOverTheCase) {
   const std::string text = testing::SmallColumn().dump(1);
   const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
   const std::string trn = testing::WriteCase(folder, "named.trn", testing::SmallColumn());
-  std::filesystem::create_symlink(hsc, folder / "link.trn");
-  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-  const struct {
-    std::vector<std::string> args;
-    const char* reason;
-  } cases[] = {
-      {{hsc, "-o", hsc}, "it is the case file being converted"},
-      {{hsc, "-o", (folder / "link.trn").string()}, "it is the case file being converted"},
-      {{trn}, "it is the case file being converted"},  // the default output is the case
-      {{hsc, "-o", (folder / "pipe").string()}, "it is not a regular file"},
-  };
-  for (const auto& c : cases) {
-    const ToolRun run = Tool(c.args);
+  const std::vector<std::string> cases[] = {{hsc, "-o", hsc}, {trn}};
+  for (const auto& args : cases) {
+    const ToolRun run = Tool(args);
     EXPECT_EQ(run.status, kExitEnded) << run.err;
     EXPECT_THAT(run.err, HasSubstr("The column data file was not saved.\n"));
-    EXPECT_THAT(run.err, HasSubstr(c.reason));
+    EXPECT_THAT(run.err, HasSubstr("it is the case file being converted"));
     EXPECT_THAT(run.err, ::testing::Not(HasSubstr("File saved")));
   }
   EXPECT_EQ(testing::ReadFile(hsc), text);
   EXPECT_EQ(testing::ReadFile(trn), text);
-  EXPECT_FALSE(std::filesystem::exists(folder / "pipe.TRN"));
-}
-
-// An existing output file in a folder where the user may create no file is
-// written all the same, as the user could write that file.
-TEST_F(ConvertToolTest, SavesOverAFileInAFolderTheUserCannotWrite) {
-  const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
-  const std::filesystem::path out_dir = folder / "locked";
-  std::filesystem::create_directory(out_dir);
-  const std::string out = (out_dir / "out.trn").string();
-  std::ofstream(out) << "earlier";
-  const testing::Unprivileged user = testing::UnprivilegedUser();
-  if (!user.available) GTEST_SKIP() << user.why;
-  ASSERT_EQ(::chown(out.c_str(), user.uid, user.gid), 0);
-  std::filesystem::permissions(
-      out_dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-  const int status = testing::InChildAs(user, [&] {
-    if (::access(out_dir.c_str(), W_OK) == 0) return 77;
-    return Tool({hsc, "-o", out}).status;
-  });
-  std::filesystem::permissions(out_dir, std::filesystem::perms::owner_all);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-    GTEST_SKIP() << "the folder stays writable for " << user.why;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;
-  EXPECT_THAT(testing::ReadFile(out), HasSubstr("CSM_ColName = T-1\r\n"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_dir), {}), 1);
 }
 
 TEST_F(ConvertToolTest, OpenFailureGivesTheSimulatorsReason) {

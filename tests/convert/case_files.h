@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "sim/utf8_path.h"
+
 namespace fenwold::testing {
 
 // The small column: T-1, a 2-stage "Distillation" of Propane and n-Butane with
@@ -35,11 +37,12 @@ inline std::filesystem::path TestFolder() {
   return folder;
 }
 
+// Writes `doc` as `name` (UTF-8) in `folder`; returns the file's path in UTF-8.
 inline std::string WriteCase(const std::filesystem::path& folder, const std::string& name,
                              const nlohmann::json& doc) {
-  const std::filesystem::path path = folder / name;
-  std::ofstream(path) << doc.dump(1);
-  return path.string();
+  const std::filesystem::path path = folder / PathFromUtf8(name);
+  std::ofstream(path, std::ios::binary) << doc.dump(1);
+  return Utf8FromPath(path);
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {

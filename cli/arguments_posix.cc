@@ -1,0 +1,9 @@
+#include "cli/arguments.h"
+
+namespace fenwold::cli {
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv, argv + argc);
+}
+
+}  // namespace fenwold::cli

@@ -1,0 +1,68 @@
+// The batch tool with links, FIFOs and other users' permissions.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "tests/cli/tool_run.h"
+#include "tests/datafile/child_process.h"
+
+namespace fenwold::cli {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The case reached by a link, and a FIFO, are refused: nothing is written and
+// the case is intact.
+TEST_F(ConvertToolTest, NeverWritesOverTheCaseByALinkOrOverASpecialFile) {
+  const std::string text = testing::SmallColumn().dump(1);
+  const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  std::filesystem::create_symlink(hsc, folder / "link.trn");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{hsc, "-o", (folder / "link.trn").string()}, "it is the case file being converted"},
+      {{hsc, "-o", (folder / "pipe").string()}, "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, kExitEnded) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("The column data file was not saved.\n"));
+    EXPECT_THAT(run.err, HasSubstr(c.reason));
+    EXPECT_THAT(run.err, ::testing::Not(HasSubstr("File saved")));
+  }
+  EXPECT_EQ(testing::ReadFile(hsc), text);
+  EXPECT_FALSE(std::filesystem::exists(folder / "pipe.TRN"));
+}
+
+// An existing output file in a folder where the user may create no file is
+// written all the same, as the user could write that file.
+TEST_F(ConvertToolTest, SavesOverAFileInAFolderTheUserCannotWrite) {
+  const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::filesystem::path out_dir = folder / "locked";
+  std::filesystem::create_directory(out_dir);
+  const std::string out = (out_dir / "out.trn").string();
+  std::ofstream(out) << "earlier";
+  const testing::Unprivileged user = testing::UnprivilegedUser();
+  if (!user.available) GTEST_SKIP() << user.why;
+  ASSERT_EQ(::chown(out.c_str(), user.uid, user.gid), 0);
+  std::filesystem::permissions(
+      out_dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const int status = testing::InChildAs(user, [&] {
+    if (::access(out_dir.c_str(), W_OK) == 0) return 77;
+    return Tool({hsc, "-o", out}).status;
+  });
+  std::filesystem::permissions(out_dir, std::filesystem::perms::owner_all);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    GTEST_SKIP() << "the folder stays writable for " << user.why;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;
+  EXPECT_THAT(testing::ReadFile(out), HasSubstr("CSM_ColName = T-1\r\n"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_dir), {}), 1);
+}
+
+}  // namespace
+}  // namespace fenwold::cli
