@@ -10,6 +10,7 @@
 #include "sim/failure.h"
 #include "sim/file_open.h"
 #include "sim/large_memory.h"
+#include "sim/utf8_path.h"
 
 namespace fenwold::sim {
 
@@ -35,14 +36,15 @@ struct FileCloser {
 }  // namespace
 
 std::string ReadCaseFile(const std::string& path) {
+  const std::filesystem::path name = PathFromUtf8(path);
   std::error_code error;
   std::uintmax_t size = 0;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  const std::filesystem::file_status status = std::filesystem::status(name, error);
   if (!error) {  // a path that cannot be looked at is left to the open below to explain
     if (std::filesystem::is_directory(status)) Refuse(path, "cannot be read: it is a folder");
     if (!std::filesystem::is_regular_file(status))
       Refuse(path, "cannot be read: it is not a regular file (a device, a FIFO or a socket)");
-    size = std::filesystem::file_size(path, error);
+    size = std::filesystem::file_size(name, error);
     if (error) size = 0;
     if (size > kMaxCaseDocumentBytes) TooLarge(path);
   }

@@ -83,6 +83,8 @@ struct DocNode final : Node {
   std::vector<double> Numbers() const override;
   Object As(Kind kind) const override;
   void Quit() const override;
+  // Each document value is one node; a $ref was replaced by its target.
+  const void* Identity() const override { return this; }
 
   // The JSON Pointer where this value is defined ("" for the root).
   std::string Pointer() const;

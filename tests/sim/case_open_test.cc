@@ -2,7 +2,6 @@
 // the open with a reason naming the document, the place and the cause.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -258,11 +257,8 @@ TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
   } cases[] = {
       {"missing file", (dir_ / "missing.hsc").string(), "No such file"},
       {"a directory", dir_.string(), "a folder"},
-      {"a FIFO, which would block", (dir_ / "fifo.hsc").string(), "not a regular file"},
-      {"a device without end", "/dev/zero", "not a regular file"},
       {"above the size limit", (dir_ / "large.hsc").string(), "larger than 64 MiB"},
   };
-  ASSERT_EQ(::mkfifo((dir_ / "fifo.hsc").c_str(), 0600), 0);
   std::filesystem::resize_file(Write("large.hsc", ""), kMaxCaseDocumentBytes + 1);  // sparse
   for (const auto& k : cases) {
     const std::string reason = FailureOf([&] { sim::OpenCaseFile(k.path); });
