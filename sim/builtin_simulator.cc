@@ -15,7 +15,7 @@ std::string Call::ToString() const {
 }
 
 std::shared_ptr<BuiltinCase> OpenCaseText(std::string_view json, std::string_view source) {
-  return ReadCaseDocument(json, source);
+  return ReadCaseDocument(std::string(json), source);
 }
 
 std::shared_ptr<BuiltinCase> OpenCaseFile(const std::string& path) {

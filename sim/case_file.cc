@@ -9,6 +9,7 @@
 
 #include "sim/failure.h"
 #include "sim/file_open.h"
+#include "sim/large_memory.h"
 #include "sim/utf8_path.h"
 
 namespace fenwold::sim {
@@ -37,18 +38,29 @@ struct FileCloser {
 std::string ReadCaseFile(const std::string& path) {
   const std::filesystem::path name = PathFromUtf8(path);
   std::error_code error;
+  std::uintmax_t size = 0;
   const std::filesystem::file_status status = std::filesystem::status(name, error);
   if (!error) {  // a path that cannot be looked at is left to the open below to explain
     if (std::filesystem::is_directory(status)) Refuse(path, "cannot be read: it is a folder");
     if (!std::filesystem::is_regular_file(status))
       Refuse(path, "cannot be read: it is not a regular file (a device, a FIFO or a socket)");
-    const std::uintmax_t size = std::filesystem::file_size(name, error);
-    if (!error && size > kMaxCaseDocumentBytes) TooLarge(path);
+    size = std::filesystem::file_size(name, error);
+    if (error) size = 0;
+    if (size > kMaxCaseDocumentBytes) TooLarge(path);
   }
 
   std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
   if (!file) CannotRead(path);
+  // In one piece into a text of the file's size, asking for huge pages, so
+  // that a large document costs a few page faults; then whatever the file grew
+  // by while being read.
   std::string text;
+  if (size > 0) {
+    text.reserve(static_cast<std::size_t>(size));
+    AdviseHugePages(text.data(), text.capacity());
+    text.resize(static_cast<std::size_t>(size));
+    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+  }
   char buffer[1 << 16];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
