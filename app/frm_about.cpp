@@ -7,8 +7,13 @@
 #include "app/about_texts.h"
 #include "app/artwork.h"
 #include "app/twips.h"
+#include "app/window_frame.h"
 
 namespace fenwold::app {
+
+namespace {
+constexpr double kSmallestPointSize = 6;
+}  // namespace
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -17,8 +22,6 @@ frmAbout::frmAbout(QWidget* parent)
   setObjectName("frmAbout");
   setWindowTitle("About Fenwold");
   UseLayoutFont(*this);
-  // The size is that of the window with its frame; showEvent takes the frame
-  // off once the window system has reported it.
   outer_size_ = TwipsSize(*this, 4680, 3990);
 
   auto* Picture1 = new QLabel(this);
@@ -44,28 +47,35 @@ frmAbout::frmAbout(QWidget* parent)
   cmdOK->setDefault(true);  // Enter; Escape rejects, which closes the box too
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-  // A text wider than its label's place (a long contact value) widens the
-  // label, and the box keeps the left margin on its right too.
-  const int margin = TwipsSize(*this, 360, 0).width();
-  for (const QLabel* label : findChildren<QLabel*>())
-    outer_size_.setWidth(std::max(outer_size_.width(), label->geometry().right() + 1 + margin));
   setFixedSize(outer_size_);
+  KeepRestored(*this);
+  // The size is the outer one: once the frame is known it is taken off, and
+  // the box is centred on the window that owns it.
+  WhenFramed(*this, [this] {
+    setFixedSize(outer_size_.shrunkBy(FrameMargins(*this)));
+    if (parentWidget() != nullptr) CentreOn(*this, *parentWidget());
+  });
 }
 
+// A text wider than its label's place may run on to the right margin of the
+// box (as wide as the left one); one wider still is set in a smaller font,
+// so that the box keeps its size and no text is cut.
 void frmAbout::AddLabel(const char* name, const QString& text, double left, double top,
                         double width, double height) {
   auto* label = new QLabel(text, this);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QRect place = TwipsRect(*this, left, top, width, height);
-  place.setWidth(std::max(place.width(), label->sizeHint().width()));
+  const int margin = place.left();
+  place.setWidth(std::max(place.width(), outer_size_.width() - 2 * margin));
+  QFont font = label->font();
+  for (double points = font.pointSizeF();
+       label->sizeHint().width() > place.width() && points > kSmallestPointSize;) {
+    points -= 0.5;
+    font.setPointSizeF(points);
+    label->setFont(font);
+  }
   label->setGeometry(place);
-}
-
-void frmAbout::showEvent(QShowEvent* event) {
-  const QSize frame = frameGeometry().size() - size();
-  if (!frame.isNull()) setFixedSize(outer_size_ - frame);
-  QDialog::showEvent(event);
 }
 
 }  // namespace fenwold::app

@@ -3,7 +3,10 @@
 
 // The About box: fixed texts, the maker's logo and OK. OK is both the default
 // and the cancel button, so Enter and Escape close the box as OK does. The
-// box has no state; the main window shows it modally.
+// box has no state; the main window shows it modally, and it is centred on
+// the main window. Its size (4680 x 3990 twips) is the outer one, frame and
+// title bar included; it has no minimize or maximize button, and a window
+// manager that minimizes it anyway sees it restored at once.
 
 #include <QDialog>
 #include <QSize>
@@ -16,14 +19,11 @@ class frmAbout : public QDialog {
  public:
   explicit frmAbout(QWidget* parent = nullptr);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void AddLabel(const char* name, const QString& text, double left, double top, double width,
                 double height);
 
-  QSize outer_size_;  // the window's size with its frame
+  QSize outer_size_;  // the box's size with its frame
 };
 
 }  // namespace fenwold::app

@@ -3,15 +3,20 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
+#include <algorithm>
 
 #include "app/artwork.h"
 #include "app/frm_about.h"
 #include "app/placement.h"
+#include "app/profile_view.h"
 #include "app/program.h"
 #include "app/twips.h"
+#include "app/window_frame.h"
 #include "convert/mainconv.h"
 #include "sim/failure.h"
 
@@ -43,6 +48,7 @@ frmMain::frmMain(MainConv& conversion, QWidget* parent)
   CreateActions();
   CreateMenus();
   ReadSettings();
+  WhenFramed(*this, [this] { FitFrame(); });
   conversion_.CurrentCase = sim::Object();  // the no-case placeholder
 }
 
@@ -51,6 +57,10 @@ void frmMain::CreateActions() {
   mnuFileConvert->setObjectName("mnuFileConvert");
   mnuFileConvert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(mnuFileConvert, &QAction::triggered, this, &frmMain::ConvertCase);
+
+  mnuFileView = new QAction("&View Column File...", this);
+  mnuFileView->setObjectName("mnuFileView");
+  connect(mnuFileView, &QAction::triggered, this, &frmMain::ViewColumnFile);
 
   mnuExit = new QAction("E&xit", this);
   mnuExit->setObjectName("mnuExit");
@@ -66,6 +76,7 @@ void frmMain::CreateMenus() {
   mnuFile = menuBar()->addMenu("&File");
   mnuFile->setObjectName("mnuFile");
   mnuFile->addAction(mnuFileConvert);
+  mnuFile->addAction(mnuFileView);
   mnuFile->addAction(mnuExit);
 
   mnuHelp = menuBar()->addMenu("&Help");
@@ -73,35 +84,46 @@ void frmMain::CreateMenus() {
   mnuHelp->addAction(mnuHelpAbout);
 }
 
-// The placement is in twips of the frame: move() places a window by its
-// frame; the size is set as the client size here and the frame is taken off
-// it when the window is first shown and the window system has reported it.
+// The placement is in twips of the outer window. move() places a window by
+// its frame; resize() sizes its inside, so the size is first set to the outer
+// size and the frame is taken off it once the window system reports the frame
+// (FitFrame). A window system that draws no frame leaves the two equal.
 void frmMain::ReadSettings() {
   QSettings settings(kOrganization, kProgramTitle);
-  const Placement placement = ReadPlacement(settings);
-  move(TwipsToPixels(placement.left, logicalDpiX()), TwipsToPixels(placement.top, logicalDpiY()));
-  outer_size_ = QSize(TwipsToPixels(placement.width, logicalDpiX()),
-                      TwipsToPixels(placement.height, logicalDpiY()));
-  resize(outer_size_);
+  restored_ = ReadPlacement(settings);
+  outer_ = TwipsRect(*this, restored_.left, restored_.top, restored_.width, restored_.height);
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const bool seen = std::any_of(screens.begin(), screens.end(), [this](const QScreen* screen) {
+    return screen->availableGeometry().intersects(outer_);
+  });
+  if (!seen) {
+    // Off every screen (a monitor removed, an edited file): the defaults, so
+    // that the user sees the window. The settings change only on close.
+    restored_ = kDefaultPlacement;
+    outer_ = TwipsRect(*this, restored_.left, restored_.top, restored_.width, restored_.height);
+  }
+  move(outer_.topLeft());
+  resize(outer_.size());
 }
 
 void frmMain::WriteSettings() {
   // A maximized window's frame is its maximized placement, stored as it is.
+  // A value whose pixels did not change is stored as it was read, so that
+  // opening and closing leaves the settings as they were.
   const QRect frame = frameGeometry();
+  const double x = logicalDpiX();
+  const double y = logicalDpiY();
   QSettings settings(kOrganization, kProgramTitle);
-  WritePlacement(settings, Placement{PixelsToTwips(frame.x(), logicalDpiX()),
-                                     PixelsToTwips(frame.y(), logicalDpiY()),
-                                     PixelsToTwips(frame.width(), logicalDpiX()),
-                                     PixelsToTwips(frame.height(), logicalDpiY())});
+  WritePlacement(settings, Placement{TwipsOf(frame.x(), x, restored_.left),
+                                     TwipsOf(frame.y(), y, restored_.top),
+                                     TwipsOf(frame.width(), x, restored_.width),
+                                     TwipsOf(frame.height(), y, restored_.height)});
 }
 
-void frmMain::showEvent(QShowEvent* event) {
-  if (!frame_fitted_) {
-    frame_fitted_ = true;
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull()) resize(outer_size_ - frame);
-  }
-  QMainWindow::showEvent(event);
+// Once, when the frame is first known: the inside becomes the outer
+// rectangle less the frame, so the frame lies where the placement says.
+void frmMain::FitFrame() {
+  if (!isMaximized() && !isFullScreen()) setGeometry(outer_.marginsRemoved(FrameMargins(*this)));
 }
 
 // Unload.
@@ -127,7 +149,15 @@ void frmMain::CloseOtherWindows() {
   }
 }
 
-void frmMain::ConvertCase() { conversion_.ConvertCase(); }
+// After "File saved", the profiles of the file just written are offered in a
+// box that waits for nobody.
+void frmMain::ConvertCase() {
+  conversion_.ConvertCase();
+  if (!conversion_.LastSavedPath().empty())
+    OfferProfileView(this, QString::fromStdString(conversion_.LastSavedPath()));
+}
+
+void frmMain::ViewColumnFile() { app::ViewColumnFile(this); }
 
 void frmMain::About() {
   frmAbout about(this);

@@ -1,19 +1,25 @@
 #ifndef FENWOLD_APP_FRM_MAIN_H_
 #define FENWOLD_APP_FRM_MAIN_H_
 
-// The main window: the File menu (Convert, Exit) and the Help menu (About)
-// over a background picture. It runs the conversion command of the MainConv
+// The main window: the File menu (Convert, View Column File, Exit) and the
+// Help menu (About) over a background picture. It runs the conversion command of the MainConv
 // it is given, which lives as long as the window.
 //
 // Load (construction) restores the placement from the settings and sets the
-// command's CurrentCase to the no-case placeholder. Unload (every close, by
+// command's CurrentCase to the no-case placeholder. The placement is the outer
+// one, frame and title bar included: the window opens with that outer
+// rectangle once the window system has framed it, and closing it without a
+// change stores the same four values again. A stored rectangle that lies on
+// no screen's available area gives the default placement instead. Unload (every close, by
 // Exit or by the close box) closes the program's other windows, latest first,
 // then saves the placement unless the window is minimized. Exit also asks the
 // simulator application of a case opened in this run to quit, then ends the
 // program.
 
 #include <QMainWindow>
-#include <QSize>
+#include <QRect>
+
+#include "app/placement.h"
 
 class QAction;
 class QMenu;
@@ -31,7 +37,6 @@ class frmMain : public QMainWindow {
   explicit frmMain(MainConv& conversion, QWidget* parent = nullptr);
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -39,9 +44,11 @@ class frmMain : public QMainWindow {
   void CreateMenus();
   void ReadSettings();
   void WriteSettings();
+  void FitFrame();
   void CloseOtherWindows();
 
   void ConvertCase();
+  void ViewColumnFile();
   void About();
   void Exit();
 
@@ -49,12 +56,13 @@ class frmMain : public QMainWindow {
 
   QMenu* mnuFile = nullptr;
   QAction* mnuFileConvert = nullptr;
+  QAction* mnuFileView = nullptr;
   QAction* mnuExit = nullptr;
   QMenu* mnuHelp = nullptr;
   QAction* mnuHelpAbout = nullptr;
 
-  QSize outer_size_;           // the restored size, frame included
-  bool frame_fitted_ = false;  // the frame has been taken off outer_size_
+  Placement restored_;  // in twips, as read (or the defaults)
+  QRect outer_;         // restored_ in pixels, frame included
 };
 
 }  // namespace fenwold::app

@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/twips.h"
+#include "app/window_frame.h"
 
 namespace fenwold::app {
 
@@ -35,8 +37,15 @@ pick::pick(QWidget* parent)
   sel_list->setCompleter(nullptr);                 // a plain text field
   sel_list->setGeometry(TwipsRect(*this, 600, 1080, 3495, 315));
   connect(sel_list->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
-  connect(sel_list, &QComboBox::currentIndexChanged, this, [this] { typed_ = false; });
+  // Only the user's pick from the list (mouse, arrow keys, wheel) selects an
+  // entry. When the field's editing finishes (focus leaves it, or Enter), the
+  // combo box also makes the entry that matches the typed text current and
+  // reports it as picked; that is no selection, as the text field is not used.
+  // (The combo box takes the focus and the keys and hands them to its field.)
+  sel_list->installEventFilter(this);
+  sel_list->lineEdit()->installEventFilter(this);
   connect(sel_list, &QComboBox::activated, this, [this](int position) {
+    if (finishing_) return;
     // Picking the entry that was already current shows its text again.
     typed_ = false;
     sel_list->setEditText(sel_list->itemText(position));
@@ -48,9 +57,41 @@ pick::pick(QWidget* parent)
   okbt->setDefault(false);
   okbt->setGeometry(TwipsRect(*this, 1680, 2280, 1575, 375));
   connect(okbt, &QPushButton::clicked, this, &pick::OnOk);
+  okbt->installEventFilter(this);  // Enter on the focused button presses it
 
   setTabOrder(sel_list, okbt);
   sel_list->setFocus();
+  KeepRestored(*this);
+}
+
+namespace {
+
+bool IsEnter(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent&>(event).key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The events on which a text field ends its editing.
+bool FinishesEditing(const QEvent& event) {
+  return event.type() == QEvent::FocusOut || IsEnter(event);
+}
+
+}  // namespace
+
+// A push button that has the focus is pressed by Enter as by Space, even
+// when it is not the default button.
+bool pick::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == sel_list || watched == sel_list->lineEdit()) && FinishesEditing(*event)) {
+    finishing_ = true;  // until the event has been handled
+    QMetaObject::invokeMethod(
+        this, [this] { finishing_ = false; }, Qt::QueuedConnection);
+  }
+  if (watched == okbt && IsEnter(*event)) {
+    okbt->click();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void pick::AddEntry(const QString& name) {

@@ -5,9 +5,11 @@
 // combo box `sel_list`, confirmed with `okbt`. The dialog knows nothing of the
 // simulator; its only result is the selected name, written only by OK.
 //
-// There is no cancel: no close button or system menu, Escape does nothing, and
-// Enter does not press OK (okbt is neither the default nor the cancel
-// button). Only the owner closing it from outside (the main window unloading)
+// There is no cancel: no close button or system menu, no minimize or
+// maximize button (a minimize by the window manager is undone), Escape does
+// nothing, and Enter does not press OK while another control has the focus
+// (okbt is neither the default nor the cancel button); Enter and Space press
+// OK when it has the focus. Only the owner closing it from outside (the main window unloading)
 // ends it without OK; exec() then returns Rejected.
 
 #include <QDialog>
@@ -31,7 +33,8 @@ class pick : public QDialog {
   void AddEntry(const QString& name);
 
   // The position of the selected entry: 0 for the first, -1 when none is
-  // selected, also when the user has typed into the text field since.
+  // selected, also when the user has typed into the text field since (even
+  // the exact text of an entry).
   int SelectedPosition() const;
 
   // What OK handed back: the entry at the selected position, or the empty
@@ -41,6 +44,9 @@ class pick : public QDialog {
   // No cancel: Escape and a close request from the window system are ignored.
   void reject() override {}
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void OnOk();
 
@@ -49,7 +55,8 @@ class pick : public QDialog {
   QComboBox* sel_list;
   QPushButton* okbt;
 
-  bool typed_ = false;  // typed into the text field since the last selection
+  bool typed_ = false;      // typed into the text field since the last selection
+  bool finishing_ = false;  // the text field is ending its editing
   QString selected_name_;
 };
 

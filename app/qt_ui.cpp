@@ -6,6 +6,7 @@
 
 #include "app/pick.h"
 #include "app/program.h"
+#include "app/window_frame.h"
 
 namespace fenwold::app {
 
@@ -46,6 +47,13 @@ QString DisplayText(std::string_view text) {
 
 QString FilterDescription(std::string_view filter) {
   return FromUtf8(filter.substr(0, filter.find('|')));
+}
+
+QtUi::QtUi(QWidget* owner) { SetOwner(owner); }
+
+void QtUi::SetOwner(QWidget* owner) {
+  owner_ = owner;
+  if (owner != nullptr) CentreOwnedWindows(*owner);
 }
 
 QtUi::~QtUi() {

@@ -4,7 +4,7 @@
 // The conversion command's user interface in Qt widgets. Every dialog and
 // message box is modal and owned by the owner window (the main window), so
 // that the main window takes no input meanwhile and closes them when it
-// unloads.
+// unloads. Each is centred on the owner window.
 //
 // Message boxes carry the program's title and plain text, each carriage return
 // of the text shown as a line break. The wait cursor is the application-wide
@@ -24,9 +24,9 @@ namespace fenwold::app {
 
 class QtUi : public Ui {
  public:
-  explicit QtUi(QWidget* owner = nullptr) : owner_(owner) {}
+  explicit QtUi(QWidget* owner = nullptr);
   ~QtUi() override;
-  void SetOwner(QWidget* owner) { owner_ = owner; }
+  void SetOwner(QWidget* owner);
 
   // The filter arrives as "description|pattern"; Qt is given the
   // description, which names the pattern ("HYSYS Simulation (*.hsc)").

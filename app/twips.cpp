@@ -12,6 +12,10 @@ float PixelsToTwips(int pixels, double dpi) {
   return static_cast<float>(pixels * kTwipsPerInch / dpi);
 }
 
+float TwipsOf(int pixels, double dpi, float previous) {
+  return TwipsToPixels(previous, dpi) == pixels ? previous : PixelsToTwips(pixels, dpi);
+}
+
 QRect TwipsRect(const QWidget& widget, double left, double top, double width, double height) {
   return QRect(
       QPoint(TwipsToPixels(left, widget.logicalDpiX()), TwipsToPixels(top, widget.logicalDpiY())),

@@ -20,6 +20,11 @@ int TwipsToPixels(double twips, double dpi);
 // Twips from pixels at `dpi`, as the single-precision number that is stored.
 float PixelsToTwips(int pixels, double dpi);
 
+// The twips to store for `pixels`: `previous` when it still gives the same
+// pixels, so that a value read and written back unchanged stays as it was;
+// otherwise PixelsToTwips.
+float TwipsOf(int pixels, double dpi, float previous);
+
 // A place (left, top) and size given in twips, in pixels of `widget`'s screen.
 QRect TwipsRect(const QWidget& widget, double left, double top, double width, double height);
 QSize TwipsSize(const QWidget& widget, double width, double height);

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
+#include "bench/scripted_conversion.h"
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "examples/casegen.h"
 #include "sim/builtin_simulator.h"
 
@@ -45,12 +45,8 @@ class OpenedSimulator : public sim::Simulator {
 
 // Runs one conversion; fails the benchmark unless the file was saved.
 void ConvertOnce(benchmark::State& state, sim::Simulator& simulator) {
-  ScriptedUi ui;
-  ui.open_answers.push_back(kCasePath);
-  ui.save_answers.push_back(kOutPath);
-  MainConv command(simulator, ui);
-  command.ConvertCase();
-  if (command.LastOutcome() != MainConv::Outcome::kSaved) state.SkipWithError("not saved");
+  if (bench::ConvertScripted(simulator, kCasePath, kOutPath) != MainConv::Outcome::kSaved)
+    state.SkipWithError("not saved");
 }
 
 void BM_ConvertLargeColumn(benchmark::State& state) {

@@ -8,6 +8,8 @@
 //   BM_ColumnSectionsToFile/snprintf   the same writer on snprintf("%.15G")
 //   BM_ColumnSectionsToMemory          the writer into a sink that drops the
 //                                      bytes: formatting alone
+//   BM_FormatReal/to_chars, /snprintf  one real item, over a mix of values like
+//                                      the file's
 //   BM_RawWrite                        one write() of the finished bytes
 //   BM_WriteColumnFile                 the whole job: temporary file, fsync,
 //                                      rename
@@ -23,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "datafile/column_file.h"
 #include "datafile/file_target.h"
@@ -195,6 +198,22 @@ void BM_ColumnSectionsToFile(benchmark::State& state, RealFormatter formatter) {
 BENCHMARK_CAPTURE(BM_ColumnSectionsToFile, to_chars, FormatReal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ColumnSectionsToFile, snprintf, FormatRealWithSnprintf)
     ->Unit(benchmark::kMillisecond);
+
+// One real item alone, over the mix of values of the large column's file.
+void BM_FormatReal(benchmark::State& state, RealFormatter formatter) {
+  Values v;
+  std::vector<double> values(4096);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    values[i] = i % 4 == 0 ? v.Uniform(-3e5, 300) : v.Fraction();
+  char out[kMaxRealChars];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(formatter(values[i], out));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK_CAPTURE(BM_FormatReal, to_chars, FormatReal);
+BENCHMARK_CAPTURE(BM_FormatReal, snprintf, FormatRealWithSnprintf);
 
 void BM_ColumnSectionsToMemory(benchmark::State& state) {
   const ColumnRecord& column = LargeColumn();

@@ -35,6 +35,22 @@ void BM_OpenLargeColumnText(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeColumnText)->Unit(benchmark::kMillisecond);
 
+// The baseline of opening: the same file's bytes read into memory (one read
+// sized by fstat into a fresh buffer).
+void BM_ReadLargeColumnFile(benchmark::State& state) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "fenwold_bench_large_read.hsc";
+  std::ofstream(path, std::ios::binary) << LargeColumnText();
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadLargeColumnFile)->Unit(benchmark::kMillisecond);
+
 void BM_OpenLargeColumnFile(benchmark::State& state) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / "fenwold_bench_large.hsc";

@@ -6,7 +6,18 @@ namespace fenwold::cli {
 
 std::string CliUi::OpenDialog(std::string_view) { return case_path_; }
 
-std::string CliUi::SaveDialog(std::string_view) { return output_path_; }
+std::string CliUi::SaveDialog(std::string_view) {
+  if (column_ && saved_column_) {
+    const std::string saved = saved_column_();
+    if (saved != *column_) {
+      err_ << "The column converted is '" << saved << "', not '" << *column_
+           << "' as -c asks: nothing was saved.\n";
+      wrong_column_ = true;
+      return {};
+    }
+  }
+  return output_path_;
+}
 
 void CliUi::Box(std::string_view text) {
   std::string lines(text);

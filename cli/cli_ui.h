@@ -1,6 +1,7 @@
 #ifndef FENWOLD_CLI_CLI_UI_H_
 #define FENWOLD_CLI_CLI_UI_H_
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,6 +22,9 @@ class CliUi : public Ui {
         err_(err) {}
 
   std::string OpenDialog(std::string_view filter) override;
+  // The output path; but when -c named a column and the column about to be
+  // saved (as `saved_column` tells) has another name, says so, answers as a
+  // cancel, and WrongColumn() is true from then on.
   std::string SaveDialog(std::string_view filter) override;
   void ShowMessage(std::string_view text) override;
   void ShowInformation(std::string_view text) override;
@@ -31,6 +35,11 @@ class CliUi : public Ui {
   std::optional<std::string> Pick(const std::vector<std::string>& names) override;
   void SetWaitCursor(bool) override {}
 
+  void SetSavedColumn(std::function<std::string()> saved_column) {
+    saved_column_ = std::move(saved_column);
+  }
+  bool WrongColumn() const { return wrong_column_; }
+
  private:
   void Box(std::string_view text);
 
@@ -38,6 +47,8 @@ class CliUi : public Ui {
   std::string output_path_;
   std::optional<std::string> column_;
   std::ostream& err_;
+  std::function<std::string()> saved_column_;
+  bool wrong_column_ = false;
 };
 
 }  // namespace fenwold::cli

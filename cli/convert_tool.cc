@@ -2,12 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "cli/check_tool.h"
 #include "cli/cli_ui.h"
+#include "cli/record.h"
 #include "convert/list_operations.h"
 #include "convert/mainconv.h"
+#include "convert/messages.h"
+#include "datafile/column_file.h"
 #include "sim/failure.h"
 #include "sim/utf8_path.h"
 
@@ -26,8 +31,13 @@ Exit status:
   1  the conversion ended with a message; nothing was saved (the case could not
      be opened, is not valid, has no convertible column, the column is not
      converged, or the file could not be written)
-  2  usage error, or several convertible columns and no (or no matching) -c
-  3  the file was saved, but some data could not be read: it is incomplete)";
+  2  usage error, several convertible columns and no (or no matching) -c,
+     or the column converted would not be the one -c names (nothing saved)
+  3  the file was saved, but not everything could be read or written: some
+     data could not be read (each failure is listed, with its reason), or the
+     column does not fit the file's tables; the file is incomplete
+  4  the conversion ended as above, but the recording (--record) could not be
+     written)";
 
 int ExitStatus(MainConv::Outcome outcome) {
   using O = MainConv::Outcome;
@@ -55,20 +65,28 @@ int List(sim::Simulator& simulator, const std::string& path, std::ostream& out, 
   }
 }
 
-}  // namespace
-
-int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
-                   std::ostream& err, const RealSimulatorOptions* real) {
+int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
+        std::ostream& err, const RealSimulatorOptions* real) {
   CLI::App app{"Converts one converged column of a HYSYS case into a TARNO column data file.",
                "fenwold-convert"};
   std::string case_path;
   std::string output;
   std::optional<std::string> column;
   bool list = false;
+  bool check = false;
+  std::string record;
   app.add_option("CASE", case_path, "the simulation case (.hsc)")->required();
   app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)");
   app.add_option("-c,--column", column, "the column to convert when the case has several");
-  app.add_flag("--list", list, "list the convertible operations of CASE and exit");
+  CLI::Option* list_flag =
+      app.add_flag("--list", list, "list the convertible operations of CASE and exit");
+  app.add_flag("--check", check,
+               "after writing, check the file as fenwold-check does and print its report to "
+               "standard error (the exit status stays that of the conversion)");
+  app.add_option("--record", record,
+                 "also write what the simulator answered as a case document that converts the "
+                 "same anywhere (attach it to a problem report)")
+      ->excludes(list_flag);
   std::optional<std::string> member_map;
   bool probe = false;
   if (real != nullptr) {
@@ -98,16 +116,48 @@ int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator,
     if (probe) return real->probe(full_path, out, err);
   }
   if (list) return List(simulator, full_path, out, err);
-  if (output.empty()) output = Utf8FromPath(PathFromUtf8(case_path).replace_extension(".trn"));
+  // The save dialog too: the ".TRN" rule looks at the full path.
+  output = Utf8FromPath(output.empty() ? PathFromUtf8(full_path).replace_extension(".trn")
+                                       : std::filesystem::absolute(PathFromUtf8(output)));
 
+  if (!record.empty()) {
+    if (const auto problem = RecordPathProblem(record, full_path, WithTrnExtension(output))) {
+      err << *problem << '\n';
+      return kExitUsage;
+    }
+  }
+  sim::RecordingSimulator recorder(simulator);
   CliUi ui(full_path, output, column, err);
-  MainConv command(simulator, ui);
+  MainConv command(record.empty() ? simulator : recorder, ui);
+  ui.SetSavedColumn([&command] { return command.Column.Name; });
   command.ConvertCase();
-  const MainConv::Outcome outcome = command.LastOutcome();
-  if ((outcome == MainConv::Outcome::kOpenFailed || outcome == MainConv::Outcome::kInvalidCase) &&
-      !command.LastReason().empty())
+  using O = MainConv::Outcome;
+  const O outcome = command.LastOutcome();
+  // A failed open already names the reason in its message.
+  if (outcome == O::kInvalidCase && !command.LastReason().empty())
     err << "The simulator's reason: " << command.LastReason() << '\n';
-  return ExitStatus(outcome);
+  // A conversion that ended before the save dialog has not shown what it
+  // passed over, and what it passed over may be why it ended.
+  if ((outcome == O::kNoCandidate || outcome == O::kNotChosen || outcome == O::kNotConverged) &&
+      !command.PassedOver().empty()) {
+    err << "Some data could not be read:\n";
+    for (const std::string& line : command.PassedOver()) err << "- " << line << '\n';
+  }
+  if (check && !command.LastSavedPath().empty()) CheckFile(command.LastSavedPath(), err);
+  const int status = ui.WrongColumn() ? kExitUsage : ExitStatus(outcome);
+  return record.empty() ? status : WriteRecording(recorder, record, status, err);
+}
+
+}  // namespace
+
+int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
+                   std::ostream& err, const RealSimulatorOptions* real) {
+  try {
+    return Run(argc, argv, simulator, out, err, real);
+  } catch (const std::bad_alloc&) {  // the command catches its own; this is --list
+    err << messages::kOutOfMemory << '\n';
+    return kExitEnded;
+  }
 }
 
 }  // namespace fenwold::cli

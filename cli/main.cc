@@ -1,5 +1,6 @@
 // fenwold-convert: the conversion command from the command line, against the
 // built-in simulator.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "sim/builtin_simulator.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+  // A closed standard error must not end the tool at its first message: the
+  // write fails quietly and the exit status still tells what happened.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   const std::vector<std::string> arguments = fenwold::cli::Utf8Arguments(argc, argv);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());

@@ -1,5 +1,6 @@
 #include "convert/mainconv.h"
 
+#include <new>
 #include <utility>
 
 #include "convert/messages.h"
@@ -14,22 +15,32 @@ namespace fenwold {
 
 namespace m = messages;
 
+namespace {
+
+// "<text> <k + 1>": operations are counted from 1 for the user.
+std::string OperationText(const char* text, Integer k) {
+  return std::string(text) + " " + std::to_string(k + 1);
+}
+
+}  // namespace
+
 template <typename F>
-bool MainConv::Step(F&& step) {
+bool MainConv::Step(const std::string& what, F&& step) {
   try {
     std::forward<F>(step)();
     return true;
   } catch (const Failure& failure) {
     failed_ = true;
     reason_ = failure.what();
+    if (!what.empty()) swallowed_.push_back(what + ": " + reason_);
     return false;
   }
 }
 
 template <typename F>
-bool MainConv::Test(F&& test) {
+bool MainConv::Test(const std::string& what, F&& test) {
   bool holds = true;
-  Step([&] { holds = std::forward<F>(test)(); });
+  Step(what, [&] { holds = std::forward<F>(test)(); });
   return holds;
 }
 
@@ -42,12 +53,21 @@ bool MainConv::IsConvertible(const std::string& visible_type_name) const {
   return false;
 }
 
-void MainConv::Missing(const std::string& what) { missing_.push_back(what + ": " + reason_); }
-
 void MainConv::ConvertCase() {
+  try {
+    RunConversion();
+  } catch (const std::bad_alloc&) {
+    ui_.SetWaitCursor(false);
+    ui_.ShowError(m::kOutOfMemory);
+    outcome_ = Outcome::kOutOfMemory;
+  }
+}
+
+void MainConv::RunConversion() {
   failed_ = false;
   reason_.clear();
-  missing_.clear();
+  swallowed_.clear();
+  saved_path_.clear();
   outcome_ = Outcome::kCancelled;
 
   // 1. The convertible types, set anew; and a fresh column record, so that no
@@ -65,9 +85,12 @@ void MainConv::ConvertCase() {
   ui_.SetWaitCursor(true);
 
   // 4. Open. CurrentCase is replaced only by a successful open.
-  Step([&] { CurrentCase = simulator_.Open(path); });
+  Step({}, [&] { CurrentCase = simulator_.Open(path); });  // told by its own message
   if (failed_) {
-    ui_.ShowMessage(m::kOpenFailed);
+    // The fixed text, then the simulator's reason: the file may simply be no
+    // case at all.
+    ui_.ShowMessage(std::string(m::kOpenFailed) + std::string(m::kLineBreak) +
+                    m::Sentence(reason_));
     ui_.SetWaitCursor(false);
     outcome_ = Outcome::kOpenFailed;
     return;
@@ -76,7 +99,7 @@ void MainConv::ConvertCase() {
   // 5. Check the case; a summary that cannot be read counts as not valid.
   CaseSummary summary;
   Integer validity = 0;
-  if (!Step([&] { validity = ReadCaseSummary(CurrentCase, summary); }) || validity == 0) {
+  if (!Step({}, [&] { validity = ReadCaseSummary(CurrentCase, summary); }) || validity == 0) {
     ui_.ShowMessage(m::kNotValid);
     ui_.SetWaitCursor(false);
     outcome_ = Outcome::kInvalidCase;
@@ -85,14 +108,16 @@ void MainConv::ConvertCase() {
 
   // 6. Search the main flowsheet's operations; the last match is the chosen one.
   Integer n = 0;
-  Step([&] { n = ToInteger(Operations().Count(), "Count of Operations"); });
+  Step("the number of operations in the flowsheet",
+       [&] { n = ToInteger(Operations().Count(), "Count of Operations"); });
   int matches = 0;
   std::string chosen;
   for (Integer k = 0; k < n; ++k) {
-    Step([&] { UnitTypeName = Operations().Item(k).Get("VisibleTypeName").Text(); });
+    ReadTypeOf(k);
     if (IsConvertible(UnitTypeName)) {
       ++matches;
-      Step([&] { chosen = Operations().Item(k).Get("name").Text(); });
+      Step(OperationText("the name of convertible operation", k),
+           [&] { chosen = Operations().Item(k).Get("name").Text(); });
     }
   }
 
@@ -114,9 +139,10 @@ void MainConv::ConvertCase() {
     // 9. Let the user choose; the names are read again, in collection order.
     std::vector<std::string> names;
     for (Integer k = 0; k < n; ++k) {
-      Step([&] { UnitTypeName = Operations().Item(k).Get("VisibleTypeName").Text(); });
+      ReadTypeOf(k);
       if (IsConvertible(UnitTypeName))
-        Step([&] { names.push_back(Operations().Item(k).Get("name").Text()); });
+        Step(OperationText("the name of convertible operation", k) + " (not offered for choice)",
+             [&] { names.push_back(Operations().Item(k).Get("name").Text()); });
     }
     std::optional<std::string> picked = ui_.Pick(names);
     if (!picked) {
@@ -127,7 +153,7 @@ void MainConv::ConvertCase() {
     chosen = SelectedName;
   } else {
     // 10. Exactly one match.
-    Step([&] {
+    Step("the name of the column selected", [&] {
       ui_.ShowInformation(std::string(m::kAutomaticSelection) +
                           Operations().Item(chosen).Get("name").Text() + "'");
     });
@@ -137,7 +163,8 @@ void MainConv::ConvertCase() {
   ui_.SetWaitCursor(true);
 
   // 12. Convergence; a test that fails counts as not converged.
-  if (Test([&] { return !Operations().Item(chosen).Get("IsValid").Boolean(); })) {
+  if (Test("whether the column '" + chosen + "' is converged",
+           [&] { return !Operations().Item(chosen).Get("IsValid").Boolean(); })) {
     ui_.ShowMessage(m::kNotConverged);
     ui_.SetWaitCursor(false);
     outcome_ = Outcome::kNotConverged;
@@ -145,8 +172,8 @@ void MainConv::ConvertCase() {
   }
 
   // 13. Classify. UnitTypeName keeps its last value when it cannot be read.
-  if (!Step([&] { UnitTypeName = Operations().Item(chosen).Get("VisibleTypeName").Text(); }))
-    Missing("the unit type of the column");
+  Step("the unit type of the column",
+       [&] { UnitTypeName = Operations().Item(chosen).Get("VisibleTypeName").Text(); });
   UnitTypeCode = UnitTypeName == "Distillation" ? 1 : 2;
   if (UnitTypeCode == 2)
     ui_.ShowMessage(std::string(m::kNotStandard) + std::string(m::kLineBreak) +
@@ -159,18 +186,17 @@ void MainConv::ConvertCase() {
 void MainConv::RunColumnConversion(const std::string& case_path, const std::string& chosen,
                                    const CaseSummary& summary) {
   // 15.
-  if (!Step([&] { Column.Name = Operations().Item(chosen).Get("name").Text(); }))
-    Missing("the column name");
+  Step("the column name", [&] { Column.Name = Operations().Item(chosen).Get("name").Text(); });
 
   // 16.
   sim::Object column_operation;
-  if (!Step([&] { column_operation = Operations().Item(chosen).As(sim::Kind::kColumnOperation); }))
-    Missing("the column operation");
+  Step("the column operation",
+       [&] { column_operation = Operations().Item(chosen).As(sim::Kind::kColumnOperation); });
 
   // 17, 18.
-  if (!Step([&] { ReadColumnTopology(column_operation, Column); }))
-    Missing("the column topology (counts, components, feeds, products, pump-arounds)");
-  if (!Step([&] { ReadStageProfiles(column_operation, Column); })) Missing("the stage profiles");
+  Step("the column topology (counts, components, feeds, products, pump-arounds)",
+       [&] { ReadColumnTopology(column_operation, Column); });
+  Step("the stage profiles", [&] { ReadStageProfiles(column_operation, Column); });
 
   // 19, 20.
   ReadMaterialStreams(Column.Feeds, Column.NumFeeds, Column.NumMaterialFeeds, "feed");
@@ -181,25 +207,31 @@ void MainConv::RunColumnConversion(const std::string& case_path, const std::stri
 
   // Whatever could not be read is said before the file is offered, so that an
   // incomplete file is never taken for a complete one.
-  if (!missing_.empty()) {
+  if (!swallowed_.empty()) {
     std::string text = std::string(m::kIncompleteHead) + std::string(m::kLineBreak);
-    for (const std::string& line : missing_) text += "- " + line + std::string(m::kLineBreak);
+    for (const std::string& line : swallowed_) text += "- " + line + std::string(m::kLineBreak);
     text += m::kIncompleteTail;
     ui_.ShowWarning(text);
   }
 
-  // 22. Write. A failed write is an error, never "File saved".
+  // 22. Write. A failed write is an error, never "File saved"; a file that
+  //     stops at a limit of its tables is kept and said to be incomplete.
   Integer status = 0;
-  if (!Step([&] {
-        WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status, case_path);
+  std::string cut_short;
+  if (!Step({}, [&] {
+        cut_short = WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status,
+                                    case_path, &saved_path_);
       })) {
-    ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + reason_);
+    ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + m::Sentence(reason_));
     outcome_ = Outcome::kWriteFailed;
     return;
   }
   if (status == 0) {
+    if (!cut_short.empty())
+      ui_.ShowWarning(std::string(m::kCutShort) + std::string(m::kLineBreak) + cut_short);
     ui_.ShowInformation(m::kFileSaved);
-    outcome_ = missing_.empty() ? Outcome::kSaved : Outcome::kSavedIncomplete;
+    outcome_ =
+        swallowed_.empty() && cut_short.empty() ? Outcome::kSaved : Outcome::kSavedIncomplete;
   } else {
     outcome_ = Outcome::kSaveCancelled;
   }
@@ -209,23 +241,33 @@ void MainConv::RunColumnConversion(const std::string& case_path, const std::stri
 // by name in the main flowsheet, and counts them. A stream that cannot be
 // found leaves its record as the topology reader filled it: the stream
 // reference is cleared for every entry, so no other stream's state is read in.
+// A name that cannot be taken from the record is looked up nowhere.
 void MainConv::ReadMaterialStreams(DynamicTable<StreamRecord>& streams, Integer count,
                                    Integer& num_material, const char* what) {
   num_material = 0;
   for (Integer k = 0; k < count; ++k) {
-    if (!Test([&] { return streams.at(k).Kind == "MATERIAL"; })) continue;
+    const std::string entry = std::string(what) + " " + std::to_string(k + 1);
+    if (!Test("whether " + entry + " is a material stream",
+              [&] { return streams.at(k).Kind == "MATERIAL"; }))
+      continue;
     std::string name;
-    Step([&] { name = streams.at(k).Name; });
     sim::Object stream;
-    const std::string label = std::string(what) + " '" + name + "'";
-    if (!Step([&] {
-          stream = CurrentCase.Get("Flowsheet").Get("Streams").Item(name).As(sim::Kind::kStream);
-        }))
-      Missing(label + " (not found among the streams of the flowsheet)");
-    else if (!Step([&] { ReadStreamState(stream, streams.at(k)); }))
-      Missing(label);
+    if (Step("the name of " + entry, [&] { name = streams.at(k).Name; })) {
+      const std::string label = std::string(what) + " '" + name + "'";
+      if (Step(label + " (not found among the streams of the flowsheet)", [&] {
+            stream = CurrentCase.Get("Flowsheet").Get("Streams").Item(name).As(sim::Kind::kStream);
+          }))
+        Step(label, [&] { ReadStreamState(stream, streams.at(k)); });
+    }
     ++num_material;
   }
+}
+
+void MainConv::ReadTypeOf(Integer k) {
+  // A type that cannot be read leaves UnitTypeName as it was: the operation is
+  // judged by the type read before it.
+  Step(OperationText("the type of operation", k),
+       [&] { UnitTypeName = Operations().Item(k).Get("VisibleTypeName").Text(); });
 }
 
 }  // namespace fenwold

@@ -39,18 +39,30 @@ class MainConv {
     kWriteFailed,      // the column data file could not be written
     kSaved,            // the file was written from a complete read
     kSavedIncomplete,  // the file was written, but some data could not be read
+    kOutOfMemory,      // memory ran out; the command was stopped where it stood
   };
 
   MainConv(sim::Simulator& simulator, Ui& ui) : simulator_(simulator), ui_(ui) {}
 
   // The command: choose a case, check it, choose the column, read it, write
   // the column data file, report. Returns when the conversion has ended.
+  // When memory runs out (std::bad_alloc from anywhere in the command), the
+  // command stops there, shows kOutOfMemory as an error with the normal
+  // cursor, and a file being written is left as file_target.h says.
   void ConvertCase();
 
   Outcome LastOutcome() const { return outcome_; }
   // The reason of the last step that failed in the last conversion (the
   // simulator's own words), or the empty text.
   const std::string& LastReason() const { return reason_; }
+  // The column data file the last conversion wrote, or the empty text when it
+  // wrote none.
+  const std::string& LastSavedPath() const { return saved_path_; }
+  // Every failure the last conversion passed over by its guard, in order, as
+  // "<what could not be read>: <reason>". The command shows them in a warning
+  // before the save dialog; a conversion that ended earlier leaves them to
+  // the caller.
+  const std::vector<std::string>& PassedOver() const { return swallowed_; }
   // True once a conversion has opened a case; CurrentCase is the no-case
   // placeholder (an empty reference) until then.
   bool HasCase() const { return !CurrentCase.IsEmpty(); }
@@ -66,29 +78,32 @@ class MainConv {
 
  private:
   // The guard: runs one step; a Failure abandons it, sets the failure
-  // indicator and keeps the reason. Returns whether the step completed.
+  // indicator and keeps the reason, and, unless `what` is empty (a failure the
+  // command reports by a message of its own), adds "<what>: <reason>" to the
+  // failures passed over. Returns whether the step completed.
   template <typename F>
-  bool Step(F&& step);
+  bool Step(const std::string& what, F&& step);
   // A guarded decision test: its value, or true when the test failed, so the
   // command enters the branch the test guards.
   template <typename F>
-  bool Test(F&& test);
+  bool Test(const std::string& what, F&& test);
 
+  void RunConversion();
   sim::Object Operations() const;
   bool IsConvertible(const std::string& visible_type_name) const;
   void RunColumnConversion(const std::string& case_path, const std::string& chosen,
                            const CaseSummary& summary);
   void ReadMaterialStreams(DynamicTable<StreamRecord>& streams, Integer count,
                            Integer& num_material, const char* what);
-  // Notes data of the chosen column that could not be read, for the warning
-  // shown before the save dialog.
-  void Missing(const std::string& what);
+  // Steps 6.1 and 9: UnitTypeName := the visible type name of operation k.
+  void ReadTypeOf(Integer k);
 
   sim::Simulator& simulator_;
   Ui& ui_;
   bool failed_ = false;  // the failure indicator of one run
   std::string reason_;   // the reason of the last failed step
-  std::vector<std::string> missing_;
+  std::string saved_path_;
+  std::vector<std::string> swallowed_;
   Outcome outcome_ = Outcome::kNotRun;
 };
 

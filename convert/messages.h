@@ -5,6 +5,7 @@
 // carriage return (code 13).
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace fenwold::messages {
@@ -30,10 +31,23 @@ inline constexpr std::string_view kFileSaved =
     "File saved. Quit the Converter, and load the file into TARNO";
 
 // Texts of our own, for what the command reports beyond the fixed messages.
-inline constexpr std::string_view kIncompleteHead = "Some data of the column could not be read:";
+inline constexpr std::string_view kIncompleteHead = "Some data could not be read:";
 inline constexpr std::string_view kIncompleteTail =
     "The column data file will be incomplete. Check the case in the simulator before using it.";
 inline constexpr std::string_view kNotSaved = "The column data file was not saved.";
+inline constexpr std::string_view kCutShort =
+    "The column data file was saved, but it is incomplete:";
+inline constexpr std::string_view kOutOfMemory =
+    "Not enough memory to go on: the conversion was stopped.";
+
+// `reason` (a failure's text) as a line a user reads: it starts with a
+// capital letter.
+inline std::string Sentence(std::string_view reason) {
+  std::string line(reason);
+  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  return line;
+}
 
 }  // namespace fenwold::messages
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "datafile/column_file_layout.h"
 #include "datafile/file_target.h"
 #include "datafile/file_text.h"
 #include "sim/failure.h"
@@ -128,42 +129,9 @@ void WriteHeatDuties(PrintTarget& out, const ColumnRecord& column) {
   Empty(out);
 }
 
-// Section H: stage by stage information, seven blocks with no empty line
-// between them. Each block is a heading and one line a stage: the key, the
-// stage number twice, then one or two values. The key texts of the last four
-// blocks are followed by a next-zone separator, so their first number begins
-// at column 28; the first block has narrower separators around the numbers.
-struct StageBlock {
-  const char* heading;
-  const char* key;
-  Separator after_key;
-  const char* number_separator;  // after each of the two stage numbers
-  double StageRecord::*first;
-  double StageRecord::*second;  // null for a block of one value
-};
-
-constexpr StageBlock kStageBlocks[] = {
-    {"[###                  Stage No.     Temperature       Pressure]",
-     "CSM_StgByStgTempPress = ", kJoin, " ,  ", &StageRecord::Temperature, &StageRecord::Pressure},
-    {"[###                  Stage No.     Liquid Flow    Vapour Flow]", "CSM_StgByStgLFlowVFlow = ",
-     kJoin, " ,   ", &StageRecord::LiquidFlow, &StageRecord::VapourFlow},
-    {"[###                  Stage No.     Liq. Enthalpy   Vap. Enthalpy]",
-     "CSM_StgByStgLVEnthalpy = ", kJoin, " ,   ", &StageRecord::LiquidEnthalpy,
-     &StageRecord::VapourEnthalpy},
-    {"[###                  Stage No.  Liq. Entropy    Vap. Entropy]", "CSM_StgByStgLVEntropy = ",
-     kZone, " ,   ", &StageRecord::LiquidEntropy, &StageRecord::VapourEntropy},
-    {"[###                  Stage No.  Liq. Density    Vap. Density]", "CSM_StgByStgLVDensity  =  ",
-     kZone, " ,   ", &StageRecord::LiquidDensity, &StageRecord::VapourDensity},
-    {"[###                  Stage No.  Liq. Molecular Weight    Vap. Molecular Weight]",
-     "CSM_StgByStgLVMoleMass  =  ", kZone, " ,   ", &StageRecord::LiquidMolecularWeight,
-     &StageRecord::VapourMolecularWeight},
-    {"[###                  Stage No.  Liq. Surface Tension]", "CSM_StgByStgSurfaceTen  =  ", kZone,
-     " ,   ", &StageRecord::SurfaceTension, nullptr},
-};
-
 void WriteStageProfiles(PrintTarget& out, const ColumnRecord& column) {
   PrintLine(out, {Text("[### Stage by Stage Information]", kEnd)});
-  for (const StageBlock& block : kStageBlocks) {
+  for (const layout::StageBlock& block : layout::kStageBlocks) {
     PrintLine(out, {Text(block.heading, kEnd)});
     for (Integer k = 0; k < column.NumStages; ++k) {
       const StageRecord& s = column.Stages.at(k);
@@ -229,54 +197,13 @@ void WritePumpArounds(PrintTarget& out, const ColumnRecord& column) {
   Empty(out);
 }
 
-// The key texts of section K (feeds) or L (products), which differ only in
-// their texts and in the separator after the temperature.
-struct StreamSection {
-  const char* heading;
-  const char* name;
-  const char* temp_press;
-  Separator after_temperature;
-  const char* flows;
-  const char* enthalpy;
-  const char* entropy;
-  const char* compositions;
-  const char* composition_heading;  // ahead of each stream's composition lines
-  const char* composition;
-};
-
-constexpr StreamSection kFeedSection = {
-    "[### Feed Information]",
-    "CSM_FeedName       =    ",
-    "CSM_FeedTempPress  =    ",
-    kZone,
-    "CSM_FeedLFlowVFlow =    ",
-    "CSM_FeedLVEnthalpy =    ",
-    "CSM_FeedLVEntropy  =    ",
-    "[### Feed Compositions (Molar Fraction)]",
-    "[###          Stage     Compn   Liquid        Vapour]",
-    "CSM_FeedCompn = ",
-};
-
-constexpr StreamSection kProductSection = {
-    "[### Product Information]",
-    "CSM_ProdName       =  ",
-    "CSM_ProdTempPress  =  ",
-    kJoin,
-    "CSM_ProdLFlowVFlow = ",
-    "CSM_ProdLVEnthalpy =  ",
-    "CSM_ProdLVEntropy  = ",
-    "[### Product Compositions (Molar Fraction)]",
-    "[###        Product      CompnLiquid     Vapour]",
-    "CSM_ProdCompn = ",
-};
-
 // Sections K and L: the material streams among entries 0..count-1. Energy
 // streams write nothing and take no running number; m starts again at 1 for
 // the composition loop, so a stream carries the same number in its lines and
 // in its compositions. The stage of stream i is stages(i), i counting energy
 // streams too.
 template <int N>
-void WriteMaterialStreams(PrintTarget& out, const StreamSection& keys,
+void WriteMaterialStreams(PrintTarget& out, const layout::StreamSection& keys,
                           const DynamicTable<StreamRecord>& streams, Integer count,
                           const FixedTable<Integer, N>& stages, Integer num_components) {
   PrintLine(out, {Text(keys.heading, kEnd)});
@@ -325,6 +252,37 @@ void WriteMiscellaneous(PrintTarget& out) {
   Empty(out);
 }
 
+// Why the sections stop early, in the order the file meets the limits.
+std::string WhyCutShort(const ColumnRecord& column, const std::string& reason) {
+  const auto n = [](long value) { return std::to_string(value); };
+  if (column.NumComponents > kMaxComponents)
+    return "the column has " + n(column.NumComponents) + " components, and the file holds " +
+           n(kMaxComponents) + " at most.";
+  if (column.Stages.size() < column.NumStages)
+    return "the stages of the column could not be read, so the file stops before them.";
+  if (column.NumPumpArounds > kMaxPumpArounds)
+    return "the column has " + n(column.NumPumpArounds) + " pump-arounds, and the file holds " +
+           n(kMaxPumpArounds) + " at most.";
+  const struct {
+    const DynamicTable<StreamRecord>& streams;
+    Integer count;
+    int limit;
+    const char* what;
+  } lists[] = {{column.Feeds, column.NumFeeds, kMaxFeedStages, "feed"},
+               {column.Products, column.NumProducts, kMaxProductStages, "product"}};
+  for (const auto& list : lists) {
+    if (list.streams.size() < list.count)
+      return std::string("the ") + list.what +
+             "s of the column could not be read, so the file stops before them.";
+    for (Integer i = list.limit; i < list.count; ++i)
+      if (IsMaterial(list.streams.at(i)))
+        return std::string("the ") + list.what + " at position " + n(i + 1) +
+               " of the column is a material stream, and the file holds the stages of the first " +
+               n(list.limit) + " " + list.what + "s only.";
+  }
+  return reason;  // no limit of the file: the record's own words
+}
+
 }  // namespace
 
 void WriteColumnSections(PrintTarget& target, const CaseSummary& summary,
@@ -340,9 +298,10 @@ void WriteColumnSections(PrintTarget& target, const CaseSummary& summary,
   WriteStageProfiles(target, column);                                  // H
   WriteStageCompositions(target, column);                              // I
   WritePumpArounds(target, column);                                    // J
-  WriteMaterialStreams(target, kFeedSection, column.Feeds, column.NumFeeds, column.FeedStage,
+  WriteMaterialStreams(target, layout::kFeedSection, column.Feeds, column.NumFeeds,
+                       column.FeedStage,
                        column.NumComponents);  // K
-  WriteMaterialStreams(target, kProductSection, column.Products, column.NumProducts,
+  WriteMaterialStreams(target, layout::kProductSection, column.Products, column.NumProducts,
                        column.ProductStage, column.NumComponents);  // L
   WriteMiscellaneous(target);                                       // M
 }
@@ -352,29 +311,29 @@ std::string WithTrnExtension(std::string path) {
   return path;
 }
 
-void WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column, Integer unit_type_code,
-                     const std::string& unit_type_name, Ui& ui, Integer& status,
-                     const std::string& case_path) {
+std::string WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column,
+                            Integer unit_type_code, const std::string& unit_type_name, Ui& ui,
+                            Integer& status, const std::string& case_path,
+                            std::string* saved_path) {
   status = 0;
   std::string chosen = ui.SaveDialog(kColumnFileFilter);
   if (chosen.empty()) {
     status = -1;
-    return;
+    return {};
   }
   RefuseSpecialFile(chosen);
   const std::string path = WithTrnExtension(std::move(chosen));
   FilePrintTarget target(path, case_path);  // throws "cannot write <path>: ..." itself
+  std::string cut_short;
   try {
     WriteColumnSections(target, summary, column, unit_type_code, unit_type_name);
   } catch (const Failure& failure) {
-    // A failure from the record's tables names the table, not the file; a
-    // failure of the target already names both.
-    const std::string context = "cannot write " + path + ": ";
-    const std::string reason = failure.what();
-    if (reason.rfind(context, 0) == 0) throw;
-    throw Failure(context + reason);
+    if (target.SystemFailed()) throw;
+    cut_short = WhyCutShort(column, failure.what());  // a table of the record ran out
   }
   target.Close();
+  if (saved_path != nullptr) *saved_path = path;
+  return cut_short;
 }
 
 }  // namespace fenwold

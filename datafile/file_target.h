@@ -25,6 +25,13 @@
 // that must never be replaced (the case being converted), by whatever name or
 // link it is reached.
 //
+// On Windows (file_target_win32.cc) `path` is UTF-8 and either slash
+// separates; the bytes are written in binary mode, exactly as given. The
+// staging file always has the hidden name, and Close replaces `path` with
+// MoveFileExW (write-through) after flushing; a conversion ended from outside
+// may leave that staging file behind, never a partial `path`. `path` itself
+// is replaced, and the new file gets the folder's default permissions.
+//
 // Every failure throws Failure("cannot write <path>: <the reason>"), with
 // `path` as given.
 

@@ -1,5 +1,3 @@
-#include "datafile/file_target.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "datafile/file_target.h"
 #include "sim/failure.h"
 
 namespace fenwold {
@@ -252,20 +251,6 @@ void FilePrintTarget::Close() {
     g_has_pending = 0;
   }
   Discard();
-}
-
-void FilePrintTarget::Fail(int error) {
-  system_failed_ = true;
-  std::string reason = std::strerror(error);
-  if (in_place_)
-    reason +=
-        "; the folder allows no new file, so the file was being written in place and is "
-        "now incomplete";
-  throw Failure("cannot write " + path_ + ": " + reason);
-}
-
-void FilePrintTarget::Refuse(const std::string& reason) {
-  throw Failure("cannot write " + path_ + ": " + reason);
 }
 
 }  // namespace fenwold

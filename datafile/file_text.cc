@@ -80,4 +80,26 @@ std::string ToFileText(std::string_view utf8) {
   return out;
 }
 
+bool FromFileText(std::string_view text, std::string& out) {
+  out.clear();
+  out.reserve(text.size());
+  for (const char byte : text) {
+    const auto b = static_cast<std::uint8_t>(byte);
+    char32_t c = b;
+    if (b < 0x20 || b == 0x7F) return false;
+    if (b >= 0x80 && b <= 0x9F && (c = kHighControls[b - 0x80]) == 0) return false;
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return true;
+}
+
 }  // namespace fenwold

@@ -19,6 +19,13 @@ namespace fenwold {
 
 std::string ToFileText(std::string_view utf8);
 
+// The way back, for names read from a column data file: Windows-1252 bytes to
+// UTF-8, so that ToFileText(FromFileText(t)) == t for every text ToFileText
+// gives. Returns false, with `out` unspecified, when `text` holds a byte that
+// ToFileText never writes: a control character or one of the five bytes that
+// Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+bool FromFileText(std::string_view text, std::string& out);
+
 }  // namespace fenwold
 
 #endif  // FENWOLD_DATAFILE_FILE_TEXT_H_

@@ -12,8 +12,13 @@ namespace {
 constexpr std::size_t kMaxIntegerChars = 8;
 // Texts up to this length are copied by the statement loop itself.
 constexpr std::size_t kShortText = 32;
-// Every Reserve of a number, a zone or a short text must fit the buffer.
+// The most bytes that one item other than a long text, with its separator (a
+// full zone at most), can take.
+constexpr std::size_t kItemRoom =
+    std::max({kShortText, kMaxIntegerChars, std::size_t{kMaxRealChars}}) + kPrintZoneWidth;
+// Every item alone fits the buffer.
 constexpr std::size_t kMinBufferSize = 64;
+static_assert(kItemRoom <= kMinBufferSize);
 
 char* FormatInteger(Integer value, char* out) {
   *out++ = value < 0 ? '-' : ' ';
@@ -21,6 +26,26 @@ char* FormatInteger(Integer value, char* out) {
   out = std::to_chars(out, out + 6, magnitude).ptr;
   *out++ = ' ';
   return out;
+}
+
+// Copies a text of at most kShortText bytes to `out`, with two overlapping
+// fixed-size copies rather than a call.
+char* CopyText(std::string_view text, char* out) {
+  const char* from = text.data();
+  const std::size_t n = text.size();
+  if (n >= 16 && n <= 32) {
+    std::memcpy(out, from, 16);
+    std::memcpy(out + n - 16, from + n - 16, 16);
+  } else if (n >= 8 && n < 16) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = from[i];
+  }
+  return out + n;
 }
 
 }  // namespace
@@ -42,53 +67,72 @@ void PrintTarget::AppendText(std::string_view text) {
   if (text.size() > capacity_) {  // too long to buffer: straight to the sink
     Flush();
     WriteToSink(text);
-    column_ += static_cast<int>(text.size());
-    return;
+  } else {
+    if (capacity_ - used_ < text.size()) Flush();
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
   }
-  char* out = Reserve(text.size());
-  std::memcpy(out, text.data(), text.size());
-  Commit(out + text.size());
+  column_ += static_cast<int>(text.size());
 }
 
-void PrintLine(PrintTarget& target, std::initializer_list<PrintItem> statement) {
-  for (const PrintItem& item : statement) {
-    switch (item.kind) {
+void PrintTarget::WriteItems(const PrintItem* first, const PrintItem* last) {
+  const auto room_from = [last](const PrintItem* item) {
+    return static_cast<std::size_t>(last - item) * kItemRoom;
+  };
+  if (capacity_ - used_ < room_from(first)) Flush();
+  char* const base = buffer_.get();
+  char* out = base + used_;
+  // Where the current line began, counted from the start of the buffer (before
+  // it when the line began before the last flush).
+  std::ptrdiff_t line_start = static_cast<std::ptrdiff_t>(used_) - column_;
+  for (const PrintItem* item = first; item != last; ++item) {
+    switch (item->kind) {
       case PrintItem::Kind::kText:
-        if (item.text.size() <= kShortText) {  // the keys and separators of the file
-          char* out = target.Reserve(kShortText);
-          std::memcpy(out, item.text.data(), item.text.size());
-          target.Commit(out + item.text.size());
+        if (item->text.size() <= kShortText) {  // the keys and separator texts of the file
+          out = CopyText(item->text, out);
         } else {
-          target.AppendText(item.text);
+          used_ = static_cast<std::size_t>(out - base);
+          column_ = static_cast<int>((out - base) - line_start);
+          AppendText(item->text);
+          if (capacity_ - used_ < room_from(item)) Flush();
+          out = base + used_;
+          line_start = static_cast<std::ptrdiff_t>(used_) - column_;
         }
         break;
       case PrintItem::Kind::kInteger:
-        target.Commit(FormatInteger(item.integer, target.Reserve(kMaxIntegerChars)));
+        out = FormatInteger(item->integer, out);
         break;
       case PrintItem::Kind::kReal:
-        target.Commit(target.format_real_(item.real, target.Reserve(kMaxRealChars)));
+        out = format_real_(item->real, out);
         break;
     }
-    switch (item.separator) {
+    switch (item->separator) {
       case Separator::kJoin:
         break;
       case Separator::kNextZone: {
-        const int blanks = kPrintZoneWidth - target.column_ % kPrintZoneWidth;
-        char* out = target.Reserve(kPrintZoneWidth);
-        std::memset(out, ' ', static_cast<std::size_t>(blanks));
-        target.Commit(out + blanks);
+        const auto column = static_cast<int>((out - base) - line_start);
+        std::memset(out, ' ', kPrintZoneWidth);
+        out += kPrintZoneWidth - column % kPrintZoneWidth;
         break;
       }
-      case Separator::kLineEnd: {
-        char* out = target.Reserve(2);
+      case Separator::kLineEnd:
         out[0] = '\r';
         out[1] = '\n';
-        target.used_ += 2;
-        target.column_ = 0;
+        out += 2;
+        line_start = out - base;
         break;
-      }
     }
   }
+  used_ = static_cast<std::size_t>(out - base);
+  column_ = static_cast<int>((out - base) - line_start);
+}
+
+void PrintLine(PrintTarget& target, std::span<const PrintItem> statement) {
+  if (statement.size() * kItemRoom <= target.capacity_) {  // the usual case: all at once
+    target.WriteItems(statement.data(), statement.data() + statement.size());
+    return;
+  }
+  for (const PrintItem& item : statement) target.WriteItems(&item, &item + 1);
 }
 
 }  // namespace fenwold

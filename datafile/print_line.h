@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -89,19 +90,12 @@ class PrintTarget {
   static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 18;
 
  private:
-  friend void PrintLine(PrintTarget& target, std::initializer_list<PrintItem> statement);
+  friend void PrintLine(PrintTarget& target, std::span<const PrintItem> statement);
 
-  // Returns room for `n` more bytes (n <= the buffer size) at the end of the
-  // buffer, flushing first when needed. The caller then calls Commit.
-  char* Reserve(std::size_t n) {
-    if (capacity_ - used_ < n) Flush();
-    return buffer_.get() + used_;
-  }
-  void Commit(char* end) {
-    const std::size_t n = static_cast<std::size_t>(end - (buffer_.get() + used_));
-    used_ += n;
-    column_ += static_cast<int>(n);
-  }
+  // Writes the items [first, last), each with its separator; the buffer must
+  // hold kItemRoom bytes for each of them.
+  void WriteItems(const PrintItem* first, const PrintItem* last);
+  // Writes a text too long for the statement loop, flushing as needed.
   void AppendText(std::string_view text);
 
   std::unique_ptr<char[]> buffer_;
@@ -132,7 +126,10 @@ class MemoryPrintTarget : public PrintTarget {
 
 // Writes the items of `statement` in order, each followed by its separator,
 // and keeps the column of `target` up to date.
-void PrintLine(PrintTarget& target, std::initializer_list<PrintItem> statement);
+void PrintLine(PrintTarget& target, std::span<const PrintItem> statement);
+inline void PrintLine(PrintTarget& target, std::initializer_list<PrintItem> statement) {
+  PrintLine(target, std::span<const PrintItem>(statement.begin(), statement.size()));
+}
 
 }  // namespace fenwold
 

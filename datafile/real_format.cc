@@ -1,5 +1,6 @@
 #include "datafile/real_format.h"
 
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -43,19 +44,26 @@ char* FinishMagnitude(char* out, char* end) {
   return end;
 }
 
-// A magnitude rounded to 15 significant digits: d[0].d[1]...d[n-1] x 10^exponent,
-// with no trailing zeros.
+__extension__ typedef unsigned __int128 Uint128;
+
+// The digit words below hold the first digit in their lowest byte, which is
+// the first byte in memory only on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+
+// A magnitude rounded to 15 significant digits, d1.d2...dn x 10^exponent with
+// no trailing zeros (n 1 to 15): the digits as characters, d1 in the lowest
+// byte of `digits`, followed by '0's up to the 16th byte. Kept in registers,
+// not in memory, so that no narrow store is read back by a wide load.
 struct Rounded {
-  char d[24];
+  Uint128 digits;
   int n;
   int exponent;
 };
 
-// Exact powers of ten 10^0 to 10^22, and the nearest doubles to 10^-30 to
-// 10^15 (index j + 30), the decade bounds of the scaled rounding below.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kZeroChars = 0x3030303030303030ULL;  // "00000000"
+
+// The nearest doubles to 10^-30 to 10^15 (index j + 30): the decade bounds of
+// the scaled rounding below.
 constexpr int kLowestDecade = -30;
 constexpr double kDecade[] = {1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21,
                               1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
@@ -64,62 +72,95 @@ constexpr double kDecade[] = {1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1
                               1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
 constexpr int kDecades = sizeof kDecade / sizeof kDecade[0];
 
-// Digits of a whole number n, 10^14 <= n <= 10^15, as d[0..n) without
-// trailing zeros; 10^15 becomes the single digit 1 one decade up.
-void DigitsOf(std::uint64_t n, int exponent, Rounded& r) {
-  if (n == 1000000000000000ULL) {
-    r.d[0] = '1';
-    r.n = 1;
-    r.exponent = exponent + 1;
-    return;
-  }
-  std::to_chars(r.d, r.d + kSignificantDigits, n);
-  int digits = kSignificantDigits;
-  while (digits > 1 && r.d[digits - 1] == '0') --digits;
-  r.n = digits;
-  r.exponent = exponent;
+// 5^0 to 5^44, exactly (5^44 < 2^103).
+constexpr auto kPow5 = [] {
+  std::array<Uint128, 45> pow5{};
+  pow5[0] = 1;
+  for (std::size_t k = 1; k < pow5.size(); ++k) pow5[k] = pow5[k - 1] * 5;
+  return pow5;
+}();
+
+constexpr std::uint64_t kLow15 = 100000000000000ULL;  // 10^14, the least 15-digit number
+
+// "00" to "99": the exponent's digits.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The eight decimal digits of x < 10^8 as the values 0 to 9, one a byte, the
+// first digit in the lowest byte: split into halves of four digits in 32-bit
+// lanes, then into pairs in 16-bit lanes, then into digits, dividing every
+// lane at once by multiplying (x * 10486 >> 20 is x / 100 below 10^4, x * 103
+// >> 10 is x / 10 below 100).
+std::uint64_t DigitBytes(std::uint32_t x) {
+  std::uint64_t w = x / 10000 | std::uint64_t{x % 10000} << 32;
+  const std::uint64_t hundreds = (w * 10486 >> 20) & 0x0000007F0000007FULL;
+  w = hundreds | (w - hundreds * 100) << 16;
+  const std::uint64_t tens = (w * 103 >> 10) & 0x000F000F000F000FULL;
+  return tens | (w - tens * 10) << 8;
 }
 
-// The fastest way, for magnitudes from 10^-30 to below 10^15: scale the
-// magnitude into [10^14, 10^15) by 10^k and round the product to a whole
-// number. For k <= 22, 10^k is an exact double and the product is taken
-// exactly as the sum of two doubles (a fused multiply-add gives the low
-// part); for k up to 44 it is taken as 10^22 times 10^(k-22), exactly but for
-// the low part of the second step, which is off by less than 10^-16. The
-// distance to the rounding midpoint is thus known to far better than 10^-6,
-// and only products within 10^-6 of a midpoint are declined (exact ties among
-// them, which C rounds to even).
+// The rounded form of a whole number n, 10^14 <= n <= 10^15, times
+// 10^(exponent - 14).
+Rounded DigitsOf(std::uint64_t n, int exponent) {
+  if (n == 10 * kLow15) {  // 10^15: the digit 1, one decade up
+    n = kLow15;
+    ++exponent;
+  }
+  // The first eight digits, and the last seven followed by a 0.
+  const std::uint64_t first = DigitBytes(static_cast<std::uint32_t>(n / 10000000));
+  const std::uint64_t last = DigitBytes(static_cast<std::uint32_t>(n % 10000000 * 10));
+  // The last digit that is not 0 sits in the highest byte that is not 0.
+  const int n_digits =
+      last != 0 ? 16 - std::countl_zero(last) / 8 : 8 - std::countl_zero(first) / 8;
+  return {(first | kZeroChars) | Uint128{last | kZeroChars} << 64, n_digits, exponent};
+}
+
+// The fastest way, for magnitudes from 10^-30 to below 10^15, and exact: with
+// the magnitude m * 2^-s (m the 53-bit significand), the magnitude times 10^k
+// is m * 5^k * 2^(k-s), a whole number of at most 156 bits shifted right. k is
+// chosen so that the product lies in [10^14, 10^15); its whole part and the
+// bits shifted out round it to 15 digits, halves to even, as C does. Declines
+// only when the estimated decade was one off (the nearest double to a power of
+// ten lies on the other side of it).
 bool RoundScaled(double magnitude, Rounded& r) {
   if (!(magnitude >= kDecade[0] && magnitude < kDecade[kDecades - 1])) return false;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);  // 10^-30 and up are normal: 1 or more
   // floor(log10(magnitude)): the binary exponent times log10(2) is one low at most.
-  const int binary =
-      static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
-  int decade = (binary * 78913) >> 18;
+  int decade = ((biased - 1023) * 78913) >> 18;
   if (decade < kLowestDecade) decade = kLowestDecade;
   if (magnitude >= kDecade[decade + 1 - kLowestDecade]) ++decade;
   const int k = 14 - decade;  // 0..44
-  double high, low;           // high + low == magnitude * 10^k
-  if (k <= 22) {
-    const double scale = kExactPow10[k];
-    high = magnitude * scale;
-    low = std::fma(magnitude, scale, -high);
+  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                  << 52;
+  // The product below 2^50 and the significand at least 2^52 make the shift 3 or more.
+  const int shift = 1075 - biased - k;
+  // significand * 5^k = high * 2^64 + low.
+  const Uint128 pow5 = kPow5[static_cast<std::size_t>(k)];
+  const Uint128 low_product = Uint128{significand} * static_cast<std::uint64_t>(pow5);
+  const Uint128 high =
+      Uint128{significand} * static_cast<std::uint64_t>(pow5 >> 64) + (low_product >> 64);
+  const auto low = static_cast<std::uint64_t>(low_product);
+  // The product as x * 2^-s. When it does not fit 128 bits, the bits below x
+  // are folded into x's lowest bit: with s at least 2, that keeps x's rest
+  // below, at or above one half exactly as the whole rest is.
+  Uint128 x;
+  int s;
+  if (shift <= 64) {  // then the product is below 2^115: it fits
+    x = high << 64 | low;
+    s = shift;
   } else {
-    const double first = magnitude * 1e22;
-    const double first_low = std::fma(magnitude, 1e22, -first);
-    const double scale = kExactPow10[k - 22];
-    high = first * scale;
-    low = std::fma(first, scale, -high) + first_low * scale;
+    x = high << 1 | low >> 63 | Uint128{(low << 1) != 0};
+    s = shift - 63;
   }
-  // Adding and taking away 2^52 rounds a magnitude below 2^52 to a whole
-  // number, halves to even, as nearbyint does in the default rounding mode.
-  const double whole = (high + 0x1p52) - 0x1p52;
-  const double rest = (high - whole) + low;  // high - whole is exact
-  double n = whole;
-  if (std::fabs(std::fabs(rest) - 0.5) < 1e-6) return false;
-  if (rest > 0.5) n += 1;
-  if (rest < -0.5) n -= 1;
-  if (n < 1e14 || n > 1e15) return false;
-  DigitsOf(static_cast<std::uint64_t>(n), decade, r);
+  // x / 2^s rounded, halves to even: add one half less one, and one more when
+  // the whole part is odd.
+  const Uint128 half = Uint128{1} << (s - 1);
+  const auto n = static_cast<std::uint64_t>((x + (half - 1) + ((x >> s) & 1)) >> s);
+  if (n < kLow15 || n > 10 * kLow15) return false;
+  r = DigitsOf(n, decade);
   return true;
 }
 
@@ -145,76 +186,77 @@ bool RoundFromShortest(double magnitude, Rounded& r) {
   const char* end =
       std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
   const char* p = text;  // "D.DDDDe+XX" or "De-XX"
+  char d[24];
   int n = 0;
-  r.d[n++] = *p++;
+  d[n++] = *p++;
   if (*p == '.')
-    for (++p; *p != 'e'; ++p) r.d[n++] = *p;
+    for (++p; *p != 'e'; ++p) d[n++] = *p;
   ++p;
   const bool negative = *p++ == '-';
   int exponent = 0;
   for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
-  r.exponent = negative ? -exponent : exponent;
+  exponent = negative ? -exponent : exponent;
   if (n > kSignificantDigits) {
-    if (n == kSignificantDigits + 1 && r.d[kSignificantDigits] == '5') return false;
-    const bool up = r.d[kSignificantDigits] >= '5';
+    if (n == kSignificantDigits + 1 && d[kSignificantDigits] == '5') return false;
+    const bool up = d[kSignificantDigits] >= '5';
     n = kSignificantDigits;
     if (up) {
       int i = n - 1;
-      for (; i >= 0 && r.d[i] == '9'; --i) r.d[i] = '0';
+      for (; i >= 0 && d[i] == '9'; --i) d[i] = '0';
       if (i >= 0) {
-        ++r.d[i];
+        ++d[i];
       } else {  // 999...9 rounded up to the next power of ten
-        r.d[0] = '1';
+        d[0] = '1';
         n = 1;
-        ++r.exponent;
+        ++exponent;
       }
     }
   }
-  while (n > 1 && r.d[n - 1] == '0') --n;
+  while (n > 1 && d[n - 1] == '0') --n;
+  char chars[16];
+  std::memset(chars, '0', sizeof chars);
+  std::memcpy(chars, d, static_cast<std::size_t>(n));
   r.n = n;
+  r.exponent = exponent;
+  std::memcpy(&r.digits, chars, sizeof chars);
   return true;
 }
 
+// Sixteen bytes of digit characters at `out`.
+void StoreDigits(char* out, Uint128 digits) { std::memcpy(out, &digits, sizeof digits); }
+
 // The general form of rounded digits, as C's "%.15G" lays them out, without
-// the 0 before a decimal point.
+// the 0 before a decimal point. Stores the digits sixteen at a time, past the
+// end of what it keeps (the room of kMaxRealChars allows for that).
 char* WriteGeneral(const Rounded& r, char* out) {
   const int e = r.exponent;
   if (e < -4 || e >= kSignificantDigits) {
-    *out++ = r.d[0];
-    if (r.n > 1) {
-      *out++ = '.';
-      std::memcpy(out, r.d + 1, static_cast<std::size_t>(r.n - 1));
-      out += r.n - 1;
-    }
-    *out++ = 'E';
-    *out++ = e < 0 ? '-' : '+';
+    out[0] = static_cast<char>(r.digits);
+    out[1] = '.';
+    StoreDigits(out + 2, r.digits >> 8);
+    out += r.n > 1 ? r.n + 1 : 1;
+    out[0] = 'E';
+    out[1] = e < 0 ? '-' : '+';
     int a = e < 0 ? -e : e;
+    out += 2;
     if (a >= 100) {
       *out++ = static_cast<char>('0' + a / 100);
       a %= 100;
     }
-    *out++ = static_cast<char>('0' + a / 10);
-    *out++ = static_cast<char>('0' + a % 10);
-  } else if (e < 0) {
-    *out++ = '.';
-    for (int i = -1; i > e; --i) *out++ = '0';
-    std::memcpy(out, r.d, static_cast<std::size_t>(r.n));
-    out += r.n;
-  } else {
-    const int whole = e + 1;  // digits before the decimal point
-    if (r.n <= whole) {
-      std::memcpy(out, r.d, static_cast<std::size_t>(r.n));
-      out += r.n;
-      for (int i = r.n; i < whole; ++i) *out++ = '0';
-    } else {
-      std::memcpy(out, r.d, static_cast<std::size_t>(whole));
-      out += whole;
-      *out++ = '.';
-      std::memcpy(out, r.d + whole, static_cast<std::size_t>(r.n - whole));
-      out += r.n - whole;
-    }
+    std::memcpy(out, kDigitPairs + 2 * a, 2);
+    return out + 2;
   }
-  return out;
+  if (e < 0) {  // "." and -e - 1 zeros before the digits
+    std::memcpy(out, ".0000", 5);
+    StoreDigits(out - e, r.digits);
+    return out - e + r.n;
+  }
+  const int whole = e + 1;     // digits before the decimal point, 15 at most
+  StoreDigits(out, r.digits);  // followed by '0's, as a whole number needs
+  if (r.n <= whole) return out + whole;
+  out[whole] = '.';
+  StoreDigits(out + whole + 1, r.digits >> (8 * whole));
+  return out + r.n + 1;
 }
 
 }  // namespace

@@ -16,9 +16,10 @@
 
 namespace fenwold {
 
-// Room that one formatted real can take, sign and trailing blank included
-// (the longest is "-1.23456789012346E-308 ", 23 characters).
-inline constexpr int kMaxRealChars = 32;
+// Room that formatting one real needs at its output: more than the longest
+// print form ("-1.23456789012346E-308 ", 23 characters), because the digits
+// are copied in fixed-size blocks.
+inline constexpr int kMaxRealChars = 40;
 
 // Writes the print form of `value` at `out`, which must have room for
 // kMaxRealChars characters, and returns the end of what was written.
@@ -26,11 +27,11 @@ using RealFormatter = char* (*)(double value, char* out);
 
 // The formatter of the file. Independent of the C locale, and exact: the
 // digits are those of the binary value rounded to 15 significant digits,
-// halves to even, byte for byte what "%.15G" gives in the C locale. Most
-// values take a fast exact path (scaling by a power of ten, or rounding the
-// shortest std::to_chars form); the few it cannot decide (near a rounding
-// midpoint, powers of two, subnormals) go through std::to_chars with
-// precision 15.
+// halves to even, byte for byte what "%.15G" gives in the C locale.
+// Magnitudes from 10^-30 to below 10^15 are scaled by a power of ten in exact
+// integer arithmetic; others round the shortest std::to_chars form; the few
+// that way cannot decide (powers of two, subnormals, a shortest form of 16
+// digits ending in 5) go through std::to_chars with precision 15.
 char* FormatReal(double value, char* out);
 
 // The same print form through snprintf("%.15G"). It follows the C locale's

@@ -17,6 +17,15 @@ Integer CountOf(const sim::Object& collection, std::string_view what) {
   return ToInteger(collection.Count(), what);
 }
 
+// Makes `table` entries 0 to count + 1, the upper bound reckoned as an
+// Integer: a count of 32767 overflows there and stops the reader before the
+// table changes.
+template <typename T>
+void Redim(DynamicTable<T>& table, Integer count, std::string_view upper_bound) {
+  AddInteger(count, 1, upper_bound);
+  table.Redim(count);
+}
+
 sim::Object ColumnFlowsheet(const sim::Object& op) { return op.Get("ColumnFlowsheet"); }
 
 sim::Object Components(const sim::Object& op) {
@@ -105,9 +114,9 @@ void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& colum
   column.NumProducts = CountOf(column_operation.Get("ColumnProductList"), "ColumnProductList");
 
   // 2. Tables.
-  column.Stages.Redim(column.NumStages);
-  column.Feeds.Redim(column.NumFeeds);
-  column.Products.Redim(column.NumProducts);
+  Redim(column.Stages, column.NumStages, "NumStages + 1");
+  Redim(column.Feeds, column.NumFeeds, "NumFeeds + 1");
+  Redim(column.Products, column.NumProducts, "NumProducts + 1");
 
   // 3. Components.
   column.NumComponents = CountOf(Components(column_operation), "Components");

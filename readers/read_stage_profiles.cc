@@ -47,7 +47,8 @@ Integer StageIndexOf(const sim::Object& stage) {
 // stage (StageIndex 0) and the last (StageIndex num_stages - 1) keep them.
 DrawTotals ReadDrawTotals(const sim::Object& stage, Integer num_stages) {
   DrawTotals totals;
-  if (ToInteger(stage.Get("StageDrawList").Count(), "StageDrawList") <= 0) return totals;
+  // The test takes the count as it is; only the second read is the 16-bit M.
+  if (stage.Get("StageDrawList").Count() <= 0) return totals;
   const Integer m = ToInteger(stage.Get("StageDrawList").Count(), "StageDrawList");
   for (Integer j = 0; j < m; ++j) {
     // 1. A draw without a name is skipped without being fetched.
@@ -62,8 +63,7 @@ DrawTotals ReadDrawTotals(const sim::Object& stage, Integer num_stages) {
     totals.liquid += draw.Get("StreamMolarFlow").GetValue("kgmole/s") * (1 - vf);
     totals.vapour += draw.Get("StreamMolarFlow").GetValue("kgmole/s") * vf;
     // 6. Resets by the first attached operation.
-    if (ToInteger(draw.Get("StreamAttachedList").Count(), "StreamAttachedList") > 0)
-      ApplyAttachedReset(draw, totals);
+    if (draw.Get("StreamAttachedList").Count() > 0) ApplyAttachedReset(draw, totals);
     // 7. End-stage rule: StageIndex is read for each comparison.
     const bool not_first = StageIndexOf(stage) != 0;
     const bool not_last = StageIndexOf(stage) != num_stages - 1;

@@ -1,38 +1,14 @@
 #include "sim/builtin_simulator.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
+#include <string_view>
+#include <utility>
 
+#include "sim/case_file.h"
 #include "sim/case_reader.h"
 #include "sim/failure.h"
-#include "sim/file_open.h"
 
 namespace fenwold::sim {
-
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-[[noreturn]] void CannotRead(const std::string& path) {
-  throw Failure("case document \"" + path + "\": cannot be read: " + std::strerror(errno));
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
-  if (!file) CannotRead(path);
-  std::string text;
-  char buffer[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-  if (std::ferror(file.get())) CannotRead(path);
-  return text;
-}
-
-}  // namespace
 
 std::string Call::ToString() const {
   std::string text = object + " " + op;
@@ -41,11 +17,11 @@ std::string Call::ToString() const {
 }
 
 std::shared_ptr<BuiltinCase> OpenCaseText(std::string_view json, std::string_view source) {
-  return ReadCaseDocument(json, source);
+  return ReadCaseDocument(std::string(json), source);
 }
 
 std::shared_ptr<BuiltinCase> OpenCaseFile(const std::string& path) {
-  const std::string text = ReadWholeFile(path);
+  std::string text = ReadCaseFile(path);
   // A file that does not even begin like JSON is most likely a case saved by
   // the real simulator: say so, and what to do, rather than how JSON failed.
   const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -56,7 +32,7 @@ std::shared_ptr<BuiltinCase> OpenCaseFile(const std::string& path) {
         "a case saved by the simulator itself, which only the simulator can open, and the " +
         "simulator runs only on Windows. Convert the case there with Fenwold, or make a " +
         "case document of it there (docs/case-format.md): a case document converts here.");
-  return ReadCaseDocument(text, path);
+  return ReadCaseDocument(std::move(text), path);
 }
 
 Object BuiltinSimulator::Open(const std::string& path) {

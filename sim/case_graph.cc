@@ -45,7 +45,11 @@ std::string_view KindWord(ValueKind kind) {
 
 std::string NoArg() { return {}; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
 
 // Written in the document as a JSON object, so it accepts Quit.
 bool IsJsonObject(ValueKind kind) {
@@ -75,8 +79,15 @@ std::string DocNode::Describe() const {
   return "the " + std::string(KindWord(kind)) + " at " + Quoted(Pointer());
 }
 
+const DocNode* DocNode::FindMember(std::string_view name) const {
+  const auto it =
+      std::lower_bound(members.begin(), members.end(), name,
+                       [](const Member& m, std::string_view k) { return KeyBefore(m.key, k); });
+  return it != members.end() && it->key == name ? it->value : nullptr;
+}
+
 Object DocNode::Wrap(const DocNode* value) const {
-  if (value->kind == ValueKind::kFail) throw Failure(value->text);
+  if (value->kind == ValueKind::kFail) throw Failure(std::string(value->text));
   if (value->kind == ValueKind::kNull) return Object();
   return Object(std::shared_ptr<const Node>(graph->Owner(), value));
 }
@@ -85,9 +96,9 @@ Object DocNode::Get(std::string_view name) const {
   graph->Enter(*this, "Get", [&] { return std::string(name); });
   if (kind != ValueKind::kObject)
     throw Failure(Describe() + " is not an object: it has no member " + Quoted(name));
-  const auto it = members.find(name);
-  if (it == members.end()) throw Failure(Describe() + " has no member " + Quoted(name));
-  return Wrap(it->second);
+  const DocNode* member = FindMember(name);
+  if (member == nullptr) throw Failure(Describe() + " has no member " + Quoted(name));
+  return Wrap(member);
 }
 
 std::int64_t DocNode::Count() const {
@@ -118,8 +129,9 @@ Object DocNode::Item(Integer position) const {
 }
 
 std::size_t DocNode::FindByName(std::string_view name) const {
-  if (!name_index) {
-    auto index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+  if (name_index == nullptr) {
+    std::pmr::memory_resource* arena = graph->arena();
+    auto* index = new (arena->allocate(sizeof(NameIndex), alignof(NameIndex))) NameIndex(arena);
     first_failing_name = item_names.size();
     for (std::size_t i = 0; i < item_names.size(); ++i) {
       const DocNode* n = item_names[i];
@@ -129,13 +141,13 @@ std::size_t DocNode::FindByName(std::string_view name) const {
       else
         index->emplace(n->text, i);  // keeps the first member of each name
     }
-    name_index = std::move(index);
+    name_index = index;
   }
   const auto it = name_index->find(name);
   const std::size_t found = it == name_index->end() ? item_names.size() : it->second;
   // Members are searched in order, so a member whose name cannot be asked for
   // stops the search when it comes first.
-  if (first_failing_name < found) throw Failure(item_names[first_failing_name]->text);
+  if (first_failing_name < found) throw Failure(std::string(item_names[first_failing_name]->text));
   return found;
 }
 
@@ -161,8 +173,8 @@ std::vector<std::string> DocNode::Names() const {
   std::vector<std::string> names;
   names.reserve(item_names.size());
   for (const DocNode* n : item_names) {
-    if (n != nullptr && n->kind == ValueKind::kFail) throw Failure(n->text);
-    names.push_back(n == nullptr ? std::string() : n->text);
+    if (n != nullptr && n->kind == ValueKind::kFail) throw Failure(std::string(n->text));
+    names.emplace_back(n == nullptr ? std::string_view() : n->text);
   }
   return names;
 }
@@ -194,7 +206,7 @@ bool DocNode::IsKnown() const {
 
 std::string DocNode::Text() const {
   if (kind != ValueKind::kText) throw Failure(Describe() + " is not a text");
-  return text;
+  return std::string(text);
 }
 
 double DocNode::Number() const {
@@ -210,7 +222,7 @@ bool DocNode::Boolean() const {
 std::vector<double> DocNode::Numbers() const {
   if (kind == ValueKind::kEmptyArray) return {};
   if (kind != ValueKind::kNumbers) throw Failure(Describe() + " is not an array of numbers");
-  return numbers;
+  return {numbers.begin(), numbers.end()};
 }
 
 Object DocNode::As(Kind as) const {

@@ -1,16 +1,23 @@
 #include "sim/case_reader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2  // skips blanks sixteen bytes at a time
+#endif
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
 
 #include "sim/failure.h"
 #include "sim/json_pointer.h"
@@ -19,8 +26,6 @@
 namespace fenwold::sim {
 
 namespace {
-
-using json = nlohmann::json;
 
 constexpr std::string_view kFormat = "fenwold-case/1";
 
@@ -52,7 +57,7 @@ struct Scalar {
   double number;
   std::optional<std::int64_t> whole;  // the number, when it is a whole number in range
   bool flag = false;
-  std::string text;
+  std::string_view text;  // in the graph's arena
 };
 
 std::string_view ScalarWord(ValueKind kind) {
@@ -68,16 +73,17 @@ std::string_view ScalarWord(ValueKind kind) {
   }
 }
 
-// One open JSON object or array.
+// One open JSON object or array. The values it holds so far wait on the
+// builder's shared stacks, from the positions recorded here.
 struct Frame {
   bool is_object = false;
   // Object: the key being read and the directive it is, if any.
-  std::string key;
+  std::string_view key;
   Directive directive = Directive::kNone;
   std::size_t keys = 0;
   unsigned directives_seen = 0;
-  std::vector<DocNode*> members;
-  std::optional<std::string> ref, fail;
+  std::size_t first_member = 0;
+  std::optional<std::string_view> ref, fail;
   std::optional<std::int64_t> count;
   bool has_value = false;
   std::optional<double> value;  // empty with has_value: "$value": null
@@ -89,9 +95,80 @@ struct Frame {
   bool kinds_list = false;  // the array of a $is
   bool has_numbers = false;
   bool has_objects = false;
-  std::vector<double> numbers;
-  std::vector<DocNode*> items;
+  std::size_t first_number = 0, first_item = 0;
 };
+
+// The JSON text that is too large for a double, as "too large" is told apart
+// from "too small": its first significant digit's place plus its exponent.
+bool TooLargeForDouble(std::string_view number) {
+  std::size_t i = number.front() == '-' ? 1 : 0;
+  long place = 0;
+  if (number[i] != '0') {
+    while (i < number.size() && number[i] >= '0' && number[i] <= '9') ++i, ++place;
+    --place;
+  } else {
+    i += 2;  // "0."
+    place = -1;
+    while (i < number.size() && number[i] == '0') ++i, --place;
+  }
+  const std::size_t e = number.find_first_of("eE");
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::size_t j = e + 1;
+    const bool negative = j < number.size() && number[j] == '-';
+    if (j < number.size() && (number[j] == '-' || number[j] == '+')) ++j;
+    for (; j < number.size() && exponent < 100000; ++j)
+      exponent = exponent * 10 + (number[j] - '0');
+    if (negative) exponent = -exponent;
+  }
+  return place + exponent > 0;
+}
+
+// Whether `text` is well-formed UTF-8: no overlong forms, no surrogates,
+// nothing above U+10FFFF. Eight ASCII bytes are checked at a time. Sets
+// `line_feed` when the text holds a line feed.
+bool IsUtf8(std::string_view text, bool& line_feed) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* const end = p + text.size();
+  while (p < end) {
+    if (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      const std::uint64_t lf = word ^ (kOnes * '\n');  // a zero byte where a line feed is
+      if ((word & kHighs) == 0 && ((lf - kOnes) & ~lf & kHighs) == 0) {
+        p += 8;
+        continue;
+      }
+    }
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      line_feed = line_feed || c == '\n';
+      ++p;
+      continue;
+    }
+    int n = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p <= n || p[1] < low || p[1] > high) return false;
+    for (int i = 2; i <= n; ++i)
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    p += n + 1;
+  }
+  return true;
+}
 
 // Builds the graph from the parser's events; every fault throws Failure at
 // once, naming the JSON Pointer of the faulty value.
@@ -100,49 +177,51 @@ class Builder {
   Builder(CaseGraph& graph, std::string_view source)
       : graph_(graph), prefix_("case document \"" + std::string(source) + "\": ") {}
 
-  // The nlohmann SAX interface.
-  bool null() { return OnScalar(Scalar(ValueKind::kNull)); }
-  bool boolean(bool value) {
+  // The text being read, in which the parser hands over texts, keys and
+  // numbers in place.
+  void set_text(std::string_view text) { text_ = text; }
+
+  // The RapidJSON handler interface. Numbers come as their text; texts and
+  // keys are decoded in place, in the graph's copy of the document.
+  bool Null() { return OnScalar(Scalar(ValueKind::kNull)); }
+  bool Bool(bool value) {
     Scalar s(ValueKind::kBoolean);
     s.flag = value;
-    return OnScalar(std::move(s));
+    return OnScalar(s);
   }
-  bool number_integer(json::number_integer_t value) {
+  bool Int(int value) { return Whole(value); }
+  bool Uint(unsigned value) { return Whole(value); }
+  bool Int64(std::int64_t value) { return Whole(value); }
+  bool Uint64(std::uint64_t value) {
     Scalar s(ValueKind::kNumber, static_cast<double>(value));
-    s.whole = value;
-    return OnScalar(std::move(s));
-  }
-  bool number_unsigned(json::number_unsigned_t value) {
-    Scalar s(ValueKind::kNumber, static_cast<double>(value));
-    if (value <= static_cast<json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
+    if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
       s.whole = static_cast<std::int64_t>(value);
-    return OnScalar(std::move(s));
+    return OnScalar(s);
   }
-  bool number_float(json::number_float_t value, const json::string_t&) {
+  bool Double(double value) {
     Scalar s(ValueKind::kNumber, value);
     // Whole and below 2^63, so that the conversion is exact.
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.2e18)
       s.whole = static_cast<std::int64_t>(value);
-    return OnScalar(std::move(s));
+    return OnScalar(s);
   }
-  bool string(json::string_t& value) {
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool);
+  bool String(const char* text, rapidjson::SizeType length, bool) {
     Scalar s(ValueKind::kText);
-    s.text = std::move(value);
-    return OnScalar(std::move(s));
+    s.text = CheckText({text, length});
+    return OnScalar(s);
   }
-  bool binary(json::binary_t&) { Fail(Here(), "binary values are not JSON"); }
-  bool start_object(std::size_t) {
+  bool StartObject() {
     OpenContainer(/*is_array=*/false);
-    frames_.emplace_back().is_object = true;
+    Frame& f = frames_.emplace_back();
+    f.is_object = true;
+    f.first_member = member_stack_.size();
     return true;
   }
-  bool key(json::string_t& key);
-  bool end_object();
-  bool start_array(std::size_t);
-  bool end_array();
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-    throw Failure(prefix_ + "not valid JSON: " + error.what());
-  }
+  bool Key(const char* text, rapidjson::SizeType length, bool);
+  bool EndObject(rapidjson::SizeType);
+  bool StartArray();
+  bool EndArray(rapidjson::SizeType);
 
   const DocNode* root() const { return root_; }
   const std::vector<DocNode*>& refs() const { return refs_; }
@@ -153,14 +232,34 @@ class Builder {
                   (pointer.empty() ? std::string("at the root") : "at \"" + pointer + "\"") + ": " +
                   cause);
   }
+  // A NUL byte at `offset`: no valid document holds one, not even in a text.
+  [[noreturn]] void FailNul(std::size_t offset) const {
+    FailJson(offset, "a NUL byte at byte " + std::to_string(offset));
+  }
+  // A fault of the JSON text at byte `offset`, named by line and column. Line
+  // feeds that decoding put into texts before it do not count.
+  [[noreturn]] void FailJson(std::size_t offset, const std::string& cause) const {
+    std::size_t line = 1, line_start = 0;
+    for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
+      if (text_[i] == '\n' &&
+          !std::binary_search(decoded_line_feeds_.begin(), decoded_line_feeds_.end(), i)) {
+        ++line;
+        line_start = i + 1;
+      }
+    }
+    throw Failure(prefix_ + "not valid JSON: line " + std::to_string(line) + ", column " +
+                  std::to_string(offset - line_start + 1) + ": " + cause);
+  }
 
  private:
   // The pointer of the value being read at nesting `depth`.
   std::string PointerTo(std::size_t depth) const {
     std::string pointer;
-    for (std::size_t i = 0; i < depth; ++i)
-      pointer += "/" + (frames_[i].is_object ? EscapePointerToken(frames_[i].key)
-                                             : std::to_string(frames_[i].size));
+    for (std::size_t i = 0; i < depth; ++i) {
+      pointer += '/';
+      pointer += frames_[i].is_object ? EscapePointerToken(frames_[i].key)
+                                      : std::to_string(frames_[i].size);
+    }
     return pointer;
   }
   std::string Here() const { return PointerTo(frames_.size()); }
@@ -171,13 +270,63 @@ class Builder {
   void SetDirective(Frame& f, Scalar s);
   DocNode* MakeObjectNode(Frame& f, bool is_root);
   void Deliver(DocNode* node);
+  template <typename T>
+  bool Whole(T value) {
+    Scalar s(ValueKind::kNumber, static_cast<double>(value));
+    s.whole = value;
+    return OnScalar(s);
+  }
+  // A text or key of the document, decoded in place in the graph's copy of
+  // the text: checked to be UTF-8 (which a \\u escape of a lone surrogate,
+  // decoded, is not), and its decoded line feeds noted, as they are no lines.
+  std::size_t OffsetOf(const char* in_text) const {
+    return static_cast<std::size_t>(in_text - text_.data());
+  }
+  std::string_view CheckText(std::string_view text) {
+    bool line_feed = false;
+    if (!IsUtf8(text, line_feed))
+      FailJson(OffsetOf(text.data()),
+               "a text that is not UTF-8, or a \\u escape of a lone surrogate");
+    for (std::size_t i = line_feed ? text.find('\n') : std::string_view::npos;
+         i != std::string_view::npos; i = text.find('\n', i + 1))
+      decoded_line_feeds_.push_back(OffsetOf(text.data() + i));
+    return text;
+  }
 
   CaseGraph& graph_;
   std::string prefix_;
+  std::string_view text_;
+  std::vector<std::size_t> decoded_line_feeds_;  // in texts, where escapes were decoded
   std::vector<Frame> frames_;
+  // The values of the open containers, each container's from its frame's first_*.
+  std::vector<Member> member_stack_;
+  std::vector<const DocNode*> item_stack_;
+  std::vector<double> number_stack_;
   const DocNode* root_ = nullptr;
   std::vector<DocNode*> refs_;
 };
+
+bool Builder::RawNumber(const char* text, rapidjson::SizeType length, bool) {
+  const char* end = text + length;
+  if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+    std::int64_t whole = 0;
+    if (const auto r = std::from_chars(text, end, whole); r.ec == std::errc() && r.ptr == end)
+      return Whole(whole);
+    std::uint64_t positive = 0;
+    if (const auto r = std::from_chars(text, end, positive); r.ec == std::errc() && r.ptr == end)
+      return Uint64(positive);
+  }
+  double value = 0;
+  const auto r = std::from_chars(text, end, value);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (TooLargeForDouble({text, length}))
+      FailJson(OffsetOf(text), "number too large for a double: " + std::string(text, length));
+    value = *text == '-' ? -0.0 : 0.0;  // too small: zero, as C's strtod gives
+  } else if (r.ec != std::errc() || r.ptr != end) {
+    FailJson(OffsetOf(text), "not a number: " + std::string(text, length));
+  }
+  return Double(value);
+}
 
 void Builder::OpenContainer(bool is_array) {
   const std::string what = is_array ? "an array" : "an object";
@@ -187,7 +336,8 @@ void Builder::OpenContainer(bool is_array) {
   Frame& parent = frames_.back();
   if (parent.is_object) {
     if (parent.directive == Directive::kIs && is_array) return;
-    if (parent.directive != Directive::kNone) Fail(Here(), parent.key + " cannot hold " + what);
+    if (parent.directive != Directive::kNone)
+      Fail(Here(), std::string(parent.key) + " cannot hold " + what);
     return;
   }
   if (parent.kinds_list) Fail(Here(), "$is lists kind names (texts), not " + what);
@@ -210,7 +360,7 @@ bool Builder::OnScalar(Scalar s) {
     DocNode* node = graph_.NewNode(s.kind);
     node->number = s.number;
     node->flag = s.flag;
-    node->text = std::move(s.text);
+    node->text = s.text;
     Deliver(node);
     return true;
   }
@@ -221,7 +371,7 @@ bool Builder::OnScalar(Scalar s) {
       Fail(Here(),
            "$is lists kinds from case, columnOperation, separationStage, stream, "
            "pumpAround; not " +
-               (s.kind == ValueKind::kText ? "\"" + s.text + "\""
+               (s.kind == ValueKind::kText ? "\"" + std::string(s.text) + "\""
                                            : std::string(ScalarWord(s.kind))));
     f.kinds |= KindBit(*kind);
     ++f.size;
@@ -231,7 +381,7 @@ bool Builder::OnScalar(Scalar s) {
     Fail(Here(), "an array holds numbers or objects, not " + std::string(ScalarWord(s.kind)));
   if (f.has_objects) Fail(Here(), "an array holds either numbers only or objects only, not both");
   f.has_numbers = true;
-  f.numbers.push_back(s.number);
+  number_stack_.push_back(s.number);
   ++f.size;
   return true;
 }
@@ -243,15 +393,15 @@ void Builder::SetDirective(Frame& f, Scalar s) {
       if (frames_.size() != 1) Fail(Here(), "$format belongs on the root object only");
       if (!is_text || s.text != kFormat)
         Fail(Here(), "\"$format\" must be \"" + std::string(kFormat) + "\"" +
-                         (is_text ? ", not \"" + s.text + "\"" : ""));
+                         (is_text ? ", not \"" + std::string(s.text) + "\"" : ""));
       break;
     case Directive::kRef:
       if (!is_text) Fail(Here(), "$ref must be a text (a JSON Pointer)");
-      f.ref = std::move(s.text);
+      f.ref = s.text;
       break;
     case Directive::kFail:
       if (!is_text) Fail(Here(), "$fail must be a text (the failure's reason)");
-      f.fail = std::move(s.text);
+      f.fail = s.text;
       break;
     case Directive::kCount:
       if (s.kind != ValueKind::kNumber || !s.whole || *s.whole < 0)
@@ -267,7 +417,7 @@ void Builder::SetDirective(Frame& f, Scalar s) {
     case Directive::kUnit:
       if (!is_text) Fail(Here(), "$unit must be a unit text");
       f.unit = FindUnit(s.text);
-      if (f.unit == nullptr) Fail(Here(), "unknown unit \"" + s.text + "\"");
+      if (f.unit == nullptr) Fail(Here(), "unknown unit \"" + std::string(s.text) + "\"");
       break;
     case Directive::kIs:
       Fail(Here(), "$is must be an array of kind names");
@@ -277,25 +427,26 @@ void Builder::SetDirective(Frame& f, Scalar s) {
   }
 }
 
-bool Builder::key(json::string_t& key) {
+bool Builder::Key(const char* text, rapidjson::SizeType length, bool) {
   Frame& f = frames_.back();
   ++f.keys;
-  f.key = std::move(key);
+  f.key = CheckText({text, length});
   f.directive = DirectiveOf(f.key);
   if (f.directive == Directive::kUnknown)
-    Fail(Here(), "unknown directive \"" + f.key +
+    Fail(Here(), "unknown directive \"" + std::string(f.key) +
                      "\" (keys beginning with $ are directives: $format, $ref, $fail, $count, "
                      "$value, $unit, $is)");
   if (f.directive != Directive::kNone) {
     const unsigned bit = 1u << static_cast<unsigned>(f.directive);
-    if ((f.directives_seen & bit) != 0) Fail(Here(), "the key \"" + f.key + "\" appears twice");
+    if ((f.directives_seen & bit) != 0)
+      Fail(Here(), "the key \"" + std::string(f.key) + "\" appears twice");
     f.directives_seen |= bit;
   }
   return true;
 }
 
-bool Builder::end_object() {
-  Frame f = std::move(frames_.back());
+bool Builder::EndObject(rapidjson::SizeType) {
+  Frame f = frames_.back();
   frames_.pop_back();
   Deliver(MakeObjectNode(f, frames_.empty()));
   return true;
@@ -313,12 +464,12 @@ DocNode* Builder::MakeObjectNode(Frame& f, bool is_root) {
   if (f.ref) {
     alone("$ref", 1);
     node = graph_.NewNode(ValueKind::kRef);
-    node->text = std::move(*f.ref);
+    node->text = *f.ref;
     refs_.push_back(node);
   } else if (f.fail) {
     alone("$fail", 1);
     node = graph_.NewNode(ValueKind::kFail);
-    node->text = std::move(*f.fail);
+    node->text = *f.fail;
   } else if (f.count) {
     alone("$count", 1);
     node = graph_.NewNode(ValueKind::kCountOnly);
@@ -334,30 +485,43 @@ DocNode* Builder::MakeObjectNode(Frame& f, bool is_root) {
   } else {
     node = graph_.NewNode(ValueKind::kObject);
     node->kinds = f.has_is ? f.kinds : kAnyKind;
-    node->members.reserve(f.members.size());
-    for (DocNode* member : f.members) {
-      member->parent = node;
-      if (!node->members.emplace(member->key, member).second)
-        Fail(Here() + "/" + EscapePointerToken(member->key),
-             "the key \"" + member->key + "\" appears twice");
+    const std::span<const Member> in_order(member_stack_.data() + f.first_member,
+                                           member_stack_.size() - f.first_member);
+    node->members = graph_.Keep(in_order);
+    const auto by_key = [](const Member& a, const Member& b) { return KeyBefore(a.key, b.key); };
+    std::sort(node->members.begin(), node->members.end(), by_key);
+    if (std::adjacent_find(node->members.begin(), node->members.end(),
+                           [](const Member& a, const Member& b) { return a.key == b.key; }) !=
+        node->members.end()) {
+      // Named as the document repeats it first.
+      std::unordered_set<std::string_view> seen;
+      for (const Member& m : in_order)
+        if (!seen.insert(m.key).second)
+          Fail(Here() + "/" + EscapePointerToken(m.key),
+               "the key \"" + std::string(m.key) + "\" appears twice");
     }
+    for (const Member& m : node->members) const_cast<DocNode*>(m.value)->parent = node;
   }
+  member_stack_.resize(f.first_member);
   return node;
 }
 
-bool Builder::start_array(std::size_t) {
+bool Builder::StartArray() {
   if (frames_.empty())
     Fail("", "a case document is a JSON object with \"$format\": \"" + std::string(kFormat) +
                  "\", not an array");
   OpenContainer(/*is_array=*/true);
   const bool kinds_list = frames_.back().is_object && frames_.back().directive == Directive::kIs;
   if (kinds_list) frames_.back().has_is = true;
-  frames_.emplace_back().kinds_list = kinds_list;
+  Frame& f = frames_.emplace_back();
+  f.kinds_list = kinds_list;
+  f.first_number = number_stack_.size();
+  f.first_item = item_stack_.size();
   return true;
 }
 
-bool Builder::end_array() {
-  Frame f = std::move(frames_.back());
+bool Builder::EndArray(rapidjson::SizeType) {
+  const Frame f = frames_.back();
   frames_.pop_back();
   if (f.kinds_list) {
     frames_.back().kinds = f.kinds;
@@ -368,11 +532,15 @@ bool Builder::end_array() {
     node = graph_.NewNode(ValueKind::kEmptyArray);
   } else if (f.has_numbers) {
     node = graph_.NewNode(ValueKind::kNumbers);
-    node->numbers = std::move(f.numbers);
+    node->numbers = graph_.Keep(std::span<const double>(number_stack_.data() + f.first_number,
+                                                        number_stack_.size() - f.first_number));
+    number_stack_.resize(f.first_number);
   } else {
     node = graph_.NewNode(ValueKind::kCollection);
-    for (DocNode* item : f.items) item->parent = node;
-    node->items.assign(f.items.begin(), f.items.end());
+    node->items = graph_.Keep(std::span<const DocNode* const>(item_stack_.data() + f.first_item,
+                                                              item_stack_.size() - f.first_item));
+    for (const DocNode* item : node->items) const_cast<DocNode*>(item)->parent = node;
+    item_stack_.resize(f.first_item);
   }
   Deliver(node);
   return true;
@@ -386,10 +554,10 @@ void Builder::Deliver(DocNode* node) {
   Frame& parent = frames_.back();
   if (parent.is_object) {
     node->key = parent.key;
-    parent.members.push_back(node);
+    member_stack_.push_back({parent.key, node});
   } else {
     node->index = parent.size++;
-    parent.items.push_back(node);
+    item_stack_.push_back(node);
   }
 }
 
@@ -398,70 +566,93 @@ class RefResolver {
  public:
   RefResolver(CaseGraph& graph, const Builder& builder) : graph_(graph), builder_(builder) {}
 
+  // Each $ref is then replaced, where it is held, by the value it names.
   void ResolveAll() {
     for (const DocNode* ref : builder_.refs()) Resolve(ref);
-    for (DocNode& node : graph_.nodes()) {
-      for (auto& member : node.members)
-        if (member.second->kind == ValueKind::kRef) member.second = targets_.at(member.second);
-      for (const DocNode*& item : node.items)
-        if (item->kind == ValueKind::kRef) item = targets_.at(item);
+    for (const DocNode* ref : builder_.refs()) {
+      auto* holder = const_cast<DocNode*>(ref->parent);
+      if (holder == nullptr) continue;  // the root is an object, never a $ref
+      if (holder->kind == ValueKind::kObject) {
+        const auto it = std::lower_bound(
+            holder->members.begin(), holder->members.end(), ref->key,
+            [](const Member& m, std::string_view key) { return KeyBefore(m.key, key); });
+        it->value = ref->target;
+      } else {
+        holder->items[ref->index] = ref->target;
+      }
     }
   }
 
  private:
   void Resolve(const DocNode* ref) {
-    std::vector<const DocNode*> chain;
-    std::unordered_set<const DocNode*> on_chain;
+    chain_.clear();
     const DocNode* current = ref;
     const DocNode* result = nullptr;
     while (result == nullptr) {
-      if (const auto done = targets_.find(current); done != targets_.end()) {
-        result = done->second;
+      if (current->target != nullptr) {
+        result = current->target;
         break;
       }
-      if (!on_chain.insert(current).second) {
+      if (current->on_chain) {
         std::string cycle;
-        for (const DocNode* link : chain) cycle += "\"" + link->Pointer() + "\" -> ";
+        for (const DocNode* link : chain_)
+          cycle.append("\"").append(link->Pointer()).append("\" -> ");
         builder_.Fail(ref->Pointer(), "$ref cycle: " + cycle + "\"" + current->Pointer() + "\"");
       }
-      chain.push_back(current);
+      current->on_chain = true;
+      chain_.push_back(current);
       const DocNode* next = Lookup(*current);
       if (next->kind != ValueKind::kRef) result = next;
       current = next;
     }
-    for (const DocNode* link : chain) targets_[link] = result;
+    for (const DocNode* link : chain_) {
+      link->target = result;
+      link->on_chain = false;
+    }
   }
 
   // The value that `ref`'s pointer names in the document as written.
   const DocNode* Lookup(const DocNode& ref) {
+    const std::string_view pointer = ref.text;
+    const DocNode* current = builder_.root();
+    if (pointer.find('~') == std::string_view::npos && (pointer.empty() || pointer[0] == '/')) {
+      // No escapes: the tokens are the text between the slashes.
+      for (std::size_t at = 0; at < pointer.size();) {
+        const std::size_t end = std::min(pointer.find('/', at + 1), pointer.size());
+        current = Step(ref, current, pointer.substr(at + 1, end - at - 1));
+        at = end;
+      }
+      return current;
+    }
     std::vector<std::string> tokens;
     try {
-      tokens = SplitPointer(ref.text);
+      tokens = SplitPointer(pointer);
     } catch (const Failure& failure) {
       builder_.Fail(ref.Pointer(), "$ref " + std::string(failure.what()));
     }
-    const DocNode* current = builder_.root();
-    for (const std::string& token : tokens) {
-      const DocNode* next = nullptr;
-      if (current->kind == ValueKind::kObject) {
-        const auto it = current->members.find(token);
-        if (it != current->members.end()) next = it->second;
-      } else if (current->kind == ValueKind::kCollection) {
-        if (const auto i = PointerIndex(token, current->items.size())) next = current->items[*i];
-      } else if (current->kind == ValueKind::kNumbers) {
-        if (const auto i = PointerIndex(token, current->numbers.size()))
-          next = NumberNode(current, *i);
-      }
-      if (next == nullptr) {
-        const std::string why = current->kind == ValueKind::kRef
-                                    ? "it passes through " + current->Describe() +
-                                          ", and a pointer follows the document as written"
-                                    : current->Describe() + " has no \"" + token + "\"";
-        builder_.Fail(ref.Pointer(), "$ref \"" + ref.text + "\" leads nowhere: " + why);
-      }
-      current = next;
-    }
+    for (const std::string& token : tokens) current = Step(ref, current, token);
     return current;
+  }
+
+  // The value that `token` names in `current`, on the way of `ref`'s pointer.
+  const DocNode* Step(const DocNode& ref, const DocNode* current, std::string_view token) {
+    const DocNode* next = nullptr;
+    if (current->kind == ValueKind::kObject) {
+      next = current->FindMember(token);
+    } else if (current->kind == ValueKind::kCollection) {
+      if (const auto i = PointerIndex(token, current->items.size())) next = current->items[*i];
+    } else if (current->kind == ValueKind::kNumbers) {
+      if (const auto i = PointerIndex(token, current->numbers.size()))
+        next = NumberNode(current, *i);
+    }
+    if (next == nullptr) {
+      const std::string why = current->kind == ValueKind::kRef
+                                  ? "it passes through " + current->Describe() +
+                                        ", and a pointer follows the document as written"
+                                  : current->Describe() + " has no \"" + std::string(token) + "\"";
+      builder_.Fail(ref.Pointer(), "$ref \"" + std::string(ref.text) + "\" leads nowhere: " + why);
+    }
+    return next;
   }
 
   // A number of an array of numbers, as a value of its own.
@@ -478,42 +669,58 @@ class RefResolver {
 
   CaseGraph& graph_;
   const Builder& builder_;
-  std::unordered_map<const DocNode*, const DocNode*> targets_;
+  std::vector<const DocNode*> chain_;
   std::map<std::pair<const DocNode*, std::size_t>, DocNode*> elements_;
 };
 
 // Each collection member's `name`, as Names and Item(name) answer it.
 void IndexNames(CaseGraph& graph) {
-  for (DocNode& node : graph.nodes()) {
-    if (node.kind != ValueKind::kCollection) continue;
-    node.item_names.reserve(node.items.size());
+  std::vector<const DocNode*> names;
+  graph.ForEachNode([&](DocNode& node) {
+    if (node.kind != ValueKind::kCollection) return;
+    names.clear();
     for (const DocNode* item : node.items) {
       const DocNode* name = nullptr;
       if (item->kind == ValueKind::kFail) {
         name = item;
       } else if (item->kind == ValueKind::kObject) {
-        const auto it = item->members.find("name");
-        if (it != item->members.end() &&
-            (it->second->kind == ValueKind::kText || it->second->kind == ValueKind::kFail))
-          name = it->second;
+        const DocNode* it = item->FindMember("name");
+        if (it != nullptr && (it->kind == ValueKind::kText || it->kind == ValueKind::kFail))
+          name = it;
       }
-      node.item_names.push_back(name);
+      names.push_back(name);
     }
-  }
+    node.item_names = graph.Keep(std::span<const DocNode* const>(names));
+  });
 }
 
 }  // namespace
 
-std::shared_ptr<CaseGraph> ReadCaseDocument(std::string_view text, std::string_view source) {
-  auto graph = std::make_shared<CaseGraph>();
+std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view source) {
+  auto graph = std::make_shared<CaseGraph>(json.size());
+  // Texts are decoded in place, in the graph's own copy, and stay there.
+  std::string& text = graph->KeepDocument(std::move(json));
   Builder builder(*graph, source);
-  bool parsed = false;
-  try {
-    parsed = json::sax_parse(text.begin(), text.end(), &builder);
-  } catch (const json::exception& error) {
-    throw Failure(builder.prefix() + "not valid JSON: " + error.what());
+  rapidjson::InsituStringStream stream(text.data());
+  builder.set_text(text);
+  rapidjson::Reader reader;
+  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag |
+                              rapidjson::kParseNumbersAsStringsFlag;
+  const rapidjson::ParseResult parsed = reader.Parse<kFlags>(stream, builder);
+  if (parsed.IsError()) {
+    const std::size_t at = parsed.Offset();
+    if (at < text.size() && text[at] == '\0') builder.FailNul(at);
+    std::string cause = rapidjson::GetParseError_En(parsed.Code());
+    if (parsed.Code() == rapidjson::kParseErrorNumberTooBig) {
+      const std::size_t end = text.find_first_of(",]} \t\r\n", at);
+      cause += " " + text.substr(at, end == std::string::npos ? end : end - at);
+    }
+    builder.FailJson(at, cause);
   }
-  if (!parsed || builder.root() == nullptr) throw Failure(builder.prefix() + "not valid JSON");
+  // The parser takes a NUL byte for the end of the text: the whole text must
+  // have been read.
+  if (stream.Tell() != text.size()) builder.FailNul(stream.Tell());
+  if (builder.root() == nullptr) throw Failure(builder.prefix() + "not valid JSON");
   RefResolver(*graph, builder).ResolveAll();
   IndexNames(*graph);
   graph->set_root(builder.root());

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "sim/case_graph.h"
@@ -19,8 +20,9 @@ namespace fenwold::sim {
 inline constexpr std::size_t kMaxCaseDepth = 512;
 
 // Throws Failure "case document "<source>": [at "<pointer>": ]<cause>" when the
-// text is not a valid case document.
-std::shared_ptr<CaseGraph> ReadCaseDocument(std::string_view json, std::string_view source);
+// text is not a valid case document. The whole of `json` is the document: a
+// NUL byte in it is a fault, not its end.
+std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view source);
 
 }  // namespace fenwold::sim
 

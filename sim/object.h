@@ -96,6 +96,19 @@ class Node {
   virtual std::vector<double> Numbers() const = 0;
   virtual Object As(Kind kind) const = 0;
   virtual void Quit() const = 0;
+
+  // Which simulator object this node stands for, so that a recording
+  // (sim/recording.h) writes an object reached along two paths once: two
+  // nodes with the same non-null identity are the same object. Not a call of
+  // the simulator. The built-in simulator answers its document value (a $ref
+  // leads to its target's value); the COM backend answers the object's
+  // IUnknown pointer, COM's own identity test. nullptr says the backend
+  // cannot tell: the recording then takes only the answers to the same
+  // question of the same object as one object, and an object found by name
+  // that it cannot match with one found by position is recorded inexactly.
+  // The identity need only stay valid while this node lives; a recording
+  // keeps the nodes it saw.
+  virtual const void* Identity() const = 0;
 };
 
 // The simulator application as the converter starts it: opening a case file.

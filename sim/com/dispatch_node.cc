@@ -75,6 +75,8 @@ class ValueNode final : public Node {
   std::vector<double> Numbers() const override;
   Object As(Kind) const override { return Object(std::make_shared<ValueNode>(path_, *value_)); }
   void Quit() const override { NotA(path_, "an application: it has no Quit"); }
+  // A value held by the caller is no object of the simulator's.
+  const void* Identity() const override { return nullptr; }
 
  private:
   std::vector<std::string> Strings() const;
@@ -179,6 +181,18 @@ class DispatchNode final : public Node {
     Call("Quit", DISPATCH_METHOD, {}, none);
   }
 
+  // COM's identity rule: every interface of one object answers the same
+  // IUnknown. A proxy answers that query itself, without a call to the server.
+  // The pointer is kept so that it stays valid while this node lives.
+  const void* Identity() const override {
+    if (!identity_) {
+      ComPtr<IUnknown> unknown;
+      if (FAILED(dispatch_.As(&unknown))) return nullptr;
+      identity_ = std::move(unknown);
+    }
+    return identity_.Get();
+  }
+
   IDispatch* dispatch() const { return dispatch_.Get(); }
 
  private:
@@ -206,6 +220,7 @@ class DispatchNode final : public Node {
   ComPtr<IDispatch> dispatch_;
   std::string path_;
   std::shared_ptr<const Session> session_;
+  mutable ComPtr<IUnknown> identity_;
   mutable std::unordered_map<std::string, DISPID> ids_;
 };
 

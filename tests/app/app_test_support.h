@@ -4,14 +4,33 @@
 // Helpers of the window tests: the program's settings, and a hook that acts
 // on a modal dialog once its event loop runs.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 
 #include "app/program.h"
+
+// Readable failure messages for the Qt values the tests compare.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QSize& s, std::ostream* os) {
+  *os << "QSize(" << s.width() << " x " << s.height() << ")";
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
 
 namespace fenwold::app::testing {
 
@@ -30,15 +49,64 @@ inline void Store(const QString& key, const QString& text) {
   QSettings(kOrganization, kProgramTitle).setValue("Settings/" + key, text);
 }
 
-// Runs `act` on the first child of `owner` of type T once the next modal event
-// loop processes events, i.e. while the dialog that the next call shows is
-// open. `act` must close the dialog.
+// Lets the window system finish with `window`: under a window manager,
+// showing, framing, moving, resizing and state changes arrive some time after
+// they are asked for. Returns once the outer rectangle has stayed the same
+// for a few rounds of events (or after about three seconds).
+inline void Settle(QWidget& window) {
+  if (window.isVisible() && !window.isMinimized()) (void)QTest::qWaitForWindowExposed(&window);
+  QRect last = window.frameGeometry();
+  for (int round = 0, still = 0; round < 120 && still < 4; ++round) {
+    QTest::qWait(25);
+    const QRect now = window.frameGeometry();
+    still = now == last ? still + 1 : 0;
+    last = now;
+  }
+}
+
+// Shows `window` and lets the window system finish with it.
+inline void ShowSettled(QWidget& window) {
+  window.show();
+  Settle(window);
+}
+
+// An owner window shown in the middle of the screen, with room around it for
+// a dialog larger than it.
+inline void PlaceInTheMiddle(QWidget& owner) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  owner.resize(400, 233);
+  owner.move(screen.center() - QPoint(200, 116));
+  ShowSettled(owner);
+}
+
+// Whether `window`'s outer rectangle is centred on `owner`'s (to a pixel of
+// rounding either way).
+inline bool CentredOn(const QWidget& window, const QWidget& owner) {
+  return (window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2;
+}
+
+// Types `path` into a file dialog's file name field, as a user would.
+// selectFile is not used: what it selects depends on whether the dialog's
+// folder model has loaded the file's folder yet.
+inline void TypeFileName(QFileDialog& dialog, const QString& path) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (name == nullptr) {
+    ADD_FAILURE() << "the file dialog has no file name field";
+    return;
+  }
+  name->setText(path);
+}
+
+// Runs `act` on the first visible child of `owner` of type T, i.e. on the
+// dialog that the next call shows, while it is open; a hidden one left from
+// an earlier call is passed over. `act` must close the dialog.
 template <typename T>
 void WhenShown(QWidget* owner, std::function<void(T&)> act) {
-  QTimer::singleShot(0, owner, [owner, act] {
-    T* dialog = owner->findChild<T*>();
-    ASSERT_NE(dialog, nullptr);
-    act(*dialog);
+  QTimer::singleShot(10, owner, [owner, act] {
+    for (T* dialog : owner->findChildren<T*>()) {
+      if (dialog->isVisible()) return act(*dialog);
+    }
+    WhenShown<T>(owner, act);  // not yet shown: look again
   });
 }
 

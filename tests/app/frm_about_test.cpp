@@ -8,9 +8,15 @@
 #include <QTest>
 
 #include "app/about_texts.h"
+#include "app_test_support.h"
 
 namespace fenwold::app {
 namespace {
+
+using testing::CentredOn;
+using testing::PlaceInTheMiddle;
+using testing::Settle;
+using testing::ShowSettled;
 
 TEST(frmAboutTest, Texts) {
   frmAbout about;
@@ -34,15 +40,35 @@ TEST(frmAboutTest, Texts) {
     auto* label = about.findChild<QLabel*>(c.name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), c.text);
-    // Whole: never cut by its place or by the edge of the box.
-    EXPECT_GE(label->width(), label->sizeHint().width());
-    EXPECT_LE(label->geometry().right(), about.width());
   }
   EXPECT_FALSE(about.findChild<QLabel*>("Picture1")->pixmap().isNull());
   auto* ok = about.findChild<QPushButton*>("cmdOK");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), "OK");
   EXPECT_TRUE(ok->isDefault());
+}
+
+// Shown over its owner, as the user sees it: 4680 x 3990 twips with the frame,
+// centred on the owner, every text whole, and never left minimized.
+TEST(frmAboutTest, OuterSizeCentredAndNoTextCut) {
+  QWidget owner;
+  PlaceInTheMiddle(owner);
+  frmAbout about(&owner);
+  ShowSettled(about);
+  if (about.logicalDpiX() == 96 && about.logicalDpiY() == 96) {
+    EXPECT_EQ(about.frameGeometry().size(), QSize(312, 266));
+  }
+  EXPECT_TRUE(CentredOn(about, owner));
+  for (const QLabel* label : about.findChildren<QLabel*>()) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_LE(label->geometry().right(), about.width() - 1);
+    EXPECT_LE(label->geometry().bottom(), about.height() - 1);
+  }
+  about.setWindowState(Qt::WindowMinimized);
+  Settle(about);
+  EXPECT_FALSE(about.isMinimized());
+  EXPECT_TRUE(about.isVisible());
 }
 
 TEST(frmAboutTest, EnterEscapeAndOkCloseIt) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -22,6 +24,8 @@ namespace fenwold::app {
 namespace {
 
 using testing::ClearSettings;
+using testing::Settle;
+using testing::ShowSettled;
 using testing::Store;
 using testing::Stored;
 
@@ -47,7 +51,10 @@ TEST(frmMainTest, CaptionAndMenus) {
     const char* title;
     std::vector<const char*> items;  // object name, text, shortcut, ...
   } cases[] = {
-      {"mnuFile", "&File", {"mnuFileConvert", "C&onvert", "Ctrl+O", "mnuExit", "E&xit", "Ctrl+X"}},
+      {"mnuFile",
+       "&File",
+       {"mnuFileConvert", "C&onvert", "Ctrl+O", "mnuFileView", "&View Column File...", "",
+        "mnuExit", "E&xit", "Ctrl+X"}},
       {"mnuHelp", "&Help", {"mnuHelpAbout", "&About", ""}},
   };
   const QList<QAction*> menus = program.window.menuBar()->actions();
@@ -79,8 +86,9 @@ TEST(frmMainTest, LoadSetsThePlaceholder) {
   EXPECT_FALSE(conversion.HasCase());
 }
 
-// The placement tests expect 96 dots per inch, the offscreen platform's: 15
-// twips a pixel.
+// The placement tests expect 96 dots per inch: 15 twips a pixel. They hold
+// on the offscreen platform (no frames) and under a window manager that draws
+// frames and title bars: every rectangle compared is the outer one.
 class frmMainPlacementTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,23 +97,63 @@ class frmMainPlacementTest : public ::testing::Test {
     if (probe.window.logicalDpiX() != 96 || probe.window.logicalDpiY() != 96)
       GTEST_SKIP() << "screen is not 96 dpi";
   }
+
+  static void StorePlacement(const QStringList& texts) {
+    const char* keys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+    for (int k = 0; k < 4; ++k) Store(keys[k], texts[k]);
+  }
+  static QStringList StoredPlacement() {
+    return {Stored("MainLeft"), Stored("MainTop"), Stored("MainWidth"), Stored("MainHeight")};
+  }
 };
 
 TEST_F(frmMainPlacementTest, FirstRunOpensAtTheDefaults) {
   Program program;
-  program.window.show();
+  ShowSettled(program.window);
   // 1000, 1000, 6000, 3500 twips, the frame included.
   EXPECT_EQ(program.window.frameGeometry(), QRect(67, 67, 400, 233));
+}
+
+// Open and close with no change, run after run: the stored values stay as
+// they were, also values that are no whole number of pixels.
+TEST_F(frmMainPlacementTest, ReopeningLeavesTheStoredPlacementAlone) {
+  const struct {
+    const char* name;
+    QStringList stored;  // before the first run; empty: none stored
+    QStringList after;
+    QRect outer;
+  } cases[] = {
+      {"first run", {}, {"1000", "1000", "6000", "3500"}, QRect(67, 67, 400, 233)},
+      {"stored",
+       {"1500", "750.5", "7000", "4875"},
+       {"1500", "750.5", "7000", "4875"},
+       QRect(100, 50, 467, 325)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSettings();
+    if (!c.stored.isEmpty()) StorePlacement(c.stored);
+    for (int run = 1; run <= 5; ++run) {
+      SCOPED_TRACE(::testing::Message() << "run " << run);
+      Program program;
+      ShowSettled(program.window);
+      EXPECT_EQ(program.window.frameGeometry(), c.outer);
+      program.window.close();
+      EXPECT_EQ(StoredPlacement(), c.after);
+    }
+  }
 }
 
 TEST_F(frmMainPlacementTest, ClosedPlacementOpensAgain) {
   QRect frame;
   {
     Program program;
-    program.window.show();
+    ShowSettled(program.window);
     program.window.move(100, 50);
     program.window.resize(500, 300);
+    Settle(program.window);
     frame = program.window.frameGeometry();
+    ASSERT_EQ(frame.topLeft(), QPoint(100, 50));
     program.window.close();
   }
   // Whole twips are stored as plain integers.
@@ -115,51 +163,80 @@ TEST_F(frmMainPlacementTest, ClosedPlacementOpensAgain) {
   EXPECT_EQ(Stored("MainHeight"), QString::number(frame.height() * 15));
 
   Program next;
-  next.window.show();
+  ShowSettled(next.window);
   EXPECT_EQ(next.window.frameGeometry(), frame);
 }
 
 TEST_F(frmMainPlacementTest, MinimizedCloseSavesNothing) {
-  Store("MainLeft", "3000");
-  Store("MainTop", "2000");
-  Store("MainWidth", "7000");
-  Store("MainHeight", "4000");
+  StorePlacement({"3000", "2000", "7000", "4000"});
   Program program;
-  program.window.show();
+  ShowSettled(program.window);
   program.window.move(10, 10);
   program.window.setWindowState(Qt::WindowMinimized);
+  Settle(program.window);
+  ASSERT_TRUE(program.window.isMinimized());
   program.window.close();
-  EXPECT_EQ(Stored("MainLeft"), "3000");
-  EXPECT_EQ(Stored("MainTop"), "2000");
-  EXPECT_EQ(Stored("MainWidth"), "7000");
-  EXPECT_EQ(Stored("MainHeight"), "4000");
+  EXPECT_EQ(StoredPlacement(), (QStringList{"3000", "2000", "7000", "4000"}));
 }
 
 TEST_F(frmMainPlacementTest, MaximizedCloseSavesTheMaximizedPlacement) {
   QRect maximized;
   {
     Program program;
-    program.window.show();
+    ShowSettled(program.window);
     program.window.setWindowState(Qt::WindowMaximized);
-    QCoreApplication::processEvents();  // the window system applies the state
+    Settle(program.window);
     maximized = program.window.frameGeometry();
     ASSERT_GT(maximized.width(), 400);
     program.window.close();
   }
   EXPECT_EQ(Stored("MainWidth"), QString::number(maximized.width() * 15));
+  EXPECT_EQ(Stored("MainHeight"), QString::number(maximized.height() * 15));
   Program next;
-  next.window.show();
+  ShowSettled(next.window);
   EXPECT_EQ(next.window.frameGeometry(), maximized);
 }
 
 TEST_F(frmMainPlacementTest, ValueThatIsNoNumberGivesItsDefault) {
-  Store("MainLeft", "1500");
-  Store("MainTop", "top");
-  Store("MainWidth", "");
-  Store("MainHeight", "4500");
+  StorePlacement({"1500", "top", "", "4500"});
   Program program;
-  program.window.show();
+  ShowSettled(program.window);
   EXPECT_EQ(program.window.frameGeometry(), QRect(100, 67, 400, 300));
+}
+
+// A stored rectangle that lies on no screen opens at the defaults; one that
+// still shows a part on a screen is kept. The settings stay as they were
+// until the window closes.
+TEST_F(frmMainPlacementTest, PlacementOffEveryScreenOpensAtTheDefaults) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
+  const struct {
+    const char* name;
+    QStringList stored;
+    QRect outer;
+  } cases[] = {
+      {"left of every screen", {"-150000", "1500", "6000", "3500"}, QRect(67, 67, 400, 233)},
+      {"below every screen",
+       {"1500", twips(screen.bottom() + 50), "6000", "3500"},
+       QRect(67, 67, 400, 233)},
+      {"right of every screen",
+       {twips(screen.right() + 1), "1500", "6000", "3500"},
+       QRect(67, 67, 400, 233)},
+      {"partly on a screen", {"-3000", "1500", "6000", "3500"}, QRect(-200, 100, 400, 233)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSettings();
+    StorePlacement(c.stored);
+    Program program;
+    if (c.outer.left() >= 0) {  // a window manager may pull a window back on screen
+      ShowSettled(program.window);
+      EXPECT_EQ(program.window.frameGeometry(), c.outer);
+    } else {
+      EXPECT_EQ(program.window.geometry().topLeft(), c.outer.topLeft());
+    }
+    EXPECT_EQ(StoredPlacement(), c.stored);
+  }
 }
 
 TEST(frmMainTest, UnloadClosesTheOtherWindowsLatestFirst) {

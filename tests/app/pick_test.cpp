@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app_test_support.h"
+
 namespace fenwold::app {
 namespace {
 
@@ -42,6 +44,8 @@ TEST(pickTest, ControlsAndEntriesInOrder) {
   EXPECT_FALSE(d.okbt->autoDefault());
   EXPECT_FALSE(d.dialog.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(d.dialog.windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(d.dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(d.dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
 
   ASSERT_TRUE(d.sel_list->isEditable());
   ASSERT_EQ(d.sel_list->count(), 3);
@@ -135,6 +139,48 @@ TEST(pickTest, EnterAndEscapeInTheListDoNotEndIt) {
     EXPECT_EQ(d.dialog.SelectedName(), "");  // OK was not pressed
     EXPECT_EQ(d.sel_list->count(), 2);       // nor was an entry added
   }
+}
+
+// Keys as a user presses them: the focus moves from the list to OK by Tab,
+// which ends the typing in the text field; Enter or Space then presses OK.
+TEST(pickTest, KeysOnOk) {
+  const struct {
+    const char* name;
+    int select;
+    const char* type;
+    Qt::Key key;
+    const char* selected;
+  } cases[] = {
+      {"Enter on OK", 1, "", Qt::Key_Return, "T-100"},
+      {"keypad Enter on OK", 0, "", Qt::Key_Enter, "T-101"},
+      {"Space on OK", 1, "", Qt::Key_Space, "T-100"},
+      {"an entry's name typed", -1, "T-100", Qt::Key_Return, ""},
+      {"typed over a selection", 0, "T-100", Qt::Key_Return, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dialog d({"T-101", "T-100"});
+    testing::ShowSettled(d.dialog);
+    QApplication::setActiveWindow(&d.dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+    if (c.select >= 0) d.sel_list->activated(c.select);  // picked from the list
+    if (c.select >= 0) d.sel_list->setCurrentIndex(c.select);
+    QTest::keyClicks(d.sel_list->lineEdit(), c.type);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.okbt);
+    QTest::keyClick(d.okbt, c.key);
+    EXPECT_FALSE(d.dialog.isVisible());
+    EXPECT_EQ(d.dialog.SelectedName(), c.selected);
+  }
+}
+
+TEST(pickTest, MinimizedIsShownAgain) {
+  Dialog d({"T-101"});
+  testing::ShowSettled(d.dialog);
+  d.dialog.setWindowState(Qt::WindowMinimized);
+  testing::Settle(d.dialog);
+  EXPECT_FALSE(d.dialog.isMinimized());
+  EXPECT_TRUE(d.dialog.isVisible());
 }
 
 TEST(pickTest, CloseRequestIsRefused) {

@@ -6,8 +6,10 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/pick.h"
@@ -16,6 +18,8 @@
 namespace fenwold::app {
 namespace {
 
+using testing::PlaceInTheMiddle;
+using testing::Settle;
 using testing::WhenShown;
 
 TEST(QtUiTest, TextShowsCarriageReturnsAsLineBreaks) {
@@ -96,35 +100,48 @@ TEST(QtUiTest, WaitCursorIsBalanced) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(QtUiTest, OpenDialogOffersTheFilterAndReturnsTheChoice) {
-  const QString chosen = QDir(QDir::tempPath()).filePath("QtUiTest_case.hsc");
-  QFile(chosen).open(QIODevice::WriteOnly);
+// The open and the save dialog: the filter offered, the choice returned, and
+// the dialog over the middle of the window that owns it.
+TEST(QtUiTest, FileDialogsOfferTheFilterAndReturnTheChoice) {
+  // The case exists; the column file does not yet (the save dialog would
+  // ask before replacing it).
+  const QString existing = QDir(QDir::tempPath()).filePath("QtUiTest_case.hsc");
+  const QString fresh = QDir(QDir::tempPath()).filePath("QtUiTest_column.trn");
+  QFile(existing).open(QIODevice::WriteOnly);
+  QFile::remove(fresh);
   const struct {
     const char* name;
-    bool accept;
-    std::string path;
+    std::string (QtUi::*show)(std::string_view);
+    const char* filter;
+    QString chosen;  // empty: cancelled
   } cases[] = {
-      {"chosen", true, chosen.toStdString()},
-      {"cancelled", false, ""},
+      {"open, chosen", &QtUi::OpenDialog, "HYSYS Simulation (*.hsc)|*.hsc", existing},
+      {"open, cancelled", &QtUi::OpenDialog, "HYSYS Simulation (*.hsc)|*.hsc", ""},
+      {"save, chosen", &QtUi::SaveDialog, "TARNO File (*.trn)|*.trn", fresh},
+      {"save, cancelled", &QtUi::SaveDialog, "TARNO File (*.trn)|*.trn", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QWidget owner;
+    PlaceInTheMiddle(owner);
     QtUi ui(&owner);
     QStringList filters;
+    bool centred = false;
     WhenShown<QFileDialog>(&owner, [&](QFileDialog& dialog) {
+      if (!c.chosen.isEmpty()) testing::TypeFileName(dialog, c.chosen);
+      Settle(dialog);
       filters = dialog.nameFilters();
-      if (c.accept) {
-        dialog.selectFile(chosen);
+      centred = testing::CentredOn(dialog, owner);
+      if (!c.chosen.isEmpty())
         QMetaObject::invokeMethod(&dialog, "accept");  // protected; a slot
-      } else {
+      else
         dialog.reject();
-      }
     });
-    EXPECT_EQ(ui.OpenDialog("HYSYS Simulation (*.hsc)|*.hsc"), c.path);
-    EXPECT_EQ(filters, QStringList{"HYSYS Simulation (*.hsc)"});
+    EXPECT_EQ((ui.*c.show)(c.filter), c.chosen.toStdString());
+    EXPECT_EQ(filters, QStringList{FilterDescription(c.filter)});
+    EXPECT_TRUE(centred);
   }
-  QFile::remove(chosen);
+  QFile::remove(existing);
 }
 
 TEST(QtUiTest, PickReturnsTheEntryConfirmedWithOk) {

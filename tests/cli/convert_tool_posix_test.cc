@@ -64,5 +64,22 @@ TEST_F(ConvertToolTest, SavesOverAFileInAFolderTheUserCannotWrite) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_dir), {}), 1);
 }
 
+// The tool itself, with standard error a pipe that no one reads: its messages
+// are lost, but it converts and its exit status says so.
+TEST_F(ConvertToolTest, AClosedStandardErrorDoesNotStopTheTool) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::string out = (folder / "out.trn").string();
+  const int status = testing::InChild([&] {
+    int ends[2];
+    if (::pipe(ends) != 0) return 125;
+    ::close(ends[0]);
+    ::dup2(ends[1], 2);
+    ::execl(FENWOLD_CONVERT_TOOL, "fenwold-convert", path.c_str(), "-o", out.c_str(), nullptr);
+    return 127;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;
+  EXPECT_THAT(testing::ReadFile(out), HasSubstr("CSM_ColName = T-1\r\n"));
+}
+
 }  // namespace
 }  // namespace fenwold::cli

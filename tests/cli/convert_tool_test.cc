@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "sim/builtin_simulator.h"
 #include "sim/utf8_path.h"
 #include "tests/cli/tool_run.h"
 #include "tests/convert/case_files.h"
+#include "tests/datafile/sample_column.h"
 
 namespace fenwold::cli {
 namespace {
@@ -14,14 +17,13 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-Json TwoColumns() {
-  Json doc = testing::SmallColumn();
-  Json t2 = doc["/Flowsheet/Operations/0"_json_pointer];
-  t2["name"] = "T-2";
-  t2["IsValid"] = false;
-  doc["/Flowsheet/Operations"_json_pointer].push_back(t2);
-  return doc;
-}
+// A simulator for which memory runs out at the open.
+class NoMemorySimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string&) override { throw std::bad_alloc(); }
+};
+
+using testing::TwoColumns;
 
 TEST_F(ConvertToolTest, ConvertsToTheCaseNameWithTrnByDefault) {
   const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
@@ -71,6 +73,23 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
   invalid["CaseValid"] = 0;
   Json none = testing::SmallColumn();
   none["/Flowsheet/Operations/0/VisibleTypeName"_json_pointer] = "Heater";
+  Json other_column = TwoColumns();  // T-1's type unreadable: T-2 is the one candidate
+  other_column["/Flowsheet/Operations/0/VisibleTypeName"_json_pointer] = {{"$fail", "no type"}};
+  other_column["/Flowsheet/Operations/2/IsValid"_json_pointer] = true;
+  Json passed_over = TwoColumns();  // E-1 judged by T-1's type
+  passed_over["/Flowsheet/Operations/1/VisibleTypeName"_json_pointer] = {{"$fail", "no type"}};
+  Json too_many = testing::CountOnly(testing::SmallColumn(), "/Flowsheet/Operations", 40000);
+  too_many["/Flowsheet/FlowsheetBlockList"_json_pointer] = {{"$count", 2}};
+  Json pump_arounds = testing::SmallColumn();
+  Json& list =
+      pump_arounds["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnPumpAroundList"_json_pointer];
+  list = Json::array();
+  for (int i = 0; i < 12; ++i) list.push_back({{"$fail", "not read"}});
+  Json components = testing::SmallColumn();
+  Json& names = components
+      ["/Flowsheet/Operations/0/ColumnFlowsheet/FluidCarrierList/0/FluidPackage/Components"_json_pointer];
+  for (int i = 2; i < 102; ++i)
+    names.push_back({{"name", std::string("C").append(std::to_string(i))}});
   Json incomplete = testing::SmallColumn();
   incomplete
       ["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0/SeparationStage/Pressure"_json_pointer] =
@@ -102,6 +121,34 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
        kExitEnded,
        "Column is not converged.\n"},
       {"incomplete", incomplete, {}, kExitIncomplete, "no pressure"},
+      {"-c names another column than the one converted",
+       other_column,
+       {"-c", "T-1"},
+       kExitUsage,
+       "The column converted is 'T-2', not 'T-1' as -c asks: nothing was saved.\n"},
+      {"a failure passed over",
+       passed_over,
+       {"-c", "T-1"},
+       kExitIncomplete,
+       "- the type of operation 2: no type\n"},
+      {"Count of Operations above 32767",
+       too_many,
+       {},
+       kExitEnded,
+       "Some data could not be read:\n- the number of operations in the flowsheet: overflow: "
+       "Count of Operations = 40000"},
+      {"12 pump-arounds",
+       pump_arounds,
+       {},
+       kExitIncomplete,
+       "The column data file was saved, but it is incomplete:\nthe column has 12 pump-arounds, "
+       "and the file holds 11 at most.\nFile saved."},
+      {"102 components",
+       components,
+       {},
+       kExitIncomplete,
+       "The column data file was saved, but it is incomplete:\nthe column has 102 components, "
+       "and the file holds 101 at most.\nFile saved."},
   };
   for (const Case& k : cases) {
     std::vector<std::string> args = {testing::WriteCase(folder, "case.hsc", k.doc), "-o",
@@ -110,6 +157,50 @@ TEST_F(ConvertToolTest, ExitStatusTellsHowTheConversionEnded) {
     const ToolRun run = Tool(args);
     EXPECT_EQ(run.status, k.status) << k.name << "\n" << run.err;
     EXPECT_THAT(run.err, HasSubstr(k.err)) << k.name;
+    const bool saved = k.status == kExitSaved || k.status == kExitIncomplete;
+    EXPECT_EQ(std::filesystem::exists(folder / "out.trn"), saved) << k.name;
+    std::filesystem::remove(folder / "out.trn");
+  }
+}
+
+// --check reads the file just written back and reports on it. A stage
+// profile read that fails at the first stage's pressure leaves the second
+// stage at 0, which the check flags.
+TEST_F(ConvertToolTest, CheckReportsOnTheFileWritten) {
+  Json no_pressure = testing::SmallColumn();
+  no_pressure
+      ["/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0/SeparationStage/Pressure"_json_pointer] =
+          {{"$fail", "no pressure"}};
+  const std::string out = (folder / "out").string();  // written as out.TRN
+  const std::string summary =
+      out + ".TRN: ok: column T-1, 2 stages, 2 components, 1 feed, 2 products, 0 pump-arounds\n";
+  const struct {
+    const char* name;
+    Json doc;
+    std::vector<std::string> flags;
+    int status;
+    std::string report;  // the end of standard error; @ for the line of stage 2's temperature
+  } cases[] = {
+      {"clean", testing::SmallColumn(), {"--check"}, kExitSaved, summary},
+      {"warned",
+       no_pressure,
+       {"--check"},
+       kExitIncomplete,
+       summary + out +
+           ".TRN:@: warning: stage 2: the temperature is 0 while its neighbours' are not\n"},
+      {"without --check", testing::SmallColumn(), {}, kExitSaved, "into TARNO\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {testing::WriteCase(folder, "case.hsc", c.doc), "-o", out};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err;
+    std::string report = c.report;
+    if (const std::size_t at = report.find('@'); at != std::string::npos)
+      report.replace(at, 1,
+                     std::to_string(testing::LineOf(testing::ReadFile(out + ".TRN"),
+                                                    "CSM_StgByStgTempPress =  2 ")));
+    EXPECT_TRUE(run.err.ends_with(report)) << c.name << "\n" << run.err;
   }
 }
 
@@ -129,6 +220,31 @@ TEST_F(ConvertToolTest, NeverWritesOverTheCase) {
   }
   EXPECT_EQ(testing::ReadFile(hsc), text);
   EXPECT_EQ(testing::ReadFile(trn), text);
+}
+
+TEST_F(ConvertToolTest, OutputRuleLooksAtTheFullPath) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::filesystem::path dotted = folder / "run.1";
+  std::filesystem::create_directory(dotted);
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dotted);
+  const ToolRun run = Tool({path, "-o", "out"});
+  std::filesystem::current_path(was);
+  EXPECT_EQ(run.status, kExitSaved) << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(dotted / "out"));  // the full path has a full stop
+  EXPECT_FALSE(std::filesystem::exists(dotted / "out.TRN"));
+}
+
+TEST_F(ConvertToolTest, RunningOutOfMemoryEndsWithAMessage) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  NoMemorySimulator simulator;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{path}, std::vector<std::string>{path, "--list"}}) {
+    const ToolRun run = Tool(args, &simulator);
+    EXPECT_EQ(run.status, kExitEnded) << args.size();
+    EXPECT_EQ(run.err, "Not enough memory to go on: the conversion was stopped.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "small.trn"));
 }
 
 TEST_F(ConvertToolTest, OpenFailureGivesTheSimulatorsReason) {

@@ -23,12 +23,14 @@ struct ToolRun {
   std::string err;
 };
 
-// Runs fenwold-convert with `args` (the program name is added).
-inline ToolRun Tool(std::vector<std::string> args) {
+// Runs fenwold-convert with `args` (the program name is added) against
+// `with`, or the built-in simulator.
+inline ToolRun Tool(std::vector<std::string> args, sim::Simulator* with = nullptr) {
   args.insert(args.begin(), "fenwold-convert");
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
-  sim::BuiltinSimulator simulator;
+  sim::BuiltinSimulator builtin;
+  sim::Simulator& simulator = with != nullptr ? *with : builtin;
   std::ostringstream out, err;
   const int status =
       RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator, out, err);

@@ -39,6 +39,7 @@ class MappedNode final : public sim::Node {
   std::vector<double> Numbers() const override { return inner_.Numbers(); }
   sim::Object As(sim::Kind kind) const override { return Wrap(inner_.As(kind)); }
   void Quit() const override { inner_.Quit(); }
+  const void* Identity() const override { return inner_.node()->Identity(); }
 
  private:
   sim::Object Wrap(const sim::Object& value) const {

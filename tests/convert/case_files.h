@@ -24,6 +24,32 @@ inline nlohmann::json SmallColumn() {
   return nlohmann::json::parse(in);
 }
 
+// The small column with a second column, "T-2", after the heater: a copy of
+// T-1 that is not converged.
+inline nlohmann::json TwoColumns() {
+  nlohmann::json doc = SmallColumn();
+  nlohmann::json t2 = doc["/Flowsheet/Operations/0"_json_pointer];
+  t2["name"] = "T-2";
+  t2["IsValid"] = false;
+  doc["/Flowsheet/Operations"_json_pointer].push_back(t2);
+  return doc;
+}
+
+// `doc` with the collection at `pointer` giving only `count` as its Count; its
+// members move to a member beside it, "<name>Members", and every $ref follows
+// them there.
+inline nlohmann::json CountOnly(const nlohmann::json& doc, const std::string& pointer, long count) {
+  const std::string moved = pointer + "Members";
+  std::string text = doc.dump();
+  for (std::size_t at = 0; (at = text.find("\"" + pointer + "/", at)) != std::string::npos;)
+    text.replace(at + 1, pointer.size(), moved);
+  nlohmann::json result = nlohmann::json::parse(text);
+  const nlohmann::json::json_pointer from(pointer), to(moved);
+  result[to] = result[from];
+  result[from] = {{"$count", count}};
+  return result;
+}
+
 // A folder of its own for the running test, emptied first; its path holds
 // no full stop of its own, so the ".TRN" rule can be seen.
 inline std::filesystem::path TestFolder() {

@@ -10,6 +10,7 @@
 #include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
 #include "tests/convert/case_files.h"
+#include "tests/datafile/sample_column.h"
 
 namespace fenwold {
 namespace {
@@ -37,6 +38,7 @@ TEST(ExampleFiles, ConvertToTheirExpectedFiles) {
     EXPECT_TRUE(testing::ReadFile(folder / c.expected) ==
                 testing::ReadFile(std::string(FENWOLD_TEST_DATA) + "/examples/" + c.expected))
         << c.expected << " differs from tests/data/examples/" << c.expected;
+    testing::ExpectRoundTrip(testing::ReadFile(folder / c.expected), c.expected);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "convert/scripted_ui.h"
@@ -14,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using Event = ScriptedUi::Event;
 using Json = nlohmann::json;
 using Outcome = MainConv::Outcome;
@@ -156,12 +159,20 @@ TEST_F(ConvertCaseTest, CurrentCaseIsReplacedOnlyByASuccessfulOpen) {
   ui.events.clear();
   ui.open_answers.push_back(testing::WriteCase(folder, "broken.hsc", Json{{"a", 1}}));
   command.ConvertCase();
-  EXPECT_THAT(
-      ui.events,
-      ElementsAre(kOpen, kWait, Event{"message", " OLE Fault. HYSYS not installed/registered !"},
-                  kNormal));
+  // The fixed text, then the simulator's reason on a line of its own, as a
+  // sentence.
+  ASSERT_EQ(ui.events.size(), 4u);
+  EXPECT_EQ(ui.events[0], kOpen);
+  EXPECT_EQ(ui.events[1], kWait);
+  EXPECT_EQ(ui.events[2].kind, "message");
+  EXPECT_EQ(ui.events[3], kNormal);
+  const std::string fixed = " OLE Fault. HYSYS not installed/registered !\r";
+  ASSERT_THAT(ui.events[2].text, StartsWith(fixed));
+  const std::string reason = ui.events[2].text.substr(fixed.size());
+  EXPECT_THAT(reason, HasSubstr("broken.hsc"));
+  ASSERT_FALSE(reason.empty());
+  EXPECT_TRUE(std::isupper(static_cast<unsigned char>(reason[0]))) << reason;
   EXPECT_EQ(command.LastOutcome(), Outcome::kOpenFailed);
-  EXPECT_THAT(command.LastReason(), HasSubstr("broken.hsc"));
   EXPECT_EQ(command.CurrentCase.Get("CaseTitle").Text(), "Small column");
 
   Json other = testing::SmallColumn();
@@ -290,9 +301,173 @@ TEST_F(ConvertCaseTest, AFailedWriteIsAnErrorNotFileSaved) {
 
   EXPECT_EQ(ui.Texts("information"), std::vector<std::string>{"Automatic selection of:  'T-1'"});
   ASSERT_EQ(ui.Texts("error").size(), 1u);
-  EXPECT_THAT(ui.Texts("error")[0], HasSubstr("The column data file was not saved.\r"));
+  EXPECT_THAT(ui.Texts("error")[0],
+              HasSubstr("The column data file was not saved.\rCannot write "));
   EXPECT_THAT(ui.Texts("error")[0], HasSubstr(bad));
   EXPECT_EQ(command.LastOutcome(), Outcome::kWriteFailed);
+}
+
+// The guards of the search and the choice: a failed read changes what the
+// command finds exactly as the guard says, and is never passed over in
+// silence.
+TEST_F(ConvertCaseTest, FailuresOfTheSearchAreJudgedByTheGuardAndListed) {
+  Json type_fails = testing::SmallColumn();  // the heater E-1 is judged by T-1's type
+  type_fails[Ptr("/Flowsheet/Operations/1/VisibleTypeName")] = {{"$fail", "no type"}};
+  Json name_fails = testing::TwoColumns();  // T-2 is counted; the chosen name stays T-1's
+  name_fails[Ptr("/Flowsheet/Operations/2/name")] = {{"$fail", "no name"}};
+  Json single_unnamed = testing::SmallColumn();
+  single_unnamed[Ptr("/Flowsheet/Operations/0/name")] = {{"$fail", "no name"}};
+  Json too_many = testing::CountOnly(testing::SmallColumn(), "/Flowsheet/Operations", 40000);
+  too_many[Ptr("/Flowsheet/FlowsheetBlockList")] = {{"$count", 2}};  // the summary reads well
+  const struct {
+    const char* name;
+    Json doc;
+    std::vector<std::string> picks;  // what the selection dialog offered, if shown
+    Outcome outcome;
+    const char* passed_over;  // the first failure passed over
+  } cases[] = {
+      {"type unreadable",
+       type_fails,
+       {"T-1|E-1"},
+       Outcome::kSavedIncomplete,
+       "the type of operation 2: no type"},
+      {"name unreadable",
+       name_fails,
+       {"T-1"},
+       Outcome::kSavedIncomplete,
+       "the name of convertible operation 3: no name"},
+      {"single candidate unnamed",
+       single_unnamed,
+       {},
+       Outcome::kNotConverged,
+       "the name of convertible operation 1: no name"},
+      {"Count above 32767",
+       too_many,
+       {},
+       Outcome::kNoCandidate,
+       "the number of operations in the flowsheet: overflow: Count of Operations = 40000"},
+  };
+  for (const auto& c : cases) {
+    ui = ScriptedUi();
+    ui.pick_answers.push_back("T-1");
+    Convert(c.doc);
+    EXPECT_EQ(ui.Texts("pick"), c.picks) << c.name;
+    EXPECT_EQ(command.LastOutcome(), c.outcome) << c.name;
+    ASSERT_FALSE(command.PassedOver().empty()) << c.name;
+    EXPECT_THAT(command.PassedOver()[0], HasSubstr(c.passed_over)) << c.name;
+    if (c.outcome == Outcome::kSavedIncomplete) {  // and the warning says it
+      ASSERT_EQ(ui.Texts("warning").size(), 1u) << c.name;
+      EXPECT_THAT(ui.Texts("warning")[0], HasSubstr(c.passed_over)) << c.name;
+    }
+  }
+}
+
+// A column beyond the file's tables: the file is written up to the limit,
+// kept, and the user is told it is incomplete and why; never "cannot write".
+TEST_F(ConvertCaseTest, AColumnBeyondTheFilesTablesIsSavedAndSaidIncomplete) {
+  Json doc = testing::SmallColumn();
+  Json& pump_arounds = doc[Ptr("/Flowsheet/Operations/0/ColumnFlowsheet/ColumnPumpAroundList")];
+  pump_arounds = Json::array();
+  for (int i = 0; i < 12; ++i) pump_arounds.push_back({{"$fail", "not a pump-around"}});
+  Convert(doc);
+  EXPECT_EQ(command.LastOutcome(), Outcome::kSavedIncomplete);
+  ASSERT_EQ(ui.Texts("warning").size(), 2u);
+  EXPECT_EQ(ui.Texts("warning")[1],
+            "The column data file was saved, but it is incomplete:\rthe column has 12 "
+            "pump-arounds, and the file holds 11 at most.");
+  EXPECT_EQ(ui.Texts("error").size(), 0u);
+  EXPECT_EQ(ui.events.back(), kSaved);
+  EXPECT_THAT(OutText(), HasSubstr("CSM_NumPumpArounds =  12 \r\n"));
+}
+
+// Stage and feed tables never sized (a stage count of 32767 overflows the
+// Integer bound of the table): no stream is then looked up by a name that
+// was never read, and the file stops before the stages.
+TEST_F(ConvertCaseTest, NoStreamIsLookedUpByANameThatWasNeverRead) {
+  const Json doc = testing::CountOnly(
+      testing::SmallColumn(), "/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList", 32767);
+  ui.open_answers.push_back(testing::WriteCase(folder, "case.hsc", doc));
+  ui.save_answers.push_back(Out());
+  command.ConvertCase();
+  ASSERT_EQ(simulator.Opened().size(), 1u);
+  EXPECT_EQ(command.Column.NumStages, 32767);
+  EXPECT_EQ(command.Column.Stages.size(), 0);  // the reader stopped at NumStages + 1
+  EXPECT_THAT(command.PassedOver()[0], HasSubstr("NumStages + 1"));
+  EXPECT_THAT(command.PassedOver(), ::testing::Contains(HasSubstr("the name of feed 1")));
+  EXPECT_THAT(command.PassedOver(), ::testing::Not(::testing::Contains(HasSubstr("feed ''"))));
+  EXPECT_EQ(command.LastOutcome(), Outcome::kSavedIncomplete);
+  EXPECT_THAT(ui.Texts("warning").back(), HasSubstr("the stages of the column could not be read"));
+}
+
+// Opens through the built-in simulator and records every call from the open on.
+class TracingSimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string& path) override {
+    sim::Object opened = builtin.Open(path);
+    builtin.LastCase()->SetTrace(true);
+    return opened;
+  }
+  // The command's own calls: those on the case, its flowsheet and the
+  // flowsheet's collections, and the search, choice and naming reads of an
+  // operation. (The readers' calls are pinned by the readers' tests.)
+  std::vector<std::string> CommandCalls() const {
+    std::vector<std::string> lines;
+    for (const sim::Call& call : builtin.LastCase()->Trace()) {
+      const auto depth = std::count(call.object.begin(), call.object.end(), '/');
+      const bool operation_read = depth == 3 && call.object.starts_with("/Flowsheet/Operations/") &&
+                                  (call.arg == "VisibleTypeName" || call.arg == "name" ||
+                                   call.arg == "IsValid" || call.op == "As");
+      const bool own = call.object.empty() ||
+                       (call.object.starts_with("/Flowsheet") && (depth <= 2 || operation_read));
+      if (own) lines.push_back(call.ToString());
+    }
+    return lines;
+  }
+  sim::BuiltinSimulator builtin;
+};
+
+TEST(ConvertCaseTrace, TheCommandsCallsFromOpenToTheLastStream) {
+  const std::filesystem::path folder = testing::TestFolder();
+  TracingSimulator simulator;
+  ScriptedUi ui;
+  MainConv command(simulator, ui);
+  ui.open_answers.push_back(testing::WriteCase(folder, "case.hsc", testing::SmallColumn()));
+  ui.save_answers.push_back((folder / "out.trn").string());
+  command.ConvertCase();
+  // `Operations` and `Streams` are asked afresh from the case at every use.
+  std::vector<std::string> expected;
+  const auto add = [&](std::initializer_list<std::string> calls) {
+    expected.insert(expected.end(), calls);
+  };
+  const auto operations = [&](std::initializer_list<std::string> calls) {
+    add({" Get Flowsheet", "/Flowsheet Get Operations"});
+    add(calls);
+  };
+  const auto stream = [&](const std::string& name) {
+    add({" Get Flowsheet", "/Flowsheet Get Streams", "/Flowsheet/Streams Item \"" + name + "\""});
+  };
+  const std::string t1 = "/Flowsheet/Operations Item \"T-1\"";
+  const std::string op0 = "/Flowsheet/Operations/0", op1 = "/Flowsheet/Operations/1";
+  // 4. the open; 5. the summary.
+  add({" As case", " Get CaseTitle", " Get CaseValid", " Get Flowsheet",
+       "/Flowsheet Get FlowsheetStreamList", "/Flowsheet/Streams Count", " Get Flowsheet",
+       "/Flowsheet Get FlowsheetBlockList", "/Flowsheet/Operations Count"});
+  // 6. the search: T-1 matches and its name is read; the heater does not.
+  operations({"/Flowsheet/Operations Count"});
+  operations({"/Flowsheet/Operations Item 0", op0 + " Get VisibleTypeName"});
+  operations({"/Flowsheet/Operations Item 0", op0 + " Get name"});
+  operations({"/Flowsheet/Operations Item 1", op1 + " Get VisibleTypeName"});
+  // 10. the automatic selection; 12. converged; 13. classify; 15. name; 16.
+  operations({t1, op0 + " Get name"});
+  operations({t1, op0 + " Get IsValid"});
+  operations({t1, op0 + " Get VisibleTypeName"});
+  operations({t1, op0 + " Get name"});
+  operations({t1, op0 + " As columnOperation"});
+  // 19., 20. the material feed and the products by name; not the energy feed.
+  stream("Feed");
+  stream("Top");
+  stream("Bottom");
+  EXPECT_EQ(simulator.CommandCalls(), expected);
 }
 
 }  // namespace

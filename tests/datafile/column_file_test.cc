@@ -24,6 +24,7 @@ using testing::SplitLines;
 std::string Sections(const ColumnRecord& column, const CaseSummary& summary = MakeSummary()) {
   MemoryPrintTarget target;
   WriteColumnSections(target, summary, column, 1, "Distillation");
+  testing::ExpectRoundTrip(target.contents(), "written file");
   return target.contents();
 }
 
@@ -201,6 +202,8 @@ TEST(ColumnFile, LineEndsPerColumnSize) {
 // of the stream's position among all feeds or products.
 TEST(ColumnFile, EnergyStreamsSkippedWithRunningNumbersKept) {
   ColumnRecord column = MakeColumn(1, 1, 0, 3, 2);
+  column.NumMaterialFeeds = 2;  // as the conversion command counts them
+  column.NumMaterialProducts = 1;
   column.Feeds.at(1).Kind = "ENERGY";
   column.Feeds.at(1).Name = "Q-Reb";
   column.Products.at(0).Kind = "Energy";  // not exactly "MATERIAL": skipped too

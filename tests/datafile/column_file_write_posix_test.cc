@@ -16,6 +16,7 @@
 #include "datafile/column_file.h"
 #include "sim/failure.h"
 #include "tests/datafile/sample_column.h"
+#include "tests/datafile/scratch_folder.h"
 
 namespace fenwold {
 namespace {
@@ -25,23 +26,15 @@ namespace fs = std::filesystem;
 // The writer asks the save dialog once, and nothing else of the user.
 const std::vector<ScriptedUi::Event> kSaveDialogOnly = {{"save", "TARNO File (*.trn)|*.trn"}};
 
-// A fresh folder, without a full stop in its path, removed afterwards.
-class ColumnFileWrite : public ::testing::Test {
+class ColumnFileWrite : public testing::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/fenwold-datafile-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Writes `column` to the file the user answers with; returns the status.
   Integer Write(const std::string& answer, const ColumnRecord& column) {
     ScriptedUi ui;  // answers the save dialog with `answer` (empty: cancel)
     ui.save_answers.push_back(answer);
     Integer status = 99;
     try {
-      WriteColumnFile(testing::MakeSummary(), column, 1, "Distillation", ui, status);
+      cut_short_ = WriteColumnFile(testing::MakeSummary(), column, 1, "Distillation", ui, status);
     } catch (...) {
       last_status_ = status;
       throw;
@@ -51,29 +44,18 @@ class ColumnFileWrite : public ::testing::Test {
     return status;
   }
 
+  // The sections as far as they can be written.
   static std::string Expected(const ColumnRecord& column) {
     MemoryPrintTarget target;
-    WriteColumnSections(target, testing::MakeSummary(), column, 1, "Distillation");
+    try {
+      WriteColumnSections(target, testing::MakeSummary(), column, 1, "Distillation");
+    } catch (const Failure&) {
+    }
     return target.contents();
   }
 
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  // The names in the folder, sorted.
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  std::string dir_;
   Integer last_status_ = 99;
+  std::string cut_short_;  // what the last Write returned
 };
 
 TEST_F(ColumnFileWrite, CancelGivesMinusOneAndTouchesNothing) {
@@ -148,14 +130,64 @@ TEST_F(ColumnFileWrite, AnyNameTheFolderCanHoldCanBeWritten) {
   EXPECT_EQ(Listing().size(), 1u);
 }
 
+// A record beyond the file's tables: the file holds every line up to the
+// first that cannot be written, is kept, and the writer says why in words.
+TEST_F(ColumnFileWrite, ARecordBeyondTheTablesIsKeptUpToTheLimit) {
+  ColumnRecord feed = testing::MakeColumn(2, 2, 0, 1, 1);
+  feed.NumFeeds = 12;
+  feed.Feeds.Redim(12);
+  feed.Feeds.at(11).Kind = "MATERIAL";
+  ColumnRecord product = testing::MakeColumn(2, 2, 0, 1, 1);
+  product.NumProducts = 22;
+  product.Products.Redim(22);
+  product.Products.at(21).Kind = "MATERIAL";
+  ColumnRecord pump_arounds = testing::MakeColumn(2, 2, 11, 1, 1);
+  pump_arounds.NumPumpArounds = 12;
+  ColumnRecord components = testing::MakeColumn(2, 101, 0, 1, 1);
+  components.NumComponents = 102;
+  ColumnRecord no_stages = testing::MakeColumn(0, 2, 0, 1, 1);
+  no_stages.NumStages = 3;  // counted, but the table was never sized
+  const struct {
+    const char* name;
+    const ColumnRecord& column;
+    const char* why;
+    const char* last_line;  // how the file ends
+  } cases[] = {
+      {"material feed at position 12", feed,
+       "the feed at position 12 of the column is a material stream, and the file holds the "
+       "stages of the first 11 feeds only.",
+       "[### Feed Information]\r\nCSM_FeedName       =     1  , \r\n"},
+      {"material product at position 22", product,
+       "the product at position 22 of the column is a material stream, and the file holds the "
+       "stages of the first 21 products only.",
+       "[### Product Information]\r\nCSM_ProdName       =   1  , \r\n"},
+      {"12 pump-arounds", pump_arounds,
+       "the column has 12 pump-arounds, and the file holds 11 at most.",
+       "CSM_P/AReturnLVEntropy =  11  ,    22  ,    32 \r\n"},
+      {"102 components", components,
+       "the column has 102 components, and the file holds 101 at most.",
+       "CSM_CompName =  101 ,  Comp101\r\n"},
+      {"stage table never sized", no_stages,
+       "the stages of the column could not be read, so the file stops before them.",
+       "CSM_HeatDuty =  2 ,   0 \r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir_ + "/column.trn";
+    std::ofstream(path) << "earlier";
+    EXPECT_EQ(Write(path, c.column), 0) << c.name;
+    EXPECT_EQ(cut_short_, c.why) << c.name;
+    const std::string written = Read(path);
+    EXPECT_EQ(written, Expected(c.column)) << c.name;
+    EXPECT_TRUE(written.ends_with(c.last_line)) << c.name;
+    EXPECT_EQ(written.find("[### Miscellaneous Information]"), std::string::npos) << c.name;
+    EXPECT_EQ(Listing(), std::vector<std::string>{"column.trn"}) << c.name;
+  }
+}
+
 // Every failure after a name was accepted: a Failure naming the path and the
 // reason, status 0, the earlier file intact, no temporary file left.
 TEST_F(ColumnFileWrite, FailuresLeaveTheEarlierFileIntact) {
   const std::string earlier = "earlier contents\r\n";
-  ColumnRecord bad_feed = testing::MakeColumn(2, 2, 0, 1, 0);
-  bad_feed.NumFeeds = 12;
-  bad_feed.Feeds.Redim(12);
-  bad_feed.Feeds.at(11).Kind = "MATERIAL";
   const ColumnRecord large = testing::MakeColumn(300, 101, 0, 0, 0);  // about 4 MB
 
   const struct {
@@ -165,8 +197,6 @@ TEST_F(ColumnFileWrite, FailuresLeaveTheEarlierFileIntact) {
     std::string message;
     long file_size_limit;  // > 0: the process may not write beyond it
   } cases[] = {
-      {"material feed at position 11", dir_ + "/a.trn", &bad_feed,
-       "cannot write " + dir_ + "/a.trn: subscript out of range: FeedStage(11)", 0},
       {"write fails: file size limit", dir_ + "/b.trn", &large,
        "cannot write " + dir_ + "/b.trn: File too large", 100000},
       {"folder does not exist", dir_ + "/missing/c.trn", &large,

@@ -19,6 +19,7 @@
 
 #include "sim/failure.h"
 #include "tests/datafile/child_process.h"
+#include "tests/datafile/scratch_folder.h"
 
 namespace fenwold {
 namespace {
@@ -26,34 +27,12 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-class FileTarget : public ::testing::Test {
+class FileTarget : public testing::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/fenwold-target-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    ::chmod(dir_.c_str(), 0700);
-    fs::remove_all(dir_);
-  }
-
   std::string Put(const std::string& name, const std::string& contents) const {
     const std::string path = dir_ + "/" + name;
     std::ofstream(path, std::ios::binary) << contents;
     return path;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
   }
   static void WriteAll(const std::string& path, const std::string& contents,
                        const std::string& keep = {}) {
@@ -61,8 +40,6 @@ class FileTarget : public ::testing::Test {
     PrintLine(target, {TextItem(contents, Separator::kJoin)});
     target.Close();
   }
-
-  std::string dir_;
 };
 
 // The case being converted, by any name, and anything but a regular file are

@@ -73,5 +73,29 @@ TEST(FileText, Windows1252FromUtf8) {
   }
 }
 
+// Reading a name back: every byte the writer can write maps to a character
+// that the writer turns into that same byte again; the bytes it never writes
+// (controls, the five unassigned ones) are refused.
+TEST(FileText, EveryWrittenByteReadsBack) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const bool written =
+        b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
+    std::string utf8;
+    ASSERT_EQ(FromFileText("a" + byte + "z", utf8), written) << "byte " << b;
+    if (written) {
+      EXPECT_EQ(ToFileText(utf8), "a" + byte + "z") << "byte " << b;
+    }
+  }
+  std::string utf8;
+  ASSERT_TRUE(
+      FromFileText("Zulauf S\xFC"
+                   "d \x80",
+                   utf8));
+  EXPECT_EQ(utf8,
+            "Zulauf S\xC3\xBC"
+            "d \xE2\x82\xAC");
+}
+
 }  // namespace
 }  // namespace fenwold

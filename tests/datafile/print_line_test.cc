@@ -23,13 +23,24 @@ struct StatementCase {
   int column;
 };
 
-std::string Print(const std::vector<std::vector<PrintItem>>& statements, std::size_t buffer_size) {
-  MemoryPrintTarget target(buffer_size);
+// How the statements reach PrintLine: as they are, or each item as a
+// statement of its own, which must write the same bytes.
+enum class Replay { kWhole, kItemByItem };
+
+void PrintAll(PrintTarget& target, const std::vector<std::vector<PrintItem>>& statements,
+              Replay replay) {
   for (const auto& s : statements) {
-    // PrintLine takes an initializer_list; replay each item as a statement of
-    // its own, which writes the same bytes.
-    for (const PrintItem& item : s) PrintLine(target, {item});
+    if (replay == Replay::kWhole)
+      PrintLine(target, s);
+    else
+      for (const PrintItem& item : s) PrintLine(target, {item});
   }
+}
+
+std::string Print(const std::vector<std::vector<PrintItem>>& statements, std::size_t buffer_size,
+                  Replay replay) {
+  MemoryPrintTarget target(buffer_size);
+  PrintAll(target, statements, replay);
   return target.contents();
 }
 
@@ -99,12 +110,12 @@ TEST(PrintLine, ItemsSeparatorsAndZones) {
        0},
   };
   for (const StatementCase& c : cases) {
-    MemoryPrintTarget target;
-    for (const auto& s : c.statements) {
-      for (const PrintItem& item : s) PrintLine(target, {item});
+    for (Replay replay : {Replay::kWhole, Replay::kItemByItem}) {
+      MemoryPrintTarget target;
+      PrintAll(target, c.statements, replay);
+      EXPECT_EQ(target.contents(), c.expected) << c.name;
+      EXPECT_EQ(target.column(), c.column) << c.name;
     }
-    EXPECT_EQ(target.contents(), c.expected) << c.name;
-    EXPECT_EQ(target.column(), c.column) << c.name;
   }
 }
 
@@ -119,21 +130,29 @@ TEST(PrintLine, OneStatementOfManyItems) {
                                    std::string(13, ' ') + " ,    1E-05 \r\n");
 }
 
-// The bytes do not depend on where the buffer happens to be flushed.
+// The bytes do not depend on where the buffer happens to be flushed, nor on
+// whether a statement comes whole or item by item, with texts of every length
+// in the middle of a line.
 TEST(PrintLine, SmallBuffersGiveTheSameBytes) {
   std::vector<std::vector<PrintItem>> statements;
-  const std::string long_text(300, 'x');
+  const std::string long_text(300, 'x'), middle_text(45, 'y');
   for (int i = 0; i < 200; ++i) {
     statements.push_back({TextItem("key = ", kJoin), IntegerItem(static_cast<Integer>(i), kJoin),
+                          TextItem(i % 3 == 0 ? std::string_view(middle_text) : ",", kZone),
                           RealItem(i / 7.0, kZone), RealItem(-i * 1e13, kEnd)});
-    if (i % 50 == 0) statements.push_back({TextItem(long_text, kEnd)});
+    if (i % 50 == 0) statements.push_back({TextItem(long_text, kJoin), TextItem("z", kEnd)});
   }
-  const std::string reference = Print(statements, 1 << 20);
+  const std::string reference = Print(statements, 1 << 20, Replay::kItemByItem);
   std::size_t lines = 0;
   for (std::size_t at = 0; (at = reference.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
   EXPECT_EQ(lines, 204u);
-  for (std::size_t size : {1, 64, 100, 4096}) {
-    EXPECT_EQ(Print(statements, size), reference) << "buffer " << size;
+  EXPECT_EQ(reference.substr(0, 90), "key =  0 " + middle_text + std::string(2, ' ') + " 0 " +
+                                         std::string(11, ' ') + " 0 \r\n" +
+                                         long_text.substr(0, 15));
+  for (std::size_t size : {1, 64, 100, 4096, 1 << 20}) {
+    for (Replay replay : {Replay::kWhole, Replay::kItemByItem}) {
+      EXPECT_EQ(Print(statements, size, replay), reference) << "buffer " << size;
+    }
   }
 }
 

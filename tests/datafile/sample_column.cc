@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "datafile/column_file.h"
+#include "datafile/column_file_reader.h"
+
 namespace fenwold::testing {
 
 namespace {
@@ -227,6 +230,27 @@ std::vector<std::string> SplitLines(const std::string& file) {
     lines.push_back(file.substr(start, end - start));
   EXPECT_EQ(start, file.size()) << "text after the last line end";
   return lines;
+}
+
+// The 1-based number of the first line of `file` that begins with `prefix`.
+int LineOf(const std::string& file, const std::string& prefix) {
+  int line = 1;
+  for (std::size_t at = 0; at < file.size(); at = file.find('\n', at) + 1, ++line) {
+    if (file.compare(at, prefix.size(), prefix) == 0) return line;
+  }
+  ADD_FAILURE() << "no line begins with " << prefix;
+  return -1;
+}
+
+void ExpectRoundTrip(const std::string& file, const std::string& label) {
+  const ColumnFileReading reading = ReadColumnFile(file);
+  for (const ColumnFileFault& fault : reading.faults)
+    ADD_FAILURE() << label << ":" << fault.line << ": " << fault.message;
+  if (!reading.ok()) return;
+  MemoryPrintTarget again;
+  const ColumnFileData& data = reading.data;
+  WriteColumnSections(again, data.summary, data.column, data.unit_type_code, data.unit_type_name);
+  EXPECT_TRUE(again.contents() == file) << label << ": written again, the file differs";
 }
 
 int LineEnds(int s, int c, int p, int f, int q) {

@@ -27,6 +27,13 @@ CaseSummary MakeSummary();
 // last CR LF must be empty. A lone CR or LF stays inside its line.
 std::vector<std::string> SplitLines(const std::string& file);
 
+// The 1-based number of the first line of `file` that begins with `prefix`.
+int LineOf(const std::string& file, const std::string& prefix);
+
+// Reads `file` back with the column data file reader and writes what it read
+// again: expects no fault and the same bytes.
+void ExpectRoundTrip(const std::string& file, const std::string& label);
+
 // The number of CR LF line ends the file of a column of this size holds.
 int LineEnds(int stages, int components, int pump_arounds, int feeds, int products);
 

@@ -177,9 +177,15 @@ TEST(ReadColumnTopology, FindsTheStageOfTheLastExactMatch) {
 }
 
 // Feeds "F0" to "F<count - 1>".
+// prefix + number, e.g. "F3". (Built by append: "F" + std::to_string(3)
+// trips a false -Wrestrict alarm of GCC 12 at -O3.)
+std::string Numbered(const char* prefix, int number) {
+  return std::string(prefix).append(std::to_string(number));
+}
+
 std::vector<NamedStream> NumberedFeeds(int count) {
   std::vector<NamedStream> feeds;
-  for (int i = 0; i < count; ++i) feeds.push_back({"F" + std::to_string(i)});
+  for (int i = 0; i < count; ++i) feeds.push_back({Numbered("F", i)});
   return feeds;
 }
 
@@ -243,7 +249,7 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
          json& components =
              d["Op"]["ColumnFlowsheet"]["FluidCarrierList"][0]["FluidPackage"]["Components"];
          components = json::array();
-         for (int j = 1; j <= 102; ++j) components.push_back({{"name", "C" + std::to_string(j)}});
+         for (int j = 1; j <= 102; ++j) components.push_back({{"name", Numbered("C", j)}});
        },
        "ComponentNames",
        [&](const ColumnRecord& c) {
@@ -292,7 +298,7 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
        [](json& d) {
          json& feeds = d["Op"]["ColumnFeedList"];
          for (int i = 2; i < 12; ++i)
-           feeds.push_back({{"name", "F" + std::to_string(i)},
+           feeds.push_back({{"name", Numbered("F", i)},
                             {"IsEnergyStream", false},
                             {"DownstreamOpers", json::array({Ref("/Op")})}});
          d["Op"]["ColumnFlowsheet"]["FeedColumnStages"][0]["SeparationStage"]["FeedStreams"]
@@ -313,7 +319,7 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
          json& products = d["Op"]["ColumnProductList"];
          for (int i = 1; i < 22; ++i) {
            products.push_back(products[0]);
-           products.back()["name"] = "P" + std::to_string(i);
+           products.back()["name"] = Numbered("P", i);
          }
          d["Op"]["ColumnFlowsheet"]["LiquidDrawColumnStages"][0]["SeparationStage"]["DrawStreams"]
              .push_back({{"name", "P21"}});
@@ -345,7 +351,7 @@ TEST(ReadColumnTopology, StopsAtTheFirstFailingStep) {
          json& list = d["Op"]["ColumnFlowsheet"]["ColumnPumpAroundList"];
          for (int i = 2; i <= 12; ++i) {
            list.push_back(list[0]);
-           list.back()["PumpAroundName"] = "PA-" + std::to_string(i);
+           list.back()["PumpAroundName"] = Numbered("PA-", i);
          }
        },
        "PumpArounds",

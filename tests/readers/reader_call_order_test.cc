@@ -10,6 +10,7 @@
 #include "readers/read_column_topology.h"
 #include "readers/read_stage_profiles.h"
 #include "readers/read_stream_state.h"
+#include "sim/failure.h"
 #include "tests/readers/case_doc.h"
 
 namespace fenwold::readers_test {
@@ -503,6 +504,28 @@ TEST(ReaderCallOrder, OneTwoPhaseStream) {
       p + "/0/MolarEntropy GetValue kJ/kgmole-C",
   };
   EXPECT_EQ(TraceLines(*opened), expected);
+}
+
+TEST(ReaderCallOrder, ADrawCountBeyondAnIntegerIsReadTwiceBeforeItFails) {
+  // The "greater than 0" test takes the count as it is; the second read is
+  // the 16-bit bound, and only it fails.
+  json stage = Stage(0);
+  stage["StageDrawList"] = {{"$count", 40000}};
+  ColumnRecord column;
+  PrepareStages(column, 1, 1);
+  const auto opened = Open(ProfileCase({stage}));
+  const sim::Object op = ColumnOperation(*opened);
+  opened->SetTrace(true);
+  EXPECT_THROW(ReadStageProfiles(op, column), Failure);
+
+  const std::string s = "/Op/ColumnFlowsheet/ColumnStageList/0/SeparationStage";
+  const std::vector<std::string> expected = {
+      s + " Get StageDrawList",
+      s + "/StageDrawList Count",
+      s + " Get StageDrawList",
+      s + "/StageDrawList Count",
+  };
+  EXPECT_EQ(From(TraceLines(*opened), s + " Get StageDrawList"), expected);
 }
 
 }  // namespace

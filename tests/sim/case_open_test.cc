@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/builtin_simulator.h"
+#include "sim/case_file.h"
 #include "sim/failure.h"
 #include "tests/sim/case_test_util.h"
 
@@ -36,10 +37,22 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
       {"not JSON", R"({"$format": "fenwold-case/1",)", {"not valid JSON", "line 1"}},
       {"empty text", "", {"not valid JSON"}},
       {"trailing text", R"({"$format": "fenwold-case/1"} x)", {"not valid JSON"}},
+      {"bytes after a NUL",
+       std::string(R"({"$format": "fenwold-case/1"})") + '\0' + "{ garbage",
+       {"not valid JSON", "line 1, column 30", "NUL byte at byte 29"}},
       {"number too large",
        R"({"$format": "fenwold-case/1", "x": 1e400})",
        {"not valid JSON", "1e400"}},
       {"invalid UTF-8", "{\"$format\": \"fenwold-case/1\", \"x\": \"\xff\"}", {"not valid JSON"}},
+      {"lone low surrogate",
+       R"({"$format": "fenwold-case/1", "x": "a\udc00"})",
+       {"not valid JSON", "line 1, column 37", "surrogate"}},
+      {"lines counted without the line feeds of escapes",
+       "{\"$format\": \"fenwold-case/1\",\n \"a\": \"x\\ny\\n\",\n \"b\": tru}",
+       {"not valid JSON", "line 3, column 10"}},
+      {"NUL byte in a text",
+       std::string(R"({"$format": "fenwold-case/1", "x": "a)") + '\0' + "b\"}",
+       {"not valid JSON", "NUL"}},
       {"root is an array", R"([{"$format": "fenwold-case/1"}])", {"at the root", "not an array"}},
       {"root is a text", R"("fenwold-case/1")", {"at the root", "not a text"}},
       {"no $format", R"({"name": "x"})", {"at the root", "$format"}},
@@ -175,6 +188,8 @@ TEST(OpenCase, AcceptsTheEdgesOfTheFormat) {
       {"empty $is", R"({"$format": "fenwold-case/1", "$is": []})"},
       {"huge and tiny values",
        R"({"$format": "fenwold-case/1", "A": {"$value": 1e308, "$unit": "K"}, "B": -1e-308})"},
+      {"a value too small for a double is 0",
+       R"({"$format": "fenwold-case/1", "B": 1e-400, "C": -0.0000000001e-320})"},
       {"keys with / and ~",
        R"({"$format": "fenwold-case/1", "a/b~c": {"v": 1}, "x": {"$ref": "/a~1b~0c"}})"},
       {"a cycle of objects (not of $refs)",
@@ -238,15 +253,25 @@ TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
   const struct {
     const char* label;
     std::string path;
+    const char* cause;
   } cases[] = {
-      {"missing file", (dir_ / "missing.hsc").string()},
-      {"a directory", dir_.string()},
+      {"missing file", (dir_ / "missing.hsc").string(), "No such file"},
+      {"a directory", dir_.string(), "a folder"},
+      {"above the size limit", (dir_ / "large.hsc").string(), "larger than 64 MiB"},
   };
+  std::filesystem::resize_file(Write("large.hsc", ""), kMaxCaseDocumentBytes + 1);  // sparse
   for (const auto& k : cases) {
     const std::string reason = FailureOf([&] { sim::OpenCaseFile(k.path); });
     EXPECT_NE(reason.find("\"" + k.path + "\""), std::string::npos) << k.label << ": " << reason;
     EXPECT_NE(reason.find("cannot be read"), std::string::npos) << k.label << ": " << reason;
+    EXPECT_NE(reason.find(k.cause), std::string::npos) << k.label << ": " << reason;
   }
+  // A file of exactly the limit is read, and then judged by its bytes: all
+  // NULs, it is no case document.
+  std::filesystem::resize_file(dir_ / "large.hsc", kMaxCaseDocumentBytes);
+  const std::string at_limit = FailureOf([&] { sim::OpenCaseFile((dir_ / "large.hsc").string()); });
+  EXPECT_EQ(at_limit.find("larger than"), std::string::npos) << at_limit;
+  EXPECT_NE(at_limit.find("is not a case document"), std::string::npos) << at_limit;
   const std::string bad = Write("bad.hsc", "{\n  \"$format\": \"fenwold-case/1\",\n  oops\n}");
   const std::string reason = FailureOf([&] { sim::OpenCaseFile(bad); });
   EXPECT_NE(reason.find(bad), std::string::npos) << reason;

@@ -29,7 +29,8 @@ TEST(JsonPointer, SplitsAndUnescapesTokens) {
 
 TEST(JsonPointer, EscapesTokensSoTheyRoundTrip) {
   for (const char* token : {"plain", "a/b", "m~n", "~1", ""})
-    EXPECT_EQ(SplitPointer("/" + EscapePointerToken(token)), std::vector<std::string>{token});
+    EXPECT_EQ(SplitPointer(std::string("/").append(EscapePointerToken(token))),
+              std::vector<std::string>{token});
 }
 
 TEST(JsonPointer, ReadsArrayPositionsStrictly) {

@@ -1,0 +1,40 @@
+#ifndef FENWOLD_APP_WINDOW_FRAME_H_
+#define FENWOLD_APP_WINDOW_FRAME_H_
+
+// Placing windows by their outer rectangle, frame and title bar included.
+// Under a window manager the frame is known only some time after a window is
+// shown; these helpers act once it is. Where the window system draws no frame
+// (or reports none), the outer rectangle is the window's own and Qt's own
+// placement already holds.
+
+#include <QMargins>
+#include <functional>
+
+class QWidget;
+
+namespace fenwold::app {
+
+// Runs `framed` once, the first time the window system reports a frame
+// around `window` while it is shown; never when it reports none.
+void WhenFramed(QWidget& window, std::function<void()> framed);
+
+// The frame around `window` as the window system reports it (none yet: 0).
+QMargins FrameMargins(const QWidget& window);
+
+// Moves `window` so that its outer rectangle is centred on that of `owner`,
+// kept within the available area of the owner's screen.
+void CentreOn(QWidget& window, const QWidget& owner);
+
+// Every window that `owner` owns (its dialogs and message boxes) is centred on
+// it once the window system has framed it.
+void CentreOwnedWindows(QWidget& owner);
+
+// A modal dialog that the window manager minimizes (a dialog without a
+// minimize button, minimized by a key or menu of the window manager) would
+// hide itself and the window it blocks, leaving nothing to act on: `dialog`
+// is shown normally again at once.
+void KeepRestored(QWidget& dialog);
+
+}  // namespace fenwold::app
+
+#endif  // FENWOLD_APP_WINDOW_FRAME_H_

@@ -1,0 +1,70 @@
+#include "cli/check_tool.h"
+
+#include <CLI/CLI.hpp>
+#include <vector>
+
+#include "datafile/column_check.h"
+#include "datafile/column_file_reader.h"
+
+namespace fenwold::cli {
+
+namespace {
+
+constexpr const char* kFooter =
+    R"(Each file is read as strictly as TARNO's column data files are written:
+section order and headings, every key and count, CR LF line ends, numbers in
+the print form. Its faults are listed one a line as FILE:LINE: message;
+a file without faults gets "ok" and a summary, then its warnings: a stage at 0
+among non-zero neighbours, compositions that do not sum to 1 within 1e-6, a
+negative flow, a pressure profile that is not monotonic, a value that is not a
+finite number.
+
+Exit status (the worst over all files):
+  0  every file is ok, without warnings
+  1  some file has faults or cannot be read
+  2  usage error
+  4  no faults, but warnings)";
+
+}  // namespace
+
+int CheckFile(const std::string& path, std::ostream& out) {
+  const ColumnFileReading reading = ReadColumnFileAt(path);
+  if (!reading.ok()) {
+    for (const ColumnFileFault& fault : reading.faults) {
+      out << path;
+      if (fault.line > 0) out << ':' << fault.line;
+      out << ": " << fault.message << '\n';
+    }
+    return kCheckFaults;
+  }
+  out << path << ": ok: " << ColumnSummary(reading.data) << '\n';
+  const std::vector<ColumnWarning> warnings = CheckColumn(reading.data);
+  for (const ColumnWarning& warning : warnings)
+    out << path << ':' << warning.line << ": warning: " << warning.message << '\n';
+  return warnings.empty() ? kCheckOk : kCheckWarnings;
+}
+
+int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Checks TARNO column data files (.trn) as Fenwold writes them.", "fenwold-check"};
+  std::vector<std::string> files;
+  app.add_option("FILE", files, "a column data file (.trn)")->required();
+  app.footer(kFooter);
+  app.allow_windows_style_options(false);  // a file name may start with "/"
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e, out, err) == 0 ? kCheckOk : kCheckUsage;
+  }
+  // Faults outweigh warnings, warnings outweigh ok.
+  const auto weight = [](int status) {
+    return status == kCheckFaults ? 2 : status == kCheckWarnings ? 1 : 0;
+  };
+  int status = kCheckOk;
+  for (const std::string& file : files) {
+    const int result = CheckFile(file, out);
+    if (weight(result) > weight(status)) status = result;
+  }
+  return status;
+}
+
+}  // namespace fenwold::cli

@@ -1,0 +1,32 @@
+#ifndef FENWOLD_CLI_CHECK_TOOL_H_
+#define FENWOLD_CLI_CHECK_TOOL_H_
+
+// The checker fenwold-check: reads column data files strictly
+// (datafile/column_file_reader.h) and reports, for each, its faults or "ok"
+// with a one-line summary and the warnings of datafile/column_check.h.
+
+#include <ostream>
+#include <string>
+
+namespace fenwold::cli {
+
+// Exit statuses, the worst over all files.
+inline constexpr int kCheckOk = 0;        // every file read without a fault or warning
+inline constexpr int kCheckFaults = 1;    // some file has faults, or cannot be read
+inline constexpr int kCheckUsage = 2;     // bad arguments
+inline constexpr int kCheckWarnings = 4;  // no faults, but warnings
+
+// Checks the file at `path` and writes its report to `out`: each fault on a
+// line of its own, "PATH:LINE: message" ("PATH: message" when the file cannot
+// be read at all), or "PATH: ok: <summary>" followed by each warning as
+// "PATH:LINE: warning: message". Returns kCheckOk, kCheckWarnings or
+// kCheckFaults.
+int CheckFile(const std::string& path, std::ostream& out);
+
+// Runs the tool on `argv` (argv[0] is the program name). Reports go to `out`,
+// usage errors to `err`. Returns the exit status.
+int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace fenwold::cli
+
+#endif  // FENWOLD_CLI_CHECK_TOOL_H_

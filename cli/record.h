@@ -1,0 +1,34 @@
+#ifndef FENWOLD_CLI_RECORD_H_
+#define FENWOLD_CLI_RECORD_H_
+
+// --record of the batch tool: the conversion's simulator answers written as
+// a case document (sim/recorded_document.h) that converts the same anywhere.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "sim/recording.h"
+
+namespace fenwold::cli {
+
+// The exit status when the conversion ran but its recording could not be
+// written.
+inline constexpr int kExitNotRecorded = 4;
+
+// Why the recording may not be written to `record` (it is the case file or
+// the column data file, or a link to either), or nothing.
+std::optional<std::string> RecordPathProblem(const std::string& record,
+                                             const std::string& case_path,
+                                             const std::string& output);
+
+// Writes the recording of the case `recorder` opened to `record`, atomically.
+// Returns `status`, or kExitNotRecorded when the recording could not be
+// written; says on `err` when nothing was recorded, when writing failed, and
+// where the document may answer otherwise than the simulator did.
+int WriteRecording(const sim::RecordingSimulator& recorder, const std::string& record, int status,
+                   std::ostream& err);
+
+}  // namespace fenwold::cli
+
+#endif  // FENWOLD_CLI_RECORD_H_

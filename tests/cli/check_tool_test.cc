@@ -1,0 +1,107 @@
+#include "cli/check_tool.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "datafile/column_file.h"
+#include "tests/convert/case_files.h"
+#include "tests/datafile/sample_column.h"
+
+namespace fenwold::cli {
+namespace {
+
+using fenwold::testing::LineOf;
+
+std::string Read(const std::string& path) { return fenwold::testing::ReadFile(path); }
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun Check(std::vector<std::string> args) {
+  args.insert(args.begin(), "fenwold-check");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = RunCheckTool(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+class CheckToolTest : public ::testing::Test {
+ protected:
+  // Writes the file of `column` as `name`, with `from` replaced by `to`.
+  std::string Write(const std::string& name, const ColumnRecord& column,
+                    const std::string& from = "", const std::string& to = "") {
+    MemoryPrintTarget target;
+    WriteColumnSections(target, fenwold::testing::MakeSummary(), column, 1, "Distillation");
+    std::string bytes = target.contents();
+    if (!from.empty()) bytes.replace(bytes.find(from), from.size(), to);
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::filesystem::path folder = fenwold::testing::TestFolder();
+};
+
+TEST_F(CheckToolTest, ReportsAndExitStatus) {
+  // MakeColumn's compositions do not sum to 1: a quarter of .125 and of .5.
+  ColumnRecord clean = fenwold::testing::MakeColumn(3, 8, 0, 0, 0);
+  for (int k = 0; k < 3; ++k)
+    for (int c = 0; c < 8; ++c) clean.Stages.at(k).VapourComposition.at(c) = .125;
+  const std::string ok = Write("ok.trn", clean);
+  ColumnRecord negative = clean;
+  negative.Stages.at(1).VapourFlow = -1;
+  const std::string warned = Write("warned.trn", negative);
+  const std::string broken =
+      Write("broken.trn", clean, "CSM_NumStages =  3 ", "CSM_NumStages =  4 ");
+  const std::string missing = (folder / "missing.trn").string();
+
+  const std::string ok_line = ok +
+                              ": ok: column T-100, 3 stages, 8 components, 0 feeds, "
+                              "0 products, 0 pump-arounds\n";
+  const std::string warned_lines =
+      warned +
+      ": ok: column T-100, 3 stages, 8 components, 0 feeds, 0 products, "
+      "0 pump-arounds\n" +
+      warned + ":" + std::to_string(LineOf(Read(ok), "CSM_StgByStgLFlowVFlow =  2 ")) +
+      ": warning: stage 2: negative vapour flow -1\n";
+  const std::string broken_line =
+      broken + ":" + std::to_string(LineOf(Read(ok), "CSM_HeatDuty =  3 ") + 1) +
+      ": expected \"CSM_HeatDuty = \" for stage 4 of 4 (CSM_NumStages), found an "
+      "empty line\n";
+  const struct {
+    std::vector<std::string> files;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{ok}, kCheckOk, ok_line},
+      {{warned}, kCheckWarnings, warned_lines},
+      {{broken}, kCheckFaults, broken_line},
+      {{ok, warned}, kCheckWarnings, ok_line + warned_lines},
+      {{broken, warned, ok}, kCheckFaults, broken_line + warned_lines + ok_line},
+      {{missing}, kCheckFaults, missing + ": cannot read the file: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Check(c.files);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(CheckToolTest, UsageErrors) {
+  EXPECT_EQ(Check({}).status, kCheckUsage);
+  EXPECT_EQ(Check({"--no-such-option", "a.trn"}).status, kCheckUsage);
+  const ToolRun help = Check({"--help"});
+  EXPECT_EQ(help.status, kCheckOk);
+  EXPECT_THAT(help.out, ::testing::HasSubstr("4  no faults, but warnings"));
+}
+
+}  // namespace
+}  // namespace fenwold::cli

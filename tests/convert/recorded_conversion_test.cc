@@ -1,0 +1,251 @@
+// A conversion recorded through the recording simulator, and the recording
+// converted again: the backend sees the same calls with or without the
+// recording, and the recorded document converts to the same column data file,
+// with the same messages, the same outcome and the same sequence of simulator
+// calls as the original case. The recording holds only what was asked, is no
+// larger than the original, and recording it again gives it back unchanged.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/mainconv.h"
+#include "convert/scripted_ui.h"
+#include "examples/casegen.h"
+#include "sim/builtin_simulator.h"
+#include "sim/recorded_document.h"
+#include "sim/recording.h"
+#include "tests/convert/case_files.h"
+
+namespace fenwold {
+namespace {
+
+using Json = nlohmann::json;
+
+// The built-in simulator, tracing every call of the case it opens from the
+// first one on.
+class TracingSimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string& path) override {
+    sim::Object root = builtin_.Open(path);
+    builtin_.LastCase()->SetTrace(true);
+    return root;
+  }
+  std::vector<sim::Call> Trace() const {
+    return builtin_.LastCase() ? builtin_.LastCase()->Trace() : std::vector<sim::Call>{};
+  }
+
+ private:
+  sim::BuiltinSimulator builtin_;
+};
+
+struct Conversion {
+  MainConv::Outcome outcome;
+  std::vector<ScriptedUi::Event> events;
+  std::string file;  // the column data file written, or empty
+  std::vector<sim::Call> trace;
+  sim::RecordedDocument recording;  // when recorded
+};
+
+// Converts `case_path` to `out` (answering the selection dialog with
+// `column`), through the recording simulator when `record`.
+Conversion Convert(const std::string& case_path, const std::optional<std::string>& column,
+                   const std::filesystem::path& out, bool record) {
+  std::filesystem::remove(out);
+  TracingSimulator backend;
+  sim::RecordingSimulator recorder(backend);
+  ScriptedUi ui;
+  ui.open_answers.push_back(case_path);
+  ui.save_answers.push_back(out.string());
+  ui.pick_answers.push_back(column);
+  MainConv command(record ? static_cast<sim::Simulator&>(recorder) : backend, ui);
+  command.ConvertCase();
+  Conversion c{command.LastOutcome(), ui.events, {}, backend.Trace(), {}};
+  if (std::filesystem::exists(out)) c.file = testing::ReadFile(out);
+  if (record && recorder.LastRecording())
+    c.recording = sim::WriteRecordedDocument(*recorder.LastRecording());
+  return c;
+}
+
+// Whether two traces are the same calls on the same objects: the same
+// operations and arguments in order, with the objects of one matched one to
+// one with the objects of the other (the documents name them differently).
+::testing::AssertionResult SameCalls(const std::vector<sim::Call>& a,
+                                     const std::vector<sim::Call>& b) {
+  if (a.size() != b.size())
+    return ::testing::AssertionFailure() << a.size() << " calls against " << b.size();
+  std::map<std::string, std::string> ab, ba;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto to_b = ab.emplace(a[i].object, b[i].object).first;
+    const auto to_a = ba.emplace(b[i].object, a[i].object).first;
+    if (a[i].op != b[i].op || a[i].arg != b[i].arg || to_b->second != b[i].object ||
+        to_a->second != a[i].object)
+      return ::testing::AssertionFailure()
+             << "call " << i << ": " << a[i].ToString() << " against " << b[i].ToString();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The values of a case document, a directive object ($ref, $fail, $count, a
+// variable) counting as one.
+std::size_t CountNodes(const Json& value) {
+  std::size_t n = 1;
+  if (value.is_object() && !value.empty() && value.begin().key().starts_with("$") &&
+      !value.contains("$format") && !value.contains("$is"))
+    return n;
+  if (value.is_structured())
+    for (const Json& child : value) n += CountNodes(child);
+  return n;
+}
+
+// Checks that every member of every object in `doc` was asked for by name
+// in `trace` (a collection member's name also by a search by name or by
+// Names on its collection), and that every collection was asked for a member.
+void ExpectOnlyAsked(const Json& doc, const std::vector<sim::Call>& trace, const std::string& tag) {
+  std::map<std::string, std::vector<std::string>> asked;  // pointer -> "op arg"
+  for (const sim::Call& call : trace) asked[call.object].push_back(call.op + " " + call.arg);
+  const auto was_asked = [&](const std::string& pointer, const std::string& prefix) {
+    for (const std::string& a : asked[pointer])
+      if (a.starts_with(prefix)) return true;
+    return false;
+  };
+  const auto got = [&](const std::string& pointer, const std::string& member) {
+    const std::vector<std::string>& calls = asked[pointer];
+    return std::find(calls.begin(), calls.end(), "Get " + member) != calls.end();
+  };
+  const auto walk = [&](const auto& self, const Json& value, const std::string& pointer,
+                        bool named_by_search) -> void {
+    if (value.is_object()) {
+      if (value.contains("$ref") || value.contains("$fail") || value.contains("$count") ||
+          value.contains("$value"))
+        return;
+      for (const auto& [key, member] : value.items()) {
+        if (key.starts_with("$")) continue;
+        const bool by_search = key == "name" && named_by_search;
+        EXPECT_TRUE(by_search || got(pointer, key))
+            << tag << ": " << pointer << "/" << key << " was never asked for";
+        self(self, member, pointer + "/" + key, false);
+      }
+    } else if (value.is_array() && !value.empty() && value.front().is_object()) {
+      const bool searched = was_asked(pointer, "Item \"") || was_asked(pointer, "Names");
+      EXPECT_TRUE(searched || was_asked(pointer, "Item "))
+          << tag << ": no member of " << pointer << " was asked for";
+      for (std::size_t i = 0; i < value.size(); ++i)
+        self(self, value[i], pointer + "/" + std::to_string(i), searched);
+    }
+  };
+  walk(walk, doc, "", false);
+}
+
+struct CaseUnderTest {
+  std::string label;
+  Json doc;
+  std::optional<std::string> column = "";  // the selection dialog's answer
+};
+
+// Records the conversion of each case, converts the recording, and compares.
+void ExpectRecordingConvertsTheSame(const std::vector<CaseUnderTest>& cases) {
+  const std::filesystem::path folder = testing::TestFolder();
+  for (const CaseUnderTest& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string original = testing::WriteCase(folder, "original.hsc", c.doc);
+    const Conversion plain = Convert(original, c.column, folder / "plain.trn", false);
+    const Conversion recorded = Convert(original, c.column, folder / "recorded.trn", true);
+    // The recording changes nothing the backend sees, nor the conversion.
+    EXPECT_TRUE(plain.trace == recorded.trace);
+    EXPECT_EQ(plain.events, recorded.events);
+    EXPECT_TRUE(plain.file == recorded.file);
+    EXPECT_EQ(recorded.recording.inexact, std::vector<std::string>{});
+
+    const std::filesystem::path copy = folder / "recording.json";
+    std::ofstream(copy, std::ios::binary) << recorded.recording.text;
+    const Conversion replay = Convert(copy.string(), c.column, folder / "replay.trn", true);
+    EXPECT_EQ(replay.outcome, plain.outcome);
+    EXPECT_EQ(replay.events, plain.events);
+    EXPECT_TRUE(replay.file == plain.file) << "the column data files differ";
+    EXPECT_TRUE(SameCalls(plain.trace, replay.trace));
+    // Recording the recording gives it back, byte for byte.
+    EXPECT_TRUE(replay.recording.text == recorded.recording.text);
+
+    const Json recording = Json::parse(recorded.recording.text);
+    EXPECT_LE(CountNodes(recording), CountNodes(c.doc));
+    ExpectOnlyAsked(recording, replay.trace, c.label);
+  }
+}
+
+Json Read(const std::string& path) {
+  std::ifstream in(path);
+  return Json::parse(in);
+}
+
+TEST(RecordedConversion, BundledExamplesConvertTheSame) {
+  const std::string examples = FENWOLD_EXAMPLES;
+  ExpectRecordingConvertsTheSame({
+      {"debutanizer", Read(examples + "/debutanizer.hsc")},
+      {"gas-plant T-100", Read(examples + "/gas-plant.hsc"), "T-100"},
+      {"gas-plant T-101", Read(examples + "/gas-plant.hsc"), "T-101"},
+      {"gas-plant, no column chosen", Read(examples + "/gas-plant.hsc"), std::nullopt},
+  });
+}
+
+TEST(RecordedConversion, GeneratedSizesConvertTheSame) {
+  std::vector<CaseUnderTest> cases;
+  for (const auto& [stages, components, feeds, products, pump_arounds] :
+       std::vector<std::array<int, 5>>{
+           {3, 1, 2, 3, 0}, {12, 30, 3, 5, 2}, {40, 14, 4, 8, 3}, {1000, 101, 11, 21, 11}}) {
+    cases.push_back(
+        {std::to_string(stages) + " stages, " + std::to_string(components) + " components",
+         casegen::MakeCase(casegen::SizedCase(stages, components, feeds, products, pump_arounds))});
+  }
+  ExpectRecordingConvertsTheSame(cases);
+}
+
+TEST(RecordedConversion, CasesWithFailuresConvertTheSame) {
+  const std::string stage0 = "/Flowsheet/Operations/0/ColumnFlowsheet/ColumnStageList/0";
+  const auto with = [](const std::string& pointer, const Json& value) {
+    Json doc = testing::SmallColumn();
+    doc[Json::json_pointer(pointer)] = value;
+    return doc;
+  };
+  const auto without = [](const std::string& parent, const std::string& member) {
+    Json doc = testing::SmallColumn();
+    doc[Json::json_pointer(parent)].erase(member);
+    return doc;
+  };
+  // The product "Bottom" is not among the flowsheet's streams: the column
+  // lists a stream of its own, and the flowsheet's is called otherwise.
+  Json lost_product = testing::SmallColumn();
+  lost_product["/Flowsheet/Operations/0/ColumnProductList/1"_json_pointer] =
+      lost_product["/Flowsheet/Streams/3"_json_pointer];
+  lost_product["/Flowsheet/Streams/3/name"_json_pointer] = "Bottoms";
+  Json two_columns = testing::SmallColumn();
+  Json t2 = two_columns["/Flowsheet/Operations/0"_json_pointer];
+  t2["name"] = "T-2";
+  t2["IsValid"] = false;
+  two_columns["/Flowsheet/Operations"_json_pointer].push_back(t2);
+
+  ExpectRecordingConvertsTheSame({
+      {"the small column", testing::SmallColumn()},
+      {"a failing stage value", with(stage0 + "/SeparationStage/Temperature", {{"$fail", "no T"}})},
+      {"a failing stream name", with("/Flowsheet/Streams/2/name", {{"$fail", "name lost"}})},
+      {"a failing feed name", with("/Flowsheet/Streams/0/name", {{"$fail", "feed name lost"}})},
+      {"a $count block list", with("/Flowsheet/FlowsheetBlockList", {{"$count", 7}})},
+      {"a missing member", without("/Flowsheet/Streams/0", "StreamPressure")},
+      {"a missing stage", without(stage0, "SeparationStage")},
+      {"a failing component",
+       with("/Flowsheet/Operations/0/ColumnFlowsheet/FluidCarrierList/0/FluidPackage/Components/1",
+            {{"$fail", "component lost"}})},
+      {"a product not among the streams", lost_product},
+      {"a case that is not valid", with("/CaseValid", 0)},
+      {"a column that is not converged", with("/Flowsheet/Operations/0/IsValid", false)},
+      {"two columns, the second chosen", two_columns, "T-2"},
+      {"two columns, the first chosen", two_columns, "T-1"},
+  });
+}
+
+}  // namespace
+}  // namespace fenwold

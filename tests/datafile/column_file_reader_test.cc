@@ -1,0 +1,254 @@
+#include "datafile/column_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "convert/mainconv.h"
+#include "convert/scripted_ui.h"
+#include "datafile/column_file.h"
+#include "examples/casegen.h"
+#include "sim/builtin_simulator.h"
+#include "tests/convert/case_files.h"
+#include "tests/datafile/sample_column.h"
+
+namespace fenwold {
+namespace {
+
+using testing::ExpectRoundTrip;
+using testing::LineOf;
+using testing::MakeColumn;
+using testing::MakeDepropaniser;
+using testing::MakeSummary;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+std::string Written(const ColumnRecord& column, Integer unit_type = 1) {
+  MemoryPrintTarget target;
+  WriteColumnSections(target, MakeSummary(), column, unit_type, "Distillation");
+  return target.contents();
+}
+
+std::string Replaced(std::string file, const std::string& from, const std::string& to) {
+  const std::size_t at = file.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? file : file.replace(at, from.size(), to);
+}
+
+// `file` without the line that begins with `prefix`.
+std::string WithoutLine(const std::string& file, const std::string& prefix) {
+  const std::size_t at = file.find(prefix);
+  return file.substr(0, at) + file.substr(file.find("\r\n", at) + 2);
+}
+
+// Columns of every shape the writer meets, up to the largest: each reads back
+// without a fault and writes again to the same bytes.
+TEST(ColumnFileReader, RoundTripOverWrittenColumns) {
+  const struct {
+    const char* label;
+    std::function<ColumnRecord()> make;
+    Integer unit_type;
+  } cases[] = {
+      {"empty column", [] { return MakeColumn(0, 0, 0, 0, 0); }, 1},
+      {"one stage, no components", [] { return MakeColumn(1, 0, 0, 1, 1); }, 2},
+      {"depropaniser: energy streams, exponents, a name outside ASCII", MakeDepropaniser, 1},
+      {"40 x 14", [] { return MakeColumn(40, 14, 4, 8, 3); }, 2},
+      {"largest: 1000 stages, 101 components, every table full",
+       [] { return MakeColumn(1000, 101, 11, 11, 21); }, 1},
+      {"negative and non-finite values",
+       [] {
+         ColumnRecord c = MakeColumn(3, 2, 1, 1, 1);
+         c.Stages.at(1).Temperature = -1e-300;
+         c.Stages.at(1).Pressure = kInfinity;
+         c.Stages.at(2).HeatDuty = -kInfinity;
+         c.Stages.at(0).HeatDuty = -std::numeric_limits<double>::max();
+         c.Stages.at(2).LiquidFlow = std::numeric_limits<double>::quiet_NaN();
+         c.PumpArounds.at(0).DrawStage = -3;
+         c.FeedStage.at(0) = -32768;
+         c.Feeds.at(0).Temperature = 123456789012345;  // 15 digits, ends at column 56
+         c.Feeds.at(0).Name = "";
+         return c;
+       },
+       1},
+  };
+  for (const auto& c : cases) ExpectRoundTrip(Written(c.make(), c.unit_type), c.label);
+}
+
+// Files written by whole conversions of generated cases, the largest among
+// them, and the committed expected files of the bundled examples.
+TEST(ColumnFileReader, RoundTripOverConvertedFiles) {
+  const std::filesystem::path folder = testing::TestFolder();
+  const struct {
+    const char* label;
+    casegen::CaseDesign design;
+  } cases[] = {
+      {"debutanizer", casegen::Example("debutanizer")},
+      {"sized 40x14", casegen::SizedCase(40, 14, 4, 8, 3)},
+      {"largest", casegen::SizedCase(1000, 101, 11, 21, 11)},
+  };
+  for (const auto& c : cases) {
+    const std::string hsc = testing::WriteCase(folder, "case.hsc", casegen::MakeCase(c.design));
+    sim::BuiltinSimulator simulator;
+    ScriptedUi ui;
+    ui.open_answers.push_back(hsc);
+    ui.save_answers.push_back((folder / "out.trn").string());
+    MainConv command(simulator, ui);
+    command.ConvertCase();
+    ASSERT_EQ(command.LastOutcome(), MainConv::Outcome::kSaved) << c.label;
+    ASSERT_EQ(command.LastSavedPath(), (folder / "out.trn").string());
+    ExpectRoundTrip(testing::ReadFile(command.LastSavedPath()), c.label);
+  }
+  for (const char* name : {"depropaniser.trn", "examples/debutanizer.trn",
+                           "examples/gas-plant-T-100.trn", "examples/gas-plant-T-101.trn"})
+    ExpectRoundTrip(testing::ReadFile(std::string(FENWOLD_TEST_DATA) + "/" + name), name);
+}
+
+// What the file keeps comes back in the record: the material streams only,
+// renumbered from 0, with their stages; names back in UTF-8.
+TEST(ColumnFileReader, ReadsTheRecord) {
+  const ColumnFileReading reading = ReadColumnFile(Written(MakeDepropaniser()));
+  ASSERT_TRUE(reading.ok());
+  const ColumnRecord& c = reading.data.column;
+  EXPECT_EQ(c.NumFeeds, 2);
+  EXPECT_EQ(c.NumMaterialFeeds, 2);
+  EXPECT_EQ(c.Feeds.at(0).Name,
+            "Zulauf S\xC3\xBC"
+            "d");
+  EXPECT_EQ(c.Feeds.at(1).Name, "Recycle");
+  EXPECT_EQ(c.Feeds.at(1).Kind, "MATERIAL");
+  EXPECT_EQ(c.FeedStage.at(1), 6);
+  EXPECT_EQ(c.Feeds.at(1).VapourComposition.at(0), 1e-15);
+  EXPECT_EQ(c.Products.at(1).Name, "Bottoms");
+  EXPECT_EQ(c.ProductStage.at(1), 8);
+  EXPECT_EQ(c.PumpArounds.at(0).DrawStage, 2);
+  EXPECT_EQ(c.PumpArounds.at(0).ReturnStream.LiquidEnthalpy, -123456.789012345);
+  EXPECT_EQ(c.Stages.at(7).Temperature, 98.7456321458796);
+  EXPECT_EQ(c.ComponentNames.at(4), "n-Pentane");
+  EXPECT_EQ(reading.data.summary.NumStreams, 34);
+  EXPECT_EQ(reading.data.unit_type_name, "Distillation");
+
+  // The lines of the repeated blocks.
+  const std::string file = Written(MakeDepropaniser());
+  const ColumnFileLines& lines = reading.data.lines;
+  EXPECT_EQ(lines.component_names, LineOf(file, "CSM_CompName =  1 "));
+  EXPECT_EQ(lines.stage_blocks[1], LineOf(file, "CSM_StgByStgLFlowVFlow =  1 "));
+  EXPECT_EQ(lines.stage_compositions, LineOf(file, "CSM_StageComposition =  1 "));
+  EXPECT_EQ(lines.pump_arounds, LineOf(file, "CSM_P/AName"));
+  EXPECT_EQ(lines.feed_compositions, LineOf(file, "[###          Stage     Compn"));
+  EXPECT_EQ(lines.products, LineOf(file, "CSM_ProdName"));
+}
+
+// Broken files, each with its exact faults.
+TEST(ColumnFileReader, BrokenFiles) {
+  const std::string good = Written(MakeDepropaniser());
+  const auto line = [&](const std::string& prefix) { return LineOf(good, prefix); };
+  const int last = line("CSM_PPDataPres") + 2;
+  const struct {
+    const char* label;
+    std::string file;
+    std::vector<ColumnFileFault> faults;
+  } cases[] = {
+      {"a missing section",
+       Replaced(good,
+                good.substr(good.find("[### Unit Names]"),
+                            good.find("[### Unit Conversions") - good.find("[### Unit Names]")),
+                ""),
+       {{line("[### Unit Names]"),
+         "expected \"[### Unit Names]\", found \"[### Unit Conversions To SI]\""}}},
+      {"a count above the lines that follow",
+       Replaced(good, "CSM_NumStages =  8 ", "CSM_NumStages =  9 "),
+       {{line("CSM_HeatDuty =  8 ") + 1,
+         "expected \"CSM_HeatDuty = \" for stage 9 of 9 (CSM_NumStages), found an empty line"}}},
+      {"a count below the lines that follow",
+       Replaced(good, "CSM_NumComponents =  5 ", "CSM_NumComponents =  4 "),
+       {{line("CSM_CompName =  5 "),
+         "expected an empty line after the 4 components of CSM_NumComponents, found "
+         "\"CSM_CompName =  5 ,  n-Pentane\""}}},
+      {"a heading with a byte outside ASCII",
+       Replaced(good, "[### Unit Names]", "[### Unit N\xE4mes]"),
+       {{line("[### Unit Names]"),
+         "expected \"[### Unit Names]\", found \"[### Unit N\\xE4mes]\""}}},
+      {"a stage composition line missing",
+       WithoutLine(good, "CSM_StageComposition =  8  ,    5 "),
+       {{line("CSM_StageComposition =  8  ,    5 "),
+         "expected \"CSM_StageComposition = \" for stage 8, component 5 of 5 "
+         "(CSM_NumComponents), found an empty line"}}},
+      {"a count outside its table",
+       Replaced(good, "CSM_NumPumpArounds =  1 ", "CSM_NumPumpArounds =  12 "),
+       {{line("CSM_NumPumpArounds"), "column 22: expected a count from 0 to 11, found \"12\""}}},
+      {"a line ending in LF only",
+       Replaced(good, "CSM_ColName = T-100\r\n", "CSM_ColName = T-100\n"),
+       {{line("CSM_ColName"), "expected CR LF at the end of the line, found LF only"}}},
+      {"a number that does not parse",
+       Replaced(good, "CSM_HeatDuty =  1 ,  -1523.45678912345 ", "CSM_HeatDuty =  1 ,  -1523,5 "),
+       {{line("CSM_HeatDuty =  1 "),
+         "column 22: expected a number in the print form, found \"-1523,5\""}}},
+      {"a number outside the print form",
+       Replaced(good, "CSM_HeatDuty =  8 ,   1876.54321098765 ", "CSM_HeatDuty =  8 ,   1876.50 "),
+       {{line("CSM_HeatDuty =  8 "),
+         "column 22: expected a number in the print form, found \"1876.50\""}}},
+      {"a stage number out of turn",
+       Replaced(good, "CSM_StgByStgLFlowVFlow =  3 ", "CSM_StgByStgLFlowVFlow =  4 "),
+       {{line("CSM_StgByStgLFlowVFlow =  3 "), "column 26: expected stage number 3, found \"4\""}}},
+      {"a pump-around stage that changes",
+       Replaced(good, "CSM_P/ADrawLflowVflow =  2 ", "CSM_P/ADrawLflowVflow =  3 "),
+       {{line("CSM_P/ADrawLflowVflow"),
+         "column 25: expected draw stage 2, as on the lines above, found \"3\""}}},
+      {"a name with a control character",
+       Replaced(good, "CSM_CompName =  2 ,  Propane", "CSM_CompName =  2 ,  Pro\tpane"),
+       {{line("CSM_CompName =  2 "),
+         "column 25: expected a printable Windows-1252 character in the name, found byte 0x09"}}},
+      {"a file cut inside a line",
+       good.substr(0, good.find("CSM_P/AName") + 8),
+       {{line("CSM_P/AName"), "expected CR LF at the end of the line: the file is cut short"}}},
+      {"a file cut at a line end",
+       good.substr(0, good.find("[### Product Information]\r\n") + 27),
+       {{line("[### Product Information]") + 1,
+         "the file ends here; expected \"CSM_ProdName       =  \" for product 1 of 2 "
+         "(CSM_NumProducts)"}}},
+      {"a file without its last empty line",
+       good.substr(0, good.size() - 2),
+       {{last, "the file ends here; expected an empty line"}}},
+      {"text after the end",
+       good + "more\r\n",
+       {{last + 1,
+         "expected the end of the file after the last section's empty lines, found \"more\""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ReadColumnFile(c.file).faults, c.faults);
+  }
+}
+
+// Faults inside lines are all listed, up to a limit.
+TEST(ColumnFileReader, ListsFaultsUpToTheLimit) {
+  std::string two = Written(MakeDepropaniser());
+  two = Replaced(two, "CSM_ColName = T-100\r\n", "CSM_ColName = T-100\n");
+  two = Replaced(two, "CSM_HeatDuty =  8 ,   1876.54321098765 ", "CSM_HeatDuty =  8 ,   x ");
+  EXPECT_EQ(ReadColumnFile(two).faults.size(), 2u);
+
+  std::string lf_only = Written(MakeColumn(3, 2, 1, 1, 1));
+  for (std::size_t at; (at = lf_only.find("\r\n")) != std::string::npos;) lf_only.erase(at, 1);
+  std::vector<ColumnFileFault> expected;
+  for (int line = 1; line <= kMaxFaults; ++line)
+    expected.push_back({line, "expected CR LF at the end of the line, found LF only"});
+  expected.push_back({kMaxFaults, "too many faults: the rest of the file is not read"});
+  EXPECT_EQ(ReadColumnFile(lf_only).faults, expected);
+}
+
+TEST(ColumnFileReader, FileThatCannotBeRead) {
+  const std::filesystem::path folder = testing::TestFolder();
+  for (const std::filesystem::path& path : {folder / "missing.trn", folder}) {
+    const ColumnFileReading reading = ReadColumnFileAt(path.string());
+    ASSERT_EQ(reading.faults.size(), 1u) << path;
+    EXPECT_EQ(reading.faults[0].line, 0);
+    EXPECT_TRUE(reading.faults[0].message.starts_with("cannot read the file: ")) << path;
+  }
+}
+
+}  // namespace
+}  // namespace fenwold
