@@ -110,11 +110,11 @@ class Renamer {
     for (const std::string& token : sim::SplitPointer(pointer)) {
       if (current != nullptr && current->is_object() && !IsDirective(token)) {
         for (const std::string& member : map_.Path(token))
-          renamed += "/" + sim::EscapePointerToken(member);
+          renamed.append(1, '/').append(sim::EscapePointerToken(member));
         current = current->contains(token) ? &(*current)[token] : nullptr;
         continue;
       }
-      renamed += "/" + sim::EscapePointerToken(token);
+      renamed.append(1, '/').append(sim::EscapePointerToken(token));
       if (current != nullptr && current->is_array()) {
         const auto i = sim::PointerIndex(token, current->size());
         current = i ? &(*current)[*i] : nullptr;
