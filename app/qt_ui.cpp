@@ -19,6 +19,8 @@ constexpr int kProgressDelayMs = 1000;
 // Events are processed at most this often while the column is read, so that
 // a fast conversion spends next to nothing on them.
 constexpr int kEventsIntervalMs = 20;
+// Characters of the longest progress text, with room to spare.
+constexpr int kProgressTextWidth = 72;
 
 // The normal pointer over a dialog shown while the wait cursor is on; the
 // wait cursor is back when the dialog has closed.
@@ -126,6 +128,9 @@ void QtUi::ShowProgress(const Progress& progress) {
     progress_->setAutoReset(false);
     progress_->setAutoClose(false);
     progress_->setMinimumDuration(kProgressDelayMs);
+    // Wide enough for every report, so that the dialog keeps its size, and
+    // its place over the owner, as the text changes.
+    progress_->setMinimumWidth(progress_->fontMetrics().averageCharWidth() * kProgressTextWidth);
     QObject::connect(progress_, &QProgressDialog::canceled, progress_,
                      [this] { stop_requested_ = true; });
     since_events_.start();
