@@ -16,8 +16,7 @@ namespace {
 // The progress dialog shows once the reading has taken this long (sooner when
 // Qt reckons it will take longer).
 constexpr int kProgressDelayMs = 1000;
-// Events are processed at most this often while the column is read, so that
-// a fast conversion spends next to nothing on them.
+// Events are processed at most this often while the dialog shows.
 constexpr int kEventsIntervalMs = 20;
 // Characters of the longest progress text, with room to spare.
 constexpr int kProgressTextWidth = 72;
@@ -139,11 +138,13 @@ void QtUi::ShowProgress(const Progress& progress) {
   progress_->setRange(0, progress.n);
   // k from 1: the bar never falls back to its minimum, which would restart
   // the dialog's wait before showing.
+  // The dialog shows itself here once the reading has taken the delay.
   progress_->setValue(progress.k);
-  if (since_events_.elapsed() >= kEventsIntervalMs) {
+  // Until then no event is taken, so that a short conversion runs as it
+  // would without the dialog; once it shows, it blocks the owner.
+  if (progress_->isVisible() && since_events_.elapsed() >= kEventsIntervalMs) {
     since_events_.restart();
-    QCoreApplication::processEvents(progress_->isVisible() ? QEventLoop::AllEvents
-                                                           : QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
   }
 }
 

@@ -13,11 +13,11 @@
 //
 // Progress shows in a progress dialog, modal to the owner window, once the
 // reading has taken about a second; its Cancel asks the conversion to stop.
-// The conversion runs on this (the user-interface) thread: events are
-// processed at progress reports so that the dialog repaints and its Cancel
-// works, and, until the dialog shows and blocks the owner, no user input is
-// taken meanwhile. The dialog closes before any other dialog or box, and
-// when the normal pointer returns.
+// The conversion runs on this (the user-interface) thread: while the dialog
+// shows (and blocks the owner), events are processed at progress reports so
+// that it repaints and its Cancel works; before it shows, none are. The
+// dialog closes before any other dialog or box, and when the normal pointer
+// returns.
 
 #include <QElapsedTimer>
 #include <QMessageBox>

@@ -29,7 +29,7 @@ stop gets ".TRN" appended), and COLUMN the selection dialog when the case has
 several convertible columns. Every message goes to standard error. While the
 column is read, a terminal on standard error shows how far the reading has got
 (which part, stage or stream k of n) on one line that is cleared again; a file
-or pipe gets only the messages. Ctrl+C stops the tool, leaving nothing behind.
+or pipe gets only the messages.
 
 Exit status:
   0  the column data file was saved, and every value was read
