@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QProgressDialog>
 
 #include "app/pick.h"
 #include "app/program.h"
@@ -11,6 +12,14 @@
 namespace fenwold::app {
 
 namespace {
+
+// The progress dialog shows once the reading has taken this long (sooner when
+// Qt reckons it will take longer).
+constexpr int kProgressDelayMs = 1000;
+// Events are processed at most this often while the dialog shows.
+constexpr int kEventsIntervalMs = 20;
+// Characters of the longest progress text, with room to spare.
+constexpr int kProgressTextWidth = 72;
 
 // The normal pointer over a dialog shown while the wait cursor is on; the
 // wait cursor is back when the dialog has closed.
@@ -57,22 +66,26 @@ void QtUi::SetOwner(QWidget* owner) {
 }
 
 QtUi::~QtUi() {
+  EndProgress();
   if (waiting_) QApplication::restoreOverrideCursor();
 }
 
 std::string QtUi::OpenDialog(std::string_view filter) {
+  EndProgress();
   NormalPointer pointer(waiting_);
   return LocalPath(
       QFileDialog::getOpenFileName(owner_, QString(), QString(), FilterDescription(filter)));
 }
 
 std::string QtUi::SaveDialog(std::string_view filter) {
+  EndProgress();
   NormalPointer pointer(waiting_);
   return LocalPath(
       QFileDialog::getSaveFileName(owner_, QString(), QString(), FilterDescription(filter)));
 }
 
 void QtUi::Box(QMessageBox::Icon icon, std::string_view text) {
+  EndProgress();
   NormalPointer pointer(waiting_);
   QMessageBox box(icon, kProgramTitle, DisplayText(text), QMessageBox::Ok, owner_);
   box.setTextFormat(Qt::PlainText);  // a path or name with '<' is shown as it is
@@ -85,6 +98,7 @@ void QtUi::ShowWarning(std::string_view text) { Box(QMessageBox::Warning, text);
 void QtUi::ShowError(std::string_view text) { Box(QMessageBox::Critical, text); }
 
 std::optional<std::string> QtUi::Pick(const std::vector<std::string>& names) {
+  EndProgress();
   NormalPointer pointer(waiting_);
   pick dialog(owner_);
   for (const std::string& name : names) dialog.AddEntry(FromUtf8(name));
@@ -93,6 +107,7 @@ std::optional<std::string> QtUi::Pick(const std::vector<std::string>& names) {
 }
 
 void QtUi::SetWaitCursor(bool wait) {
+  if (!wait) EndProgress();
   if (wait == waiting_) return;
   waiting_ = wait;
   if (wait)
@@ -100,5 +115,39 @@ void QtUi::SetWaitCursor(bool wait) {
   else
     QApplication::restoreOverrideCursor();
 }
+
+void QtUi::ShowProgress(const Progress& progress) {
+  if (progress_ == nullptr) {
+    stop_requested_ = false;
+    progress_ = new QProgressDialog(owner_);
+    progress_->setWindowTitle(kProgramTitle);
+    progress_->setWindowModality(Qt::WindowModal);
+    // One dialog for every step: it neither resets nor closes at the end of
+    // a step's range.
+    progress_->setAutoReset(false);
+    progress_->setAutoClose(false);
+    progress_->setMinimumDuration(kProgressDelayMs);
+    // Wide enough for every report, so that the dialog keeps its size, and
+    // its place over the owner, as the text changes.
+    progress_->setMinimumWidth(progress_->fontMetrics().averageCharWidth() * kProgressTextWidth);
+    QObject::connect(progress_, &QProgressDialog::canceled, progress_,
+                     [this] { stop_requested_ = true; });
+    since_events_.start();
+  }
+  progress_->setLabelText(FromUtf8(ProgressText(progress)));
+  progress_->setRange(0, progress.n);
+  // k from 1: the bar never falls back to its minimum, which would restart
+  // the dialog's wait before showing.
+  // The dialog shows itself here once the reading has taken the delay.
+  progress_->setValue(progress.k);
+  // Until then no event is taken, so that a short conversion runs as it
+  // would without the dialog; once it shows, it blocks the owner.
+  if (progress_->isVisible() && since_events_.elapsed() >= kEventsIntervalMs) {
+    since_events_.restart();
+    QCoreApplication::processEvents();
+  }
+}
+
+void QtUi::EndProgress() { delete progress_; }
 
 }  // namespace fenwold::app

@@ -10,7 +10,16 @@
 // of the text shown as a line break. The wait cursor is the application-wide
 // override cursor, set and restored in balance however often it is asked for;
 // while a dialog or box waits for the user, the normal pointer shows over it.
+//
+// Progress shows in a progress dialog, modal to the owner window, once the
+// reading has taken about a second; its Cancel asks the conversion to stop.
+// The conversion runs on this (the user-interface) thread: while the dialog
+// shows (and blocks the owner), events are processed at progress reports so
+// that it repaints and its Cancel works; before it shows, none are. The
+// dialog closes before any other dialog or box, and when the normal pointer
+// returns.
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -18,6 +27,7 @@
 
 #include "convert/ui.h"
 
+class QProgressDialog;
 class QWidget;
 
 namespace fenwold::app {
@@ -46,11 +56,20 @@ class QtUi : public Ui {
 
   void SetWaitCursor(bool wait) override;
 
+  void ShowProgress(const Progress& progress) override;
+  // True once Cancel of the progress dialog was pressed, until a new progress
+  // dialog starts.
+  bool StopRequested() override { return stop_requested_; }
+
  private:
   void Box(QMessageBox::Icon icon, std::string_view text);
+  void EndProgress();
 
   QPointer<QWidget> owner_;
   bool waiting_ = false;
+  QPointer<QProgressDialog> progress_;
+  QElapsedTimer since_events_;  // since events were last processed
+  bool stop_requested_ = false;
 };
 
 // Message text as Qt shows it: each carriage return (or carriage return and

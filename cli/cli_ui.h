@@ -1,6 +1,8 @@
 #ifndef FENWOLD_CLI_CLI_UI_H_
 #define FENWOLD_CLI_CLI_UI_H_
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -12,6 +14,7 @@ namespace fenwold::cli {
 
 // The dialogs answered from the command line; every message box written to
 // `err` as its text, line breaks as newlines, one box after the other.
+// Progress, when asked for, is one line of `err` rewritten in place.
 class CliUi : public Ui {
  public:
   CliUi(std::string case_path, std::string output_path, std::optional<std::string> column,
@@ -35,6 +38,15 @@ class CliUi : public Ui {
   std::optional<std::string> Pick(const std::vector<std::string>& names) override;
   void SetWaitCursor(bool) override {}
 
+  // Shows progress (for a terminal only: a file or pipe reader would get a
+  // line of carriage returns): one line, rewritten in place with a carriage
+  // return at most ten times a second, and cleared before anything else is
+  // written to `err`. Off by default.
+  void SetProgressLine(bool on) { progress_line_ = on; }
+  void ShowProgress(const Progress& progress) override;
+  // Clears the progress line, when one is shown.
+  void ClearProgress();
+
   void SetSavedColumn(std::function<std::string()> saved_column) {
     saved_column_ = std::move(saved_column);
   }
@@ -49,6 +61,9 @@ class CliUi : public Ui {
   std::ostream& err_;
   std::function<std::string()> saved_column_;
   bool wrong_column_ = false;
+  bool progress_line_ = false;
+  std::size_t progress_width_ = 0;  // characters of the progress line shown
+  std::chrono::steady_clock::time_point next_progress_{};
 };
 
 }  // namespace fenwold::cli

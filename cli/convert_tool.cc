@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "cli/check_tool.h"
 #include "cli/cli_ui.h"
 #include "cli/record.h"
+#include "cli/terminal.h"
 #include "convert/list_operations.h"
 #include "convert/mainconv.h"
 #include "convert/messages.h"
@@ -24,7 +26,10 @@ constexpr const char* kFooter =
     R"(The conversion runs exactly as File > Convert in the window program:
 CASE answers the open dialog, OUTPUT the save dialog (a name without any full
 stop gets ".TRN" appended), and COLUMN the selection dialog when the case has
-several convertible columns. Every message goes to standard error.
+several convertible columns. Every message goes to standard error. While the
+column is read, a terminal on standard error shows how far the reading has got
+(which part, stage or stream k of n) on one line that is cleared again; a file
+or pipe gets only the messages.
 
 Exit status:
   0  the column data file was saved, and every value was read
@@ -128,9 +133,12 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   }
   sim::RecordingSimulator recorder(simulator);
   CliUi ui(full_path, output, column, err);
+  // Only the process's own standard error can be a terminal.
+  ui.SetProgressLine(&err == &std::cerr && StandardErrorIsTerminal());
   MainConv command(record.empty() ? simulator : recorder, ui);
   ui.SetSavedColumn([&command] { return command.Column.Name; });
   command.ConvertCase();
+  ui.ClearProgress();
   using O = MainConv::Outcome;
   const O outcome = command.LastOutcome();
   // A failed open already names the reason in its message.

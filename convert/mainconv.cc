@@ -1,5 +1,6 @@
 #include "convert/mainconv.h"
 
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -21,6 +22,13 @@ namespace {
 std::string OperationText(const char* text, Integer k) {
   return std::string(text) + " " + std::to_string(k + 1);
 }
+
+// Thrown where the Ui asked to stop; it passes the guard, which catches only
+// Failure, and ends the command in ConvertCase.
+class Stopped : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the conversion was stopped"; }
+};
 
 }  // namespace
 
@@ -53,9 +61,26 @@ bool MainConv::IsConvertible(const std::string& visible_type_name) const {
   return false;
 }
 
+void MainConv::Report(const Progress& progress) {
+  ui_.ShowProgress(progress);
+  StopIfRequested();
+}
+
+void MainConv::StopIfRequested() {
+  if (ui_.StopRequested()) throw Stopped();
+}
+
+ReportProgress MainConv::ProgressOf(std::string_view step) {
+  return [this, step](std::string_view item, Integer k, Integer n) { Report({step, item, k, n}); };
+}
+
 void MainConv::ConvertCase() {
   try {
     RunConversion();
+  } catch (const Stopped&) {
+    ui_.SetWaitCursor(false);
+    ui_.ShowMessage(m::kStopped);
+    outcome_ = Outcome::kStopped;
   } catch (const std::bad_alloc&) {
     ui_.SetWaitCursor(false);
     ui_.ShowError(m::kOutOfMemory);
@@ -195,12 +220,16 @@ void MainConv::RunColumnConversion(const std::string& case_path, const std::stri
 
   // 17, 18.
   Step("the column topology (counts, components, feeds, products, pump-arounds)",
-       [&] { ReadColumnTopology(column_operation, Column); });
-  Step("the stage profiles", [&] { ReadStageProfiles(column_operation, Column); });
+       [&] { ReadColumnTopology(column_operation, Column, ProgressOf("the column topology")); });
+  Step("the stage profiles",
+       [&] { ReadStageProfiles(column_operation, Column, ProgressOf("the stage profiles")); });
 
   // 19, 20.
   ReadMaterialStreams(Column.Feeds, Column.NumFeeds, Column.NumMaterialFeeds, "feed");
   ReadMaterialStreams(Column.Products, Column.NumProducts, Column.NumMaterialProducts, "product");
+
+  // The last chance to stop: nothing has been offered or written yet.
+  StopIfRequested();
 
   // 21.
   ui_.SetWaitCursor(false);
@@ -246,6 +275,7 @@ void MainConv::ReadMaterialStreams(DynamicTable<StreamRecord>& streams, Integer 
                                    Integer& num_material, const char* what) {
   num_material = 0;
   for (Integer k = 0; k < count; ++k) {
+    Report({"the feed and product streams", what, k + 1, count});
     const std::string entry = std::string(what) + " " + std::to_string(k + 1);
     if (!Test("whether " + entry + " is a material stream",
               [&] { return streams.at(k).Kind == "MATERIAL"; }))

@@ -40,6 +40,7 @@ class MainConv {
     kSaved,            // the file was written from a complete read
     kSavedIncomplete,  // the file was written, but some data could not be read
     kOutOfMemory,      // memory ran out; the command was stopped where it stood
+    kStopped,          // the user asked to stop while the column was read
   };
 
   MainConv(sim::Simulator& simulator, Ui& ui) : simulator_(simulator), ui_(ui) {}
@@ -49,6 +50,10 @@ class MainConv {
   // When memory runs out (std::bad_alloc from anywhere in the command), the
   // command stops there, shows kOutOfMemory as an error with the normal
   // cursor, and a file being written is left as file_target.h says.
+  // While the column is read, the Ui is told where the command stands; when
+  // it asks to stop (at a progress report, or at the latest before the save
+  // dialog), the command ends there with kStopped and the normal cursor, says
+  // so in a message, and writes nothing.
   void ConvertCase();
 
   Outcome LastOutcome() const { return outcome_; }
@@ -89,6 +94,11 @@ class MainConv {
   bool Test(const std::string& what, F&& test);
 
   void RunConversion();
+  // Tells the Ui where the command stands, then stops when it asks to.
+  void Report(const Progress& progress);
+  void StopIfRequested();
+  // What a reader is handed to report the items of `step`.
+  ReportProgress ProgressOf(std::string_view step);
   sim::Object Operations() const;
   bool IsConvertible(const std::string& visible_type_name) const;
   void RunColumnConversion(const std::string& case_path, const std::string& chosen,

@@ -37,6 +37,7 @@ inline constexpr std::string_view kIncompleteTail =
 inline constexpr std::string_view kNotSaved = "The column data file was not saved.";
 inline constexpr std::string_view kCutShort =
     "The column data file was saved, but it is incomplete:";
+inline constexpr std::string_view kStopped = "The conversion was stopped. Nothing was written.";
 inline constexpr std::string_view kOutOfMemory =
     "Not enough memory to go on: the conversion was stopped.";
 

@@ -58,4 +58,11 @@ std::optional<std::string> ScriptedUi::Pick(const std::vector<std::string>& name
 
 void ScriptedUi::SetWaitCursor(bool wait) { events.push_back({wait ? "wait" : "normal", ""}); }
 
+void ScriptedUi::ShowProgress(const Progress& report) { progress.push_back(ProgressText(report)); }
+
+bool ScriptedUi::StopRequested() {
+  ++stop_asked;
+  return stop_when_asked != 0 && stop_asked >= stop_when_asked;
+}
+
 }  // namespace fenwold

@@ -38,6 +38,14 @@ class ScriptedUi : public Ui {
 
   std::vector<Event> events;
 
+  // Every progress report, in order, as ProgressText words it. Kept apart
+  // from `events`, which say what the user had to see or answer.
+  std::vector<std::string> progress;
+  // StopRequested answers true from the nth time it is asked on (1: the
+  // first); 0: never.
+  std::size_t stop_when_asked = 0;
+  std::size_t stop_asked = 0;
+
   // The events of one kind, in order.
   std::vector<std::string> Texts(const std::string& kind) const;
 
@@ -49,6 +57,8 @@ class ScriptedUi : public Ui {
   void ShowError(std::string_view text) override;
   std::optional<std::string> Pick(const std::vector<std::string>& names) override;
   void SetWaitCursor(bool wait) override;
+  void ShowProgress(const Progress& report) override;
+  bool StopRequested() override;
 };
 
 }  // namespace fenwold

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/progress.h"
+
 namespace fenwold {
 
 class Ui {
@@ -42,6 +44,14 @@ class Ui {
 
   // The application-wide wait cursor (true) or the normal pointer (false).
   virtual void SetWaitCursor(bool wait) = 0;
+
+  // Where the conversion stands while it reads the column (convert/progress.h),
+  // at each stage and stream. Shows nothing by default.
+  virtual void ShowProgress(const Progress& /*progress*/) {}
+  // Whether the user asked to stop the conversion. Asked after every progress
+  // report and once more before the save dialog; true ends the conversion
+  // there, with nothing written. Never by default.
+  virtual bool StopRequested() { return false; }
 };
 
 }  // namespace fenwold

@@ -106,7 +106,12 @@ void ReadNameAndKind(const sim::Object& op, const char* list, Integer position,
 
 }  // namespace
 
-void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& column) {
+void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& column,
+                        const ReportProgress& progress) {
+  const auto report = [&](std::string_view item, Integer i, Integer n) {
+    if (progress) progress(item, static_cast<Integer>(i + 1), n);
+  };
+
   // 1. Counts.
   column.NumStages =
       CountOf(ColumnFlowsheet(column_operation).Get("ColumnStageList"), "ColumnStageList");
@@ -129,6 +134,7 @@ void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& colum
   // 4. Feeds.
   const Integer num_feeds = column.NumFeeds;
   for (Integer i = 0; i < num_feeds; ++i) {
+    report("feed", i, num_feeds);
     StreamRecord& feed = column.Feeds.at(i);
     ReadNameAndKind(column_operation, kFeedStages.list, i, feed);
     ForEachListingStage(column_operation, kFeedStages, i, feed.Name, [&](const sim::Object& stage) {
@@ -139,6 +145,7 @@ void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& colum
   // 5. Products: liquid draws, then vapour draws, so a vapour draw wins.
   const Integer num_products = column.NumProducts;
   for (Integer i = 0; i < num_products; ++i) {
+    report("product", i, num_products);
     StreamRecord& product = column.Products.at(i);
     ReadNameAndKind(column_operation, kLiquidDrawStages.list, i, product);
     ForEachListingStage(
@@ -157,6 +164,7 @@ void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& colum
                                   "ColumnPumpAroundList");
   const Integer num_pump_arounds = column.NumPumpArounds;
   for (Integer i = 0; i < num_pump_arounds; ++i) {
+    report("pump-around", i, num_pump_arounds);
     const sim::Object pump_around = ColumnFlowsheet(column_operation)
                                         .Get("ColumnPumpAroundList")
                                         .Item(i)

@@ -19,13 +19,18 @@
 // Fails (Failure) at the first failing simulator call, count or stage number
 // that does not fit an Integer, or index past a table of `column` (checked
 // before the value is read); whatever was written before stays written.
+//
+// `progress` is told "feed", "product" and "pump-around" k of their count
+// before each is read; what it throws stops the reader there.
 
 #include "convert/column_record.h"
+#include "convert/progress.h"
 #include "sim/object.h"
 
 namespace fenwold {
 
-void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& column);
+void ReadColumnTopology(const sim::Object& column_operation, ColumnRecord& column,
+                        const ReportProgress& progress = {});
 
 }  // namespace fenwold
 

@@ -134,9 +134,11 @@ void ReadStage(const sim::Object& op, Integer i, Integer num_stages, Integer num
 
 }  // namespace
 
-void ReadStageProfiles(const sim::Object& column_operation, ColumnRecord& column) {
+void ReadStageProfiles(const sim::Object& column_operation, ColumnRecord& column,
+                       const ReportProgress& progress) {
   const Integer num_stages = column.NumStages;
   for (Integer i = 0; i < num_stages; ++i) {
+    if (progress) progress("stage", static_cast<Integer>(i + 1), num_stages);
     StageRecord& record = column.Stages.at(i);
     ReadStage(column_operation, i, num_stages, column.NumComponents, record);
   }

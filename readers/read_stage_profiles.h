@@ -15,13 +15,18 @@
 // Fails (Failure) at the first failing simulator call, a fraction array
 // shorter than NumComponents, or an index past a table; earlier stages are
 // complete, the failing stage keeps what was written before the failure.
+//
+// `progress` is told "stage" i + 1 of NumStages before stage i is read; what
+// it throws stops the reader there.
 
 #include "convert/column_record.h"
+#include "convert/progress.h"
 #include "sim/object.h"
 
 namespace fenwold {
 
-void ReadStageProfiles(const sim::Object& column_operation, ColumnRecord& column);
+void ReadStageProfiles(const sim::Object& column_operation, ColumnRecord& column,
+                       const ReportProgress& progress = {});
 
 }  // namespace fenwold
 

@@ -1,5 +1,5 @@
 // The Qt user interface: message boxes, the file dialogs' filter, the
-// selection dialog and the wait cursor.
+// selection dialog, the wait cursor and the progress dialog.
 #include "app/qt_ui.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +8,17 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "app/pick.h"
 #include "app_test_support.h"
+#include "convert/mainconv.h"
+#include "sim/builtin_simulator.h"
 
 namespace fenwold::app {
 namespace {
@@ -177,6 +182,93 @@ TEST(QtUiTest, PickClosedByItsOwnerChoosesNothing) {
   QtUi ui(&owner);
   WhenShown<pick>(&owner, [](pick& dialog) { dialog.done(QDialog::Rejected); });
   EXPECT_EQ(ui.Pick({"T-100", "T-101"}), std::nullopt);
+}
+
+// The built-in simulator with every call a millisecond slower, as calls
+// through COM are: a column of a few dozen stages takes seconds.
+class SlowNode final : public sim::Node {
+ public:
+  explicit SlowNode(sim::Object inner) : inner_(std::move(inner)) {}
+  static sim::Object Wrap(sim::Object o) {
+    return o.IsEmpty() ? o : sim::Object(std::make_shared<SlowNode>(std::move(o)));
+  }
+  sim::Object Get(std::string_view name) const override { return Wrap(Slow().Get(name)); }
+  std::int64_t Count() const override { return Slow().Count(); }
+  sim::Object Item(Integer position) const override { return Wrap(Slow().Item(position)); }
+  sim::Object Item(std::string_view name) const override { return Wrap(Slow().Item(name)); }
+  std::vector<std::string> Names() const override { return Slow().Names(); }
+  double GetValue(std::string_view unit) const override { return Slow().GetValue(unit); }
+  bool IsKnown() const override { return Slow().IsKnown(); }
+  std::string Text() const override { return inner_.Text(); }
+  double Number() const override { return inner_.Number(); }
+  bool Boolean() const override { return inner_.Boolean(); }
+  std::vector<double> Numbers() const override { return inner_.Numbers(); }
+  sim::Object As(sim::Kind kind) const override { return Wrap(Slow().As(kind)); }
+  void Quit() const override { Slow().Quit(); }
+  const void* Identity() const override { return inner_.node()->Identity(); }
+
+ private:
+  const sim::Object& Slow() const {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return inner_;
+  }
+  sim::Object inner_;
+};
+
+class SlowSimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string& path) override { return SlowNode::Wrap(builtin_.Open(path)); }
+
+ private:
+  sim::BuiltinSimulator builtin_;
+};
+
+// The case chosen in the open dialog; the save dialog only counted.
+class AnsweringUi : public QtUi {
+ public:
+  using QtUi::QtUi;
+  std::string OpenDialog(std::string_view) override { return FENWOLD_EXAMPLES "/debutanizer.hsc"; }
+  std::string SaveDialog(std::string_view) override {
+    ++saves;
+    return {};
+  }
+  int saves = 0;
+};
+
+// A slow conversion shows the progress dialog, a window of the owner (so
+// centred on it) and modal to it; its Cancel ends the conversion before
+// anything is written, and a message says so.
+TEST(QtUiTest, ProgressDialogCancelStopsTheConversion) {
+  QWidget owner;
+  PlaceInTheMiddle(owner);
+  AnsweringUi ui(&owner);
+  SlowSimulator simulator;
+  MainConv command(simulator, ui);
+  struct {
+    QString label;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString message;
+  } seen;
+  WhenShown<QMessageBox>(&owner, [&](QMessageBox& selection) {  // the automatic selection
+    selection.button(QMessageBox::Ok)->click();
+    WhenShown<QProgressDialog>(&owner, [&](QProgressDialog& dialog) {
+      seen.label = dialog.labelText();
+      seen.modality = dialog.windowModality();
+      dialog.findChild<QPushButton*>()->click();  // Cancel
+      WhenShown<QMessageBox>(&owner, [&](QMessageBox& box) {
+        seen.message = box.text();
+        box.button(QMessageBox::Ok)->click();
+      });
+    });
+  });
+  command.ConvertCase();
+  EXPECT_EQ(command.LastOutcome(), MainConv::Outcome::kStopped);
+  EXPECT_EQ(ui.saves, 0);  // no save dialog, so no file
+  EXPECT_TRUE(seen.label.startsWith("Reading ")) << seen.label.toStdString();
+  EXPECT_EQ(seen.modality, Qt::WindowModal);
+  EXPECT_EQ(seen.message, "The conversion was stopped. Nothing was written.");
+  EXPECT_TRUE(owner.findChildren<QProgressDialog*>().isEmpty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <sstream>
 
+#include "cli/cli_ui.h"
 #include "sim/builtin_simulator.h"
 #include "sim/utf8_path.h"
 #include "tests/cli/tool_run.h"
@@ -267,6 +269,22 @@ TEST_F(ConvertToolTest, UsageErrors) {
   const ToolRun help = Tool({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, HasSubstr("Exit status:"));
+}
+
+// Progress is shown only when asked for (on a terminal), as one line that is
+// blanked out before the next message.
+TEST(CliUiTest, ProgressLineIsClearedBeforeAMessage) {
+  std::ostringstream err;
+  CliUi ui("case.hsc", "out.trn", std::nullopt, err);
+  const Progress stage{"the stage profiles", "stage", 10, 40};
+  ui.ShowProgress(stage);
+  EXPECT_EQ(err.str(), "");
+  ui.SetProgressLine(true);
+  ui.ShowProgress(stage);
+  ui.ShowMessage("Column is not converged.");
+  const std::string line = "Reading the stage profiles: stage 10 of 40";
+  EXPECT_EQ(err.str(),
+            "\r" + line + "\r" + std::string(line.size(), ' ') + "\rColumn is not converged.\n");
 }
 
 }  // namespace

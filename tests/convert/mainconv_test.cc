@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
@@ -468,6 +471,72 @@ TEST(ConvertCaseTrace, TheCommandsCallsFromOpenToTheLastStream) {
   stream("Top");
   stream("Bottom");
   EXPECT_EQ(simulator.CommandCalls(), expected);
+}
+
+// Progress is reported item by item while the column is read, and reporting
+// it changes nothing the simulator is asked.
+TEST(ConvertCaseProgress, ReportsEachItemInOrderAndAsksTheSameCalls) {
+  // A Ui that does not listen: the default ShowProgress.
+  struct DeafUi : ScriptedUi {
+    void ShowProgress(const Progress& report) override { Ui::ShowProgress(report); }
+  };
+  const std::filesystem::path folder = testing::TestFolder();
+  const std::string case_path = testing::WriteCase(folder, "case.hsc", testing::SmallColumn());
+  const auto convert = [&](ScriptedUi& ui) {
+    TracingSimulator simulator;
+    MainConv command(simulator, ui);
+    ui.open_answers.push_back(case_path);
+    ui.save_answers.push_back((folder / "out.trn").string());
+    command.ConvertCase();
+    EXPECT_EQ(command.LastOutcome(), Outcome::kSaved);
+    return simulator.builtin.LastCase()->Trace();
+  };
+  ScriptedUi listening;
+  DeafUi deaf;
+  EXPECT_EQ(convert(listening), convert(deaf));
+  EXPECT_TRUE(deaf.progress.empty());
+  EXPECT_THAT(listening.progress,
+              ElementsAre("Reading the column topology: feed 1 of 2",
+                          "Reading the column topology: feed 2 of 2",
+                          "Reading the column topology: product 1 of 2",
+                          "Reading the column topology: product 2 of 2",
+                          "Reading the stage profiles: stage 1 of 2",
+                          "Reading the stage profiles: stage 2 of 2",
+                          "Reading the feed and product streams: feed 1 of 2",
+                          "Reading the feed and product streams: feed 2 of 2",
+                          "Reading the feed and product streams: product 1 of 2",
+                          "Reading the feed and product streams: product 2 of 2"));
+  EXPECT_EQ(listening.events, deaf.events);
+}
+
+// A stop asked for at any progress point, or before the save dialog, ends the
+// conversion there: no save dialog, nothing written, an existing output file
+// untouched, and a message that says so.
+TEST_F(ConvertCaseTest, StopEndsTheConversionWithNothingWritten) {
+  const struct {
+    const char* name;
+    std::size_t stop_when_asked;
+    std::size_t reports;  // progress reports made before the stop
+  } cases[] = {
+      {"first feed of the topology", 1, 1},
+      {"first stage", 5, 5},
+      {"last product stream", 10, 10},
+      {"after reading, before the save dialog", 11, 10},
+  };
+  const Event stopped{"message", "The conversion was stopped. Nothing was written."};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui = ScriptedUi{};
+    ui.stop_when_asked = c.stop_when_asked;
+    std::ofstream(Out(), std::ios::binary) << "an earlier column file";
+    Convert(testing::SmallColumn());
+    EXPECT_EQ(command.LastOutcome(), Outcome::kStopped);
+    EXPECT_THAT(ui.events, ElementsAre(kOpen, kWait, kNormal, kAutoT1, kWait, kNormal, stopped));
+    EXPECT_EQ(ui.progress.size(), c.reports);
+    EXPECT_EQ(OutText(), "an earlier column file");
+    EXPECT_TRUE(command.LastSavedPath().empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);  // case, out
+  }
 }
 
 }  // namespace
