@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "sim/case_reader.h"
 #include "sim/failure.h"
 #include "sim/file_open.h"
 #include "sim/large_memory.h"
@@ -56,7 +57,7 @@ std::string ReadCaseFile(const std::string& path) {
   // by while being read.
   std::string text;
   if (size > 0) {
-    text.reserve(static_cast<std::size_t>(size));
+    text.reserve(static_cast<std::size_t>(size) + kCaseDocumentPadding);  // the parser's room
     AdviseHugePages(text.data(), text.capacity());
     text.resize(static_cast<std::size_t>(size));
     text.resize(std::fread(text.data(), 1, text.size(), file.get()));

@@ -697,6 +697,8 @@ void IndexNames(CaseGraph& graph) {
 }  // namespace
 
 std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view source) {
+  if (json.capacity() < json.size() + kCaseDocumentPadding)
+    json.reserve(json.size() + kCaseDocumentPadding);
   auto graph = std::make_shared<CaseGraph>(json.size());
   // Texts are decoded in place, in the graph's own copy, and stay there.
   std::string& text = graph->KeepDocument(std::move(json));

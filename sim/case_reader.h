@@ -19,6 +19,12 @@ namespace fenwold::sim {
 
 inline constexpr std::size_t kMaxCaseDepth = 512;
 
+// The parser reads blanks and texts sixteen aligned bytes at a time, which may
+// reach up to 15 bytes past the text's end: the text's buffer has this much
+// room beyond it. ReadCaseDocument makes the room when `json` lacks it; a
+// caller that reserves it beforehand spares that copy.
+inline constexpr std::size_t kCaseDocumentPadding = 16;
+
 // Throws Failure "case document "<source>": [at "<pointer>": ]<cause>" when the
 // text is not a valid case document. The whole of `json` is the document: a
 // NUL byte in it is a fault, not its end.
