@@ -1,7 +1,6 @@
 #include "datafile/print_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace fenwold {
@@ -20,10 +19,40 @@ constexpr std::size_t kItemRoom =
 constexpr std::size_t kMinBufferSize = 64;
 static_assert(kItemRoom <= kMinBufferSize);
 
+// "00" to "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the two digits of `pair` (below 100) at `out`.
+char* WritePair(unsigned pair, char* out) {
+  std::memcpy(out, kDigitPairs + 2 * pair, 2);
+  return out + 2;
+}
+
+// The digits of an integer item's magnitude (0 to 32768) by pairs, with
+// branches on its length that the repeating stage and component numbers of
+// the file keep predictable.
 char* FormatInteger(Integer value, char* out) {
   *out++ = value < 0 ? '-' : ' ';
-  const int magnitude = value < 0 ? -static_cast<int>(value) : value;
-  out = std::to_chars(out, out + 6, magnitude).ptr;
+  const unsigned magnitude =
+      value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  if (magnitude < 10) {
+    *out++ = static_cast<char>('0' + magnitude);
+  } else if (magnitude < 100) {
+    out = WritePair(magnitude, out);
+  } else if (magnitude < 1000) {
+    *out++ = static_cast<char>('0' + magnitude / 100);
+    out = WritePair(magnitude % 100, out);
+  } else if (magnitude < 10000) {
+    out = WritePair(magnitude / 100, out);
+    out = WritePair(magnitude % 100, out);
+  } else {
+    *out++ = static_cast<char>('0' + magnitude / 10000);
+    out = WritePair(magnitude / 100 % 100, out);
+    out = WritePair(magnitude % 100, out);
+  }
   *out++ = ' ';
   return out;
 }

@@ -87,7 +87,9 @@ class PrintTarget {
   // Takes the next bytes of the output; throws Failure when it cannot.
   virtual void WriteToSink(std::string_view bytes) = 0;
 
-  static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 18;
+  // Every write to a file costs the system a fixed amount besides copying the
+  // bytes, so they go in few large chunks: the largest column's file in three.
+  static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 22;
 
  private:
   friend void PrintLine(PrintTarget& target, std::span<const PrintItem> statement);

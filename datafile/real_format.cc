@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fenwold {
 
 namespace {
@@ -88,6 +92,54 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+#if defined(__SSE2__)
+
+// The sixteen decimal digits of `high` and `low` (each below 10^8, `high`
+// first) as the values 0 to 9, one a byte, the first digit in the lowest
+// byte. Both numbers are split into 4-digit halves (x / 10^4 by multiplying
+// by 2^45 / 10^4 rounded up, exact below 2^32); each half, times 4, is copied
+// into four 16-bit lanes that the high halves of two products divide by 10^3,
+// 10^2, 10 and 1 (exact below 10^4); taking ten times each lane's left
+// neighbour away leaves one digit a lane.
+__m128i DigitVector(std::uint32_t high, std::uint32_t low) {
+  const __m128i x = _mm_set_epi64x(low, high);
+  const __m128i halves_high =
+      _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);
+  const __m128i halves_low = _mm_sub_epi32(x, _mm_mul_epu32(halves_high, _mm_set1_epi32(10000)));
+  const __m128i halves =
+      _mm_slli_epi16(_mm_or_si128(halves_high, _mm_slli_epi64(halves_low, 32)), 2);
+  const __m128i divisors = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+  const __m128i shifts =
+      _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
+  const auto split = [&](__m128i four_times) {
+    const __m128i leading = _mm_mulhi_epu16(_mm_mulhi_epu16(four_times, divisors), shifts);
+    return _mm_sub_epi16(leading, _mm_slli_epi64(_mm_mullo_epi16(leading, _mm_set1_epi16(10)), 16));
+  };
+  const __m128i first = _mm_shuffle_epi32(_mm_unpacklo_epi16(halves, halves), 0xA0);
+  const __m128i second = _mm_shuffle_epi32(_mm_unpackhi_epi16(halves, halves), 0xA0);
+  return _mm_packus_epi16(split(first), split(second));
+}
+
+// The rounded form of a whole number n, 10^14 <= n <= 10^15, times
+// 10^(exponent - 14).
+Rounded DigitsOf(std::uint64_t n, int exponent) {
+  if (n == 10 * kLow15) {  // 10^15: the digit 1, one decade up
+    n = kLow15;
+    ++exponent;
+  }
+  // The first eight digits, and the last seven followed by a 0.
+  const __m128i digits = DigitVector(static_cast<std::uint32_t>(n / 10000000),
+                                     static_cast<std::uint32_t>(n % 10000000 * 10));
+  // The last digit that is not 0 is the highest byte that is not 0.
+  const auto nonzero = static_cast<std::uint32_t>(
+      ~_mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128())) & 0xFFFF);
+  Rounded r{0, 32 - std::countl_zero(nonzero), exponent};
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&r.digits), _mm_or_si128(digits, _mm_set1_epi8('0')));
+  return r;
+}
+
+#else
+
 // The eight decimal digits of x < 10^8 as the values 0 to 9, one a byte, the
 // first digit in the lowest byte: split into halves of four digits in 32-bit
 // lanes, then into pairs in 16-bit lanes, then into digits, dividing every
@@ -116,6 +168,8 @@ Rounded DigitsOf(std::uint64_t n, int exponent) {
       last != 0 ? 16 - std::countl_zero(last) / 8 : 8 - std::countl_zero(first) / 8;
   return {(first | kZeroChars) | Uint128{last | kZeroChars} << 64, n_digits, exponent};
 }
+
+#endif
 
 // The fastest way, for magnitudes from 10^-30 to below 10^15, and exact: with
 // the magnitude m * 2^-s (m the 53-bit significand), the magnitude times 10^k
@@ -146,19 +200,21 @@ bool RoundScaled(double magnitude, Rounded& r) {
   // The product as x * 2^-s. When it does not fit 128 bits, the bits below x
   // are folded into x's lowest bit: with s at least 2, that keeps x's rest
   // below, at or above one half exactly as the whole rest is.
-  Uint128 x;
-  int s;
+  std::uint64_t n;
   if (shift <= 64) {  // then the product is below 2^115: it fits
-    x = high << 64 | low;
-    s = shift;
+    n = static_cast<std::uint64_t>((high << 64 | low) >> shift);
+    // The bits shifted out, at the top of a word: rounded up above one half,
+    // and at one half exactly when n is odd.
+    const std::uint64_t rest = low << (64 - shift);
+    n += rest > (std::uint64_t{1} << 63) - (n & 1) ? 1 : 0;
   } else {
-    x = high << 1 | low >> 63 | Uint128{(low << 1) != 0};
-    s = shift - 63;
+    const Uint128 x = high << 1 | low >> 63 | Uint128{(low << 1) != 0};
+    const int s = shift - 63;
+    // x / 2^s rounded, halves to even: add one half less one, and one more
+    // when the whole part is odd.
+    const Uint128 half = Uint128{1} << (s - 1);
+    n = static_cast<std::uint64_t>((x + (half - 1) + ((x >> s) & 1)) >> s);
   }
-  // x / 2^s rounded, halves to even: add one half less one, and one more when
-  // the whole part is odd.
-  const Uint128 half = Uint128{1} << (s - 1);
-  const auto n = static_cast<std::uint64_t>((x + (half - 1) + ((x >> s) & 1)) >> s);
   if (n < kLow15 || n > 10 * kLow15) return false;
   r = DigitsOf(n, decade);
   return true;

@@ -130,6 +130,17 @@ TEST(PrintLine, OneStatementOfManyItems) {
                                    std::string(13, ' ') + " ,    1E-05 \r\n");
 }
 
+// Every integer, of every length and sign, in its print form: sign position,
+// the digits of its magnitude, one blank.
+TEST(PrintLine, EveryIntegerInPrintForm) {
+  for (int value = -32768; value <= 32767; ++value) {
+    MemoryPrintTarget target(64);
+    PrintLine(target, {IntegerItem(static_cast<Integer>(value), kJoin)});
+    const std::string magnitude = std::to_string(value < 0 ? -value : value);
+    ASSERT_EQ(target.contents(), (value < 0 ? "-" : " ") + magnitude + " ") << value;
+  }
+}
+
 // The bytes do not depend on where the buffer happens to be flushed, nor on
 // whether a statement comes whole or item by item, with texts of every length
 // in the middle of a line.
