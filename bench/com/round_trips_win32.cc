@@ -8,9 +8,11 @@
 // calls a conversion makes, then REPEATS times (default 3) through COM; then
 // as many bare Invokes of one member of the case are timed. The ratio of the
 // time per member call in a conversion to one bare Invoke shows what the
-// backend adds to the one round trip each member call must cost (GetIDsOfNames
-// of names not yet known for an object, mostly). With the stand-in server
-// registered, under Wine: scripts/convert-windows registers it the same way.
+// backend adds to the one round trip each member call must cost: GetTypeInfo
+// once for each object asked for a member by name, GetTypeAttr once a type,
+// GetIDsOfNames once a type and name (once an object and name where the server
+// tells no types). With the stand-in server registered, under Wine:
+// scripts/convert-windows registers it the same way.
 
 #include <windows.h>
 

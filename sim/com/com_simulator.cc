@@ -25,7 +25,7 @@ ComApartment::~ComApartment() {
 }
 
 ComSimulator::ComSimulator(MemberMap members)
-    : session_(std::make_shared<Session>(Session{std::move(members)})) {}
+    : session_(std::make_shared<Session>(Session{std::move(members), {}})) {}
 
 namespace {
 
@@ -50,12 +50,14 @@ Object ComSimulator::Open(const std::string& path) {
   ComPtr<IDispatch> dispatch;
   Check(CoGetObject(full.wstring().c_str(), nullptr, IID_PPV_ARGS(&dispatch)),
         what + ": the simulator cannot open it");
+  // DISPIDs are known to hold for the server of this case only.
+  session_->ids = TypeIds{};
   last_case_ = DispatchObject(std::move(dispatch), "Case", session_);
   return last_case_;
 }
 
 void ComSimulator::SetMembers(MemberMap members) {
-  session_ = std::make_shared<Session>(Session{std::move(members)});
+  session_ = std::make_shared<Session>(Session{std::move(members), {}});
 }
 
 void ComSimulator::QuitIfStarted() {

@@ -1,6 +1,7 @@
 #include "sim/com/dispatch_node.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -132,7 +133,7 @@ std::vector<std::string> ValueNode::Strings() const {
 
 class DispatchNode final : public Node {
  public:
-  DispatchNode(ComPtr<IDispatch> dispatch, std::string path, std::shared_ptr<const Session> session)
+  DispatchNode(ComPtr<IDispatch> dispatch, std::string path, std::shared_ptr<Session> session)
       : dispatch_(std::move(dispatch)), path_(std::move(path)), session_(std::move(session)) {}
 
   Object Get(std::string_view name) const override;
@@ -219,13 +220,26 @@ class DispatchNode final : public Node {
 
   ComPtr<IDispatch> dispatch_;
   std::string path_;
-  std::shared_ptr<const Session> session_;
+  std::shared_ptr<Session> session_;
   mutable ComPtr<IUnknown> identity_;
   mutable std::unordered_map<std::string, DISPID> ids_;
+  // The object's type, asked for before its first name is looked up.
+  mutable std::optional<GUID> type_;
+  mutable bool typed_ = false;
 };
 
 DISPID DispatchNode::Id(const std::string& member) const {
   if (const auto it = ids_.find(member); it != ids_.end()) return it->second;
+  if (!typed_) {
+    type_ = session_->ids.TypeOf(dispatch_.Get());
+    typed_ = true;
+  }
+  if (type_) {
+    if (const std::optional<DISPID> id = session_->ids.Find(*type_, member)) {
+      ids_.emplace(member, *id);
+      return *id;
+    }
+  }
   std::wstring wide = Wide(member);
   LPOLESTR names[] = {wide.data()};
   DISPID id = DISPID_UNKNOWN;
@@ -234,6 +248,7 @@ DISPID DispatchNode::Id(const std::string& member) const {
     throw Failure(path_ + "." + member + ": the simulator knows no member \"" + member +
                   "\" here (" + HresultText(hr) + ")");
   Check(hr, path_ + "." + member);
+  if (type_) session_->ids.Add(*type_, member, id);
   ids_.emplace(member, id);
   return id;
 }
@@ -282,7 +297,7 @@ Object DispatchNode::Get(std::string_view name) const {
 }  // namespace
 
 Object DispatchObject(ComPtr<IDispatch> dispatch, std::string root,
-                      std::shared_ptr<const Session> session) {
+                      std::shared_ptr<Session> session) {
   return Object(
       std::make_shared<DispatchNode>(std::move(dispatch), std::move(root), std::move(session)));
 }

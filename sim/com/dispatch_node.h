@@ -2,7 +2,8 @@
 #define FENWOLD_SIM_COM_DISPATCH_NODE_H_
 
 // The automation interface over IDispatch, late bound: every operation is
-// GetIDsOfNames (once per object and member name) and one Invoke. Members are
+// one Invoke, and GetIDsOfNames once per type and member name (once per
+// object and member name where the server tells no types, see type_ids.h). Members are
 // asked for under the member path that the member table gives; values are
 // never cached, only the DISPIDs of names.
 //
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "sim/com/type_ids.h"
 #include "sim/member_map.h"
 #include "sim/object.h"
 
@@ -23,11 +25,12 @@ namespace fenwold::sim::com {
 // What the objects of one opened case share.
 struct Session {
   MemberMap members;
+  TypeIds ids;
 };
 
 // The case object of `dispatch`, named `root` in failures.
 Object DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch, std::string root,
-                      std::shared_ptr<const Session> session);
+                      std::shared_ptr<Session> session);
 
 // Whether `dispatch` knows `member` (GetIDsOfNames only, no value asked for).
 bool HasMember(IDispatch* dispatch, const std::string& member);

@@ -2,19 +2,28 @@
 # The COM backend end to end under Wine: the Windows batch tool converts case
 # documents through the stand-in automation server, and must give the same
 # column data file byte for byte, the same messages and the same exit status
-# as the Linux batch tool through the built-in simulator.
+# as the Linux batch tool through the built-in simulator, and the stand-in's
+# call log must show the same member calls in the same order as the built-in
+# simulator's for the same conversion (fenwold-mapped-convert of the Linux
+# build: the calls under the member table's names).
 #
 #   com_end_to_end.sh LINUX_TOOL WINDOWS_TOOL STANDIN SOURCE_DIR
 #
+# The Linux build's fenwold-mapped-convert and fenwold-gencase are taken from
+# beside LINUX_TOOL (LINUX_BUILD/cli/fenwold-convert).
 # Makes its own Wine prefix (removed at the end), registers the stand-in for
 # .hsc files there, and checks:
-#   - the bundled examples, a small column, one with a failing member and one
-#     in folders with non-ASCII letters convert alike on both;
+#   - the bundled examples, a small column, generated columns, failures
+#     injected at members and a case in folders with non-ASCII letters
+#     convert alike on both;
 #   - the server started by the tool is gone when the tool ends;
 #   - --probe reports which members of the table the server knows;
 #   - a server the user started is left running.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
+linux_build=$(dirname "$linux_tool")/..
+mapped_tool=$linux_build/tests/fenwold-mapped-convert
+gencase=$linux_build/examples/fenwold-gencase
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
@@ -45,7 +54,8 @@ standin_running() {
   return 1
 }
 
-# convert NAME CASE [tool options]: runs both tools on CASE and compares.
+# convert NAME CASE [tool options]: runs both tools on CASE and compares;
+# with COMPARE_CALLS=yes (the default) also the call logs.
 convert() {
   local name=$1 case_file=$2
   shift 2
@@ -53,7 +63,11 @@ convert() {
   mkdir -p "$out/linux" "$out/windows"
   "$linux_tool" "$case_file" -o "$out/linux/column.trn" "$@" >"$out/linux/stdout" 2>"$out/linux/stderr"
   local linux_status=$?
-  wine "$windows_tool" "$(windows_path "$case_file")" -o "$(windows_path "$out/windows/column.trn")" \
+  local calls=${COMPARE_CALLS:-yes}
+  [ "$calls" = yes ] && "$mapped_tool" "$out/linux/calls" "$case_file" -o "$out/mapped.trn" "$@" \
+    >/dev/null 2>&1
+  FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") \
+    wine "$windows_tool" "$(windows_path "$case_file")" -o "$(windows_path "$out/windows/column.trn")" \
     --member-map "$(windows_path "$work/standin-members.json")" "$@" \
     >"$out/windows/stdout" 2>"$out/windows/stderr"
   local windows_status=$?
@@ -75,6 +89,15 @@ convert() {
     sleep 2
     standin_running && fail "$name: the server the tool started is still running"
   fi
+  if [ "$calls" = yes ]; then
+    if [ ! -s "$out/linux/calls" ]; then
+      fail "$name: the built-in simulator's call log is empty"
+    elif ! diff "$out/linux/calls" <(tr -d '\r' <"$out/windows/calls" 2>/dev/null) \
+      >"$out/calls.diff"; then
+      fail "$name: the stand-in's call log differs from the built-in simulator's:
+$(head -n 20 "$out/calls.diff")"
+    fi
+  fi
 }
 
 convert debutanizer "$source_dir/examples/debutanizer.hsc"
@@ -90,6 +113,31 @@ stage["Temperature"] = {"$fail": "stage temperature not converged"}
 json.dump(doc, open(sys.argv[2], "w"))
 PY
 COMPARE_REASONS="stage temperature not converged" convert failing "$work/failing.hsc"
+
+# Generated columns, and failures injected into the small one.
+"$gencase" --stages 4 --components 2 --feeds 2 --products 3 --pump-arounds 0 \
+  -o "$work/gen-small.hsc"
+"$gencase" --stages 9 --components 5 --feeds 2 --products 3 --pump-arounds 2 \
+  --title "Kolonne Ä" -o "$work/gen-pump-arounds.hsc"
+convert gen-small "$work/gen-small.hsc"
+convert gen-pump-arounds "$work/gen-pump-arounds.hsc"
+# inject NAME POINTER REASON: gen-small with the member at POINTER failing.
+inject() {
+  python3 - "$work/gen-small.hsc" "$work/$1.hsc" "$2" "$3" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+*parents, last = sys.argv[3].split("/")[1:]
+node = doc
+for key in parents:
+    node = node[int(key)] if isinstance(node, list) else node[key]
+node[int(last) if isinstance(node, list) else last] = {"$fail": sys.argv[4]}
+json.dump(doc, open(sys.argv[2], "w"))
+PY
+  COMPARE_REASONS=$3 convert "$1" "$work/$1.hsc"
+}
+inject fail-feed-pressure /Flowsheet/Streams/2/StreamPressure "feed pressure not available"
+inject fail-product-list /Flowsheet/Operations/0/ColumnProductList "product list locked"
+inject fail-title /CaseTitle "title unreadable"
 
 # Non-ASCII letters in the case's and the output's paths.
 mkdir -p "$work/Käse Örtchen"
@@ -113,7 +161,7 @@ grep -qP '^ColumnStageList\tColumnStages\tconfirmed\tcolumn flowsheet\r?$' "$wor
 wine "$standin" >/dev/null 2>&1 &
 standin_pid=$!
 sleep 5
-convert already-running "$source_dir/tests/data/convert/small_column.hsc"
+COMPARE_CALLS=no convert already-running "$source_dir/tests/data/convert/small_column.hsc"
 kill -0 "$standin_pid" 2>/dev/null || fail "the server the user started was quit by the tool"
 
 if [ "$failures" -gt 0 ]; then

@@ -53,19 +53,27 @@ class MappedNode final : public sim::Node {
 
 class MappedSimulator final : public sim::Simulator {
  public:
-  explicit MappedSimulator(sim::MemberMap map) : map_(std::move(map)) {}
+  explicit MappedSimulator(sim::MemberMap map, bool trace = false)
+      : map_(std::move(map)), trace_(trace) {}
 
   sim::Object Open(const std::string& path) override {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     last_ = sim::OpenCaseText(ServerDocument(text.str(), path, map_), path);
+    if (trace_) last_->SetTrace(true);
     return sim::Object(std::make_shared<MappedNode>(last_->Root(), map_));
   }
   std::shared_ptr<sim::BuiltinCase> LastCase() const { return last_; }
+  // The case of the last Open as Open returned it (the empty reference before).
+  sim::Object LastRoot() const {
+    if (!last_) return sim::Object();
+    return sim::Object(std::make_shared<MappedNode>(last_->Root(), map_));
+  }
 
  private:
   sim::MemberMap map_;
+  bool trace_;
   std::shared_ptr<sim::BuiltinCase> last_;
 };
 

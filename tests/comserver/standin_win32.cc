@@ -15,8 +15,12 @@
 // (server_document.h) and opened by the built-in simulator, so every member
 // is answered under the real simulator's member names. A failure of the
 // built-in simulator is raised as DISP_E_EXCEPTION with its reason in
-// EXCEPINFO. With FENWOLD_STANDIN_TRACE set to a file, the member calls of
-// the built-in simulator are written there, one a line, when the server ends.
+// EXCEPINFO. Every object tells its type (GetTypeInfo: a GUID per kind of
+// object, the kind being the member, or the collection's Item, that handed it
+// out), so that clients can cache DISPIDs by type; a member name has the same
+// DISPID on every object. With FENWOLD_STANDIN_TRACE set to a file, the
+// calls that clients made of the built-in simulator are written there, one a
+// line, when the server ends.
 
 #include <windows.h>
 
@@ -25,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -35,6 +40,7 @@
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
 #include "sim/member_map.h"
+#include "tests/comserver/guid_type_info_win32.h"
 #include "tests/comserver/server_document.h"
 
 namespace {
@@ -62,6 +68,15 @@ bool embedded = false;
 LONG live_objects = 0;
 std::shared_ptr<fenwold::sim::BuiltinCase> served_case;
 
+// Positions in the served case's trace of calls the server made for itself
+// (to tell which members an object has), left out of the call log.
+std::vector<std::size_t> own_calls;
+
+std::size_t Traced() { return served_case ? served_case->Trace().size() : 0; }
+void OwnCallsSince(std::size_t first) {
+  for (std::size_t i = first; i < Traced(); ++i) own_calls.push_back(i);
+}
+
 void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
 
 // The DISPIDs of member names: the same name has the same DISPID on every
@@ -79,6 +94,21 @@ DISPID IdOf(const std::wstring& name) {
   return it->second;
 }
 
+// The type information of a kind of object, one per kind for the life of the
+// server.
+ITypeInfo* TypeOfKind(const std::string& kind) {
+  static std::map<std::string, std::unique_ptr<fenwold::testing::GuidTypeInfo>> types;
+  auto& type = types[kind];
+  if (!type) {
+    GUID guid = kCaseClass;
+    guid.Data4[6] = static_cast<BYTE>(types.size() >> 8);
+    guid.Data4[7] = static_cast<BYTE>(types.size());
+    guid.Data3 = 0x7e00;  // apart from the classes
+    type = std::make_unique<fenwold::testing::GuidTypeInfo>(guid);
+  }
+  return type.get();
+}
+
 HRESULT Raise(EXCEPINFO* info, const std::string& reason) {
   if (info != nullptr) {
     *info = EXCEPINFO{};
@@ -91,7 +121,9 @@ HRESULT Raise(EXCEPINFO* info, const std::string& reason) {
 
 class Served : public IDispatch {
  public:
-  explicit Served(Object value) : value_(std::move(value)) { InterlockedIncrement(&live_objects); }
+  Served(Object value, std::string kind) : value_(std::move(value)), kind_(std::move(kind)) {
+    InterlockedIncrement(&live_objects);
+  }
   virtual ~Served() {
     if (InterlockedDecrement(&live_objects) == 0 && embedded) Ended();
   }
@@ -112,10 +144,14 @@ class Served : public IDispatch {
     return static_cast<ULONG>(refs);
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    *count = 0;
+    *count = 1;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+    if (index != 0) return DISP_E_BADINDEX;
+    *info = TypeOfKind(kind_);
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
     for (UINT i = 0; i < count; ++i) ids[i] = i == 0 ? IdOf(names[0]) : DISPID_UNKNOWN;
@@ -151,16 +187,20 @@ class Served : public IDispatch {
   // member that exists but fails when asked is known.
   bool Knows(DISPID id, const wchar_t* name) const {
     if (id < kFirstMember || value_.IsEmpty()) return true;
+    const std::size_t first = Traced();
+    bool known = true;
     try {
       value_.Get(Utf8(name));
-      return true;
     } catch (const Failure& failure) {
       const std::string reason = failure.what();
-      return reason.find("has no member") == std::string::npos &&
-             reason.find("is not an object") == std::string::npos;
+      known = reason.find("has no member") == std::string::npos &&
+              reason.find("is not an object") == std::string::npos;
     }
+    OwnCallsSince(first);
+    return known;
   }
 
+  std::string kind_;
   LONG refs_ = 1;
 };
 
@@ -175,7 +215,7 @@ VARIANT Argument(const DISPPARAMS* params, VARTYPE type) {
 
 // `value` as the server hands it out: texts, numbers, booleans and arrays of
 // numbers as values, everything else as an object of its own.
-void Hand(const Object& value, VARIANT& answer) {
+void Hand(const Object& value, const std::string& kind, VARIANT& answer) {
   if (value.IsEmpty()) {
     answer.vt = VT_DISPATCH;
     answer.pdispVal = nullptr;
@@ -216,7 +256,7 @@ void Hand(const Object& value, VARIANT& answer) {
     return;
   }
   answer.vt = VT_DISPATCH;
-  answer.pdispVal = new Served(value);
+  answer.pdispVal = new Served(value, kind);
 }
 
 void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
@@ -227,11 +267,11 @@ void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
       if (by_name) {
         const std::string text = Utf8(name.bstrVal);
         VariantClear(&name);
-        return Hand(value_.Item(text), answer);
+        return Hand(value_.Item(text), kind_ + ".Item", answer);
       }
       VariantClear(&name);
       VARIANT position = Argument(params, VT_I2);
-      return Hand(value_.Item(fenwold::Integer{position.iVal}), answer);
+      return Hand(value_.Item(fenwold::Integer{position.iVal}), kind_ + ".Item", answer);
     }
     case kCount:
       answer.vt = VT_I4;
@@ -262,10 +302,12 @@ void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
       value_.Quit();
       Ended();
       return;
-    default:
+    default: {
       if (id < kFirstMember || id >= kFirstMember + static_cast<DISPID>(member_names.size()))
         throw Failure("no such member");
-      return Hand(value_.Get(Utf8(member_names[id - kFirstMember])), answer);
+      const std::string member = Utf8(member_names[id - kFirstMember]);
+      return Hand(value_.Get(member), member, answer);
+    }
   }
 }
 
@@ -273,7 +315,7 @@ void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
 // IPersistFile by the file moniker.
 class CaseObject final : public Served, public IPersistFile {
  public:
-  CaseObject() : Served(Object()) {}
+  CaseObject() : Served(Object(), "case") {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (iid == IID_IPersistFile || iid == IID_IPersist) {
@@ -366,7 +408,15 @@ void WriteTrace() {
   const char* file = std::getenv("FENWOLD_STANDIN_TRACE");
   if (file == nullptr || !served_case) return;
   std::ofstream out(file, std::ios::binary);
-  for (const fenwold::sim::Call& call : served_case->Trace()) out << call.ToString() << '\n';
+  const std::vector<fenwold::sim::Call>& calls = served_case->Trace();
+  std::size_t own = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (own < own_calls.size() && own_calls[own] == i) {
+      ++own;
+      continue;
+    }
+    out << calls[i].ToString() << '\n';
+  }
 }
 
 }  // namespace

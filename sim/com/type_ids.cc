@@ -1,0 +1,51 @@
+#include "sim/com/type_ids.h"
+
+#include <cstring>
+
+namespace fenwold::sim::com {
+
+using Microsoft::WRL::ComPtr;
+
+std::optional<GUID> TypeIds::TypeOf(IDispatch* dispatch) {
+  if (none_) return std::nullopt;
+  ComPtr<ITypeInfo> info;
+  ComPtr<IUnknown> identity;
+  if (FAILED(dispatch->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info)) || !info ||
+      FAILED(info.As(&identity))) {
+    none_ = true;
+    return std::nullopt;
+  }
+  for (const auto& [seen, guid] : infos_)
+    if (seen.Get() == identity.Get()) return guid;
+  TYPEATTR* attr = nullptr;
+  if (FAILED(info->GetTypeAttr(&attr)) || attr == nullptr) {
+    none_ = true;
+    return std::nullopt;
+  }
+  const GUID guid = attr->guid;
+  info->ReleaseTypeAttr(attr);
+  if (guid == GUID_NULL) {
+    none_ = true;
+    return std::nullopt;
+  }
+  infos_.emplace_back(std::move(identity), guid);
+  return guid;
+}
+
+std::string TypeIds::Key(const GUID& type, const std::string& name) {
+  std::string key(sizeof type, '\0');
+  std::memcpy(key.data(), &type, sizeof type);
+  return key + name;
+}
+
+std::optional<DISPID> TypeIds::Find(const GUID& type, const std::string& name) const {
+  const auto it = ids_.find(Key(type, name));
+  if (it == ids_.end()) return std::nullopt;
+  return it->second;
+}
+
+void TypeIds::Add(const GUID& type, const std::string& name, DISPID id) {
+  ids_.emplace(Key(type, name), id);
+}
+
+}  // namespace fenwold::sim::com

@@ -1,0 +1,144 @@
+// The COM backend looks a member name up once per type of object, in process
+// against objects that count what they are asked.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/com/dispatch_node.h"
+#include "sim/member_map.h"
+#include "tests/comserver/guid_type_info_win32.h"
+
+namespace fenwold::sim::com {
+namespace {
+
+struct Counts {
+  std::map<std::wstring, int> lookups;  // GetIDsOfNames, by name
+  int type_infos = 0;                   // GetTypeInfo
+};
+
+// A collection (Item answers its children) or an element whose members answer
+// their own DISPID as a number, so that a test sees which DISPID was invoked.
+class CountingDispatch final : public IDispatch {
+ public:
+  CountingDispatch(Counts& counts, testing::GuidTypeInfo* type, std::map<std::wstring, DISPID> ids)
+      : counts_(counts), type_(type), ids_(std::move(ids)) {}
+
+  std::vector<CountingDispatch*> children;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+      *out = static_cast<IDispatch*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  // The test owns every object and outlives the nodes over them.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = type_ != nullptr ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+    ++counts_.type_infos;
+    *info = type_;
+    return type_ != nullptr ? S_OK : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID,
+                                          DISPID* ids) override {
+    ++counts_.lookups[names[0]];
+    const auto it = ids_.find(names[0]);
+    if (it == ids_.end()) return DISP_E_UNKNOWNNAME;
+    ids[0] = it->second;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params,
+                                   VARIANT* result, EXCEPINFO*, UINT*) override {
+    VariantInit(result);
+    if (id == DISPID_VALUE) {
+      result->vt = VT_DISPATCH;
+      result->pdispVal = children.at(static_cast<std::size_t>(params->rgvarg[0].iVal));
+      return S_OK;
+    }
+    result->vt = VT_I4;
+    result->lVal = id;
+    return S_OK;
+  }
+
+ private:
+  Counts& counts_;
+  testing::GuidTypeInfo* type_;
+  std::map<std::wstring, DISPID> ids_;
+};
+
+constexpr GUID kStageType = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 1}};
+constexpr GUID kStreamType = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 2}};
+
+// Asks every element of a collection of stages and streams (alternately) for
+// Weight and Count, twice each; each answer must be its own type's DISPID.
+void AskEveryElement(CountingDispatch& collection) {
+  auto session = std::make_shared<Session>(Session{MemberMap::Builtin(), {}});
+  const Object root = DispatchObject(&collection, "Case", session);
+  for (Integer i = 0; i < static_cast<Integer>(collection.children.size()); ++i) {
+    const bool stage = i % 2 == 0;
+    const Object element = root.Item(i);
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(element.Get("Weight").Number(), stage ? 10 : 20) << "element " << i;
+      EXPECT_EQ(element.Count(), stage ? 11 : 21) << "element " << i;
+    }
+  }
+}
+
+TEST(ComTypeIds, LooksEachNameUpOncePerTypeAcrossObjects) {
+  Counts counts;
+  testing::GuidTypeInfo stage_type(kStageType);
+  testing::GuidTypeInfo stream_type(kStreamType);
+  CountingDispatch collection(counts, nullptr, {});
+  std::vector<std::unique_ptr<CountingDispatch>> elements;
+  for (int i = 0; i < 8; ++i) {
+    const bool stage = i % 2 == 0;
+    elements.push_back(std::make_unique<CountingDispatch>(
+        counts, stage ? &stage_type : &stream_type,
+        std::map<std::wstring, DISPID>{{L"Weight", stage ? 10 : 20}, {L"Count", stage ? 11 : 21}}));
+    collection.children.push_back(elements.back().get());
+  }
+  AskEveryElement(collection);
+  EXPECT_EQ(counts.lookups[L"Weight"], 2);  // once for stages, once for streams
+  EXPECT_EQ(counts.lookups[L"Count"], 2);
+  EXPECT_EQ(counts.type_infos, 8);      // once an object
+  EXPECT_EQ(stage_type.attr_calls, 1);  // once a type
+  EXPECT_EQ(stream_type.attr_calls, 1);
+}
+
+TEST(ComTypeIds, WithoutTypeInformationLooksNamesUpOncePerObject) {
+  Counts counts;
+  testing::GuidTypeInfo untyped(GUID_NULL);
+  for (testing::GuidTypeInfo* type : {static_cast<testing::GuidTypeInfo*>(nullptr), &untyped}) {
+    counts = Counts{};
+    CountingDispatch collection(counts, nullptr, {});
+    std::vector<std::unique_ptr<CountingDispatch>> elements;
+    for (int i = 0; i < 6; ++i) {
+      const bool stage = i % 2 == 0;
+      elements.push_back(std::make_unique<CountingDispatch>(
+          counts, type,
+          std::map<std::wstring, DISPID>{{L"Weight", stage ? 10 : 20},
+                                         {L"Count", stage ? 11 : 21}}));
+      collection.children.push_back(elements.back().get());
+    }
+    AskEveryElement(collection);
+    EXPECT_EQ(counts.lookups[L"Weight"], 6);
+    EXPECT_EQ(counts.lookups[L"Count"], 6);
+    // A server that told no type once is not asked again.
+    EXPECT_EQ(counts.type_infos, 1);
+  }
+}
+
+}  // namespace
+}  // namespace fenwold::sim::com
