@@ -62,6 +62,14 @@ int main(int argc, char** argv) {
     sim::BuiltinSimulator builtin;
     Convert(builtin, path);
     const std::int64_t calls = builtin.LastCase()->CallCount();
+    // The converter's own share (reading the document, writing and flushing
+    // the file), which no member call pays: the same conversion in process.
+    double own = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+      const Clock::time_point start = Clock::now();
+      Convert(builtin, path);
+      own = std::min(own, Seconds(Clock::now() - start));
+    }
 
     sim::com::ComApartment apartment;
     sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
@@ -82,7 +90,10 @@ int main(int argc, char** argv) {
     std::printf("conversion through COM        %.3f s (best of %d), %.0f calls/s\n", conversion,
                 repeats, static_cast<double>(calls) / conversion);
     std::printf("bare Invoke round trip        %.1f us, %.0f calls/s\n", bare * 1e6, 1 / bare);
+    std::printf("the same, built-in simulator  %.3f s (best of %d)\n", own, repeats);
     std::printf("ratio per call                %.2f (target at most 1.15)\n", per_call / bare);
+    std::printf("ratio without the converter's own share  %.2f\n",
+                (conversion - own) / static_cast<double>(calls) / bare);
     simulator.QuitIfStarted();
     return 0;
   } catch (const Failure& failure) {
