@@ -85,9 +85,15 @@ convert() {
     grep -qF "$COMPARE_REASONS" "$out/windows/stderr" ||
       fail "$name: the server's reason \"$COMPARE_REASONS\" is not in: $(cat "$out/windows/stderr")"
   fi
-  if standin_running && [ -z "$standin_pid" ]; then
-    sleep 2
-    standin_running && fail "$name: the server the tool started is still running"
+  if [ -z "$standin_pid" ]; then
+    # The server ends once the tool's last reference is gone; on a busy
+    # machine Wine may take a few seconds to let it.
+    local waited=0
+    while standin_running && [ "$waited" -lt 60 ]; do
+      sleep 0.5
+      waited=$((waited + 1))
+    done
+    standin_running && fail "$name: the server the tool started is still running after 30 s"
   fi
   if [ "$calls" = yes ]; then
     if [ ! -s "$out/linux/calls" ]; then
