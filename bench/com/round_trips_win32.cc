@@ -5,13 +5,14 @@
 //   fenwold-com-bench CASE [REPEATS]
 //
 // CASE is converted once by the built-in simulator, which counts the member
-// calls a conversion makes, then REPEATS times (default 3) through COM; then
-// as many bare Invokes of one member of the case are timed. The ratio of the
-// time per member call in a conversion to one bare Invoke shows what the
-// backend adds to the one round trip each member call must cost: GetTypeInfo
-// once for each object asked for a member by name, GetTypeAttr once a type,
-// GetIDsOfNames once a type and name (once an object and name where the server
-// tells no types). With the stand-in server registered, under Wine:
+// calls a conversion makes, then REPEATS times (default 3) through COM, each
+// time followed by as many bare Invokes of one member of the case. The ratio
+// of the time per member call in a conversion to one bare Invoke shows what
+// the backend adds to the one round trip each member call must cost: for each
+// object first handed out, GetTypeInfo once it is asked for a member by name
+// and its release when it is let go (recent_objects.h); GetTypeAttr once a
+// type; GetIDsOfNames once a type and name (once an object and name where the
+// server tells no types). With the stand-in server registered, under Wine:
 // scripts/convert-windows registers it the same way.
 
 #include <windows.h>
@@ -73,18 +74,21 @@ int main(int argc, char** argv) {
 
     sim::com::ComApartment apartment;
     sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
+    // Each conversion is followed by as many bare round trips (one member of
+    // the case, its DISPID already known), so that both see the same load of
+    // the machine; the best of each counts.
     double conversion = 1e300;
+    double bare = 1e300;
     for (int i = 0; i < repeats; ++i) {
-      const Clock::time_point start = Clock::now();
+      Clock::time_point start = Clock::now();
       Convert(simulator, path);
       conversion = std::min(conversion, Seconds(Clock::now() - start));
+      const sim::Object the_case = simulator.LastCase();
+      the_case.Get("name");
+      start = Clock::now();
+      for (std::int64_t k = 0; k < calls; ++k) the_case.Get("name");
+      bare = std::min(bare, Seconds(Clock::now() - start) / static_cast<double>(calls));
     }
-    // Bare round trips: one member of the case, its DISPID already known.
-    const sim::Object the_case = simulator.LastCase();
-    the_case.Get("name");
-    const Clock::time_point start = Clock::now();
-    for (std::int64_t i = 0; i < calls; ++i) the_case.Get("name");
-    const double bare = Seconds(Clock::now() - start) / static_cast<double>(calls);
     const double per_call = conversion / static_cast<double>(calls);
     std::printf("member calls of a conversion  %lld\n", static_cast<long long>(calls));
     std::printf("conversion through COM        %.3f s (best of %d), %.0f calls/s\n", conversion,

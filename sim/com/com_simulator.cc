@@ -25,7 +25,7 @@ ComApartment::~ComApartment() {
 }
 
 ComSimulator::ComSimulator(MemberMap members)
-    : session_(std::make_shared<Session>(Session{std::move(members), {}})) {}
+    : session_(std::make_shared<Session>(std::move(members))) {}
 
 namespace {
 
@@ -52,19 +52,26 @@ Object ComSimulator::Open(const std::string& path) {
         what + ": the simulator cannot open it");
   // DISPIDs are known to hold for the server of this case only.
   session_->ids = TypeIds{};
+  session_->recent.Clear();
   last_case_ = DispatchObject(std::move(dispatch), "Case", session_);
   return last_case_;
 }
 
 void ComSimulator::SetMembers(MemberMap members) {
-  session_ = std::make_shared<Session>(Session{std::move(members), {}});
+  session_ = std::make_shared<Session>(std::move(members));
 }
 
 void ComSimulator::QuitIfStarted() {
   const Object the_case = std::move(last_case_);
   last_case_ = Object();
-  if (!started_ || the_case.IsEmpty()) return;
-  the_case.Get("Application").Quit();
+  if (!started_ || the_case.IsEmpty()) {
+    session_->recent.Clear();
+    return;
+  }
+  const Object application = the_case.Get("Application");
+  // Nothing but the application is held when it is told to quit.
+  session_->recent.Clear();
+  application.Quit();
 }
 
 }  // namespace fenwold::sim::com

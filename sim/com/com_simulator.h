@@ -46,8 +46,9 @@ class ComSimulator : public Simulator {
   // True when the simulator application was not running before the first
   // Open, so this program started it.
   bool StartedSimulator() const { return started_; }
-  // Quits the application of the last case when this program started it and
-  // releases the case. Throws Failure when the simulator cannot be quit.
+  // Quits the application of the last case when this program started it, and
+  // releases the case and every object of it still kept. Throws Failure when
+  // the simulator cannot be quit.
   void QuitIfStarted();
 
   const MemberMap& members() const { return session_->members; }

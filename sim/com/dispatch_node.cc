@@ -134,7 +134,12 @@ std::vector<std::string> ValueNode::Strings() const {
 class DispatchNode final : public Node {
  public:
   DispatchNode(ComPtr<IDispatch> dispatch, std::string path, std::shared_ptr<Session> session)
-      : dispatch_(std::move(dispatch)), path_(std::move(path)), session_(std::move(session)) {}
+      : dispatch_(std::move(dispatch)), path_(std::move(path)), session_(std::move(session)) {
+    // COM's identity rule: every interface of one object answers the same
+    // IUnknown. A proxy answers that query itself, without a call to the
+    // server.
+    if (SUCCEEDED(dispatch_.As(&identity_))) session_->recent.Keep(identity_);
+  }
 
   Object Get(std::string_view name) const override;
   std::int64_t Count() const override {
@@ -182,17 +187,8 @@ class DispatchNode final : public Node {
     Call("Quit", DISPATCH_METHOD, {}, none);
   }
 
-  // COM's identity rule: every interface of one object answers the same
-  // IUnknown. A proxy answers that query itself, without a call to the server.
-  // The pointer is kept so that it stays valid while this node lives.
-  const void* Identity() const override {
-    if (!identity_) {
-      ComPtr<IUnknown> unknown;
-      if (FAILED(dispatch_.As(&unknown))) return nullptr;
-      identity_ = std::move(unknown);
-    }
-    return identity_.Get();
-  }
+  // Held by this node, so that it stays valid while the node lives.
+  const void* Identity() const override { return identity_.Get(); }
 
   IDispatch* dispatch() const { return dispatch_.Get(); }
 
@@ -221,7 +217,7 @@ class DispatchNode final : public Node {
   ComPtr<IDispatch> dispatch_;
   std::string path_;
   std::shared_ptr<Session> session_;
-  mutable ComPtr<IUnknown> identity_;
+  ComPtr<IUnknown> identity_;
   mutable std::unordered_map<std::string, DISPID> ids_;
   // The object's type, asked for before its first name is looked up.
   mutable std::optional<GUID> type_;
@@ -231,7 +227,12 @@ class DispatchNode final : public Node {
 DISPID DispatchNode::Id(const std::string& member) const {
   if (const auto it = ids_.find(member); it != ids_.end()) return it->second;
   if (!typed_) {
-    type_ = session_->ids.TypeOf(dispatch_.Get());
+    if (const auto known = session_->recent.TypeOf(identity_.Get())) {
+      type_ = *known;
+    } else {
+      type_ = session_->ids.TypeOf(dispatch_.Get());
+      session_->recent.SetType(identity_.Get(), type_);
+    }
     typed_ = true;
   }
   if (type_) {

@@ -3,9 +3,10 @@
 
 // The automation interface over IDispatch, late bound: every operation is
 // one Invoke, and GetIDsOfNames once per type and member name (once per
-// object and member name where the server tells no types, see type_ids.h). Members are
-// asked for under the member path that the member table gives; values are
-// never cached, only the DISPIDs of names.
+// object and member name where the server tells no types, see type_ids.h).
+// Members are asked for under the member path that the member table gives;
+// values are never cached, only the DISPIDs of names, and the objects handed
+// out most recently are kept referenced with their types (recent_objects.h).
 //
 // Every failure is a Failure naming the member path asked for (from the case
 // down, e.g. Case.Flowsheet.Operations.Item(0).IsValid), then the server's
@@ -13,9 +14,12 @@
 
 #include <wrl/client.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "sim/com/recent_objects.h"
 #include "sim/com/type_ids.h"
 #include "sim/member_map.h"
 #include "sim/object.h"
@@ -24,8 +28,12 @@ namespace fenwold::sim::com {
 
 // What the objects of one opened case share.
 struct Session {
+  explicit Session(MemberMap table, std::size_t keep = RecentObjects::kCapacity)
+      : members(std::move(table)), recent(keep) {}
+
   MemberMap members;
   TypeIds ids;
+  RecentObjects recent;
 };
 
 // The case object of `dispatch`, named `root` in failures.

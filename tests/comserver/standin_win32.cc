@@ -15,7 +15,8 @@
 // (server_document.h) and opened by the built-in simulator, so every member
 // is answered under the real simulator's member names. A failure of the
 // built-in simulator is raised as DISP_E_EXCEPTION with its reason in
-// EXCEPINFO. Every object tells its type (GetTypeInfo: a GUID per kind of
+// EXCEPINFO. An object of the case handed out again while a client still
+// holds it is the same COM object. Every object tells its type (GetTypeInfo: a GUID per kind of
 // object, the kind being the member, or the collection's Item, that handed it
 // out), so that clients can cache DISPIDs by type; a member name has the same
 // DISPID on every object. With FENWOLD_STANDIN_TRACE set to a file, the
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "sim/builtin_simulator.h"
+#include "sim/case_graph.h"
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
 #include "sim/member_map.h"
@@ -119,12 +121,22 @@ HRESULT Raise(EXCEPINFO* info, const std::string& reason) {
   return DISP_E_EXCEPTION;
 }
 
+// The objects handed out and still referenced, by the identity of what they
+// serve: like the simulator's objects, one object of the case is one COM
+// object as long as a client holds it.
+class Served;
+std::unordered_map<const void*, Served*> live_served;
+
 class Served : public IDispatch {
  public:
   Served(Object value, std::string kind) : value_(std::move(value)), kind_(std::move(kind)) {
     InterlockedIncrement(&live_objects);
   }
   virtual ~Served() {
+    if (!value_.IsEmpty()) {
+      const auto it = live_served.find(value_.node()->Identity());
+      if (it != live_served.end() && it->second == this) live_served.erase(it);
+    }
     if (InterlockedDecrement(&live_objects) == 0 && embedded) Ended();
   }
 
@@ -214,49 +226,54 @@ VARIANT Argument(const DISPPARAMS* params, VARTYPE type) {
 }
 
 // `value` as the server hands it out: texts, numbers, booleans and arrays of
-// numbers as values, everything else as an object of its own.
+// numbers as values, everything else as an object of its own. Objects are of
+// the type `kind`, but every variable is of one type, as the simulator's
+// variables are.
 void Hand(const Object& value, const std::string& kind, VARIANT& answer) {
-  if (value.IsEmpty()) {
+  const auto* node = dynamic_cast<const fenwold::sim::DocNode*>(value.node());
+  if (node == nullptr) {  // the empty reference
     answer.vt = VT_DISPATCH;
     answer.pdispVal = nullptr;
     return;
   }
-  const auto try_as = [](auto&& convert) {
-    try {
-      convert();
-      return true;
-    } catch (const Failure&) {
-      return false;
+  using fenwold::sim::ValueKind;
+  switch (node->kind) {
+    case ValueKind::kText:
+      answer.bstrVal = SysAllocString(Wide(value.Text()).c_str());
+      answer.vt = VT_BSTR;
+      return;
+    case ValueKind::kNumber:
+      answer.dblVal = value.Number();
+      answer.vt = VT_R8;
+      return;
+    case ValueKind::kBoolean:
+      answer.boolVal = value.Boolean() ? VARIANT_TRUE : VARIANT_FALSE;
+      answer.vt = VT_BOOL;
+      return;
+    case ValueKind::kNumbers: {
+      const std::vector<double> numbers = value.Numbers();
+      SAFEARRAY* array = SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(numbers.size()));
+      void* data = nullptr;
+      SafeArrayAccessData(array, &data);
+      std::copy(numbers.begin(), numbers.end(), static_cast<double*>(data));
+      SafeArrayUnaccessData(array);
+      answer.vt = VT_ARRAY | VT_R8;
+      answer.parray = array;
+      return;
     }
-  };
-  if (try_as([&] {
-        answer.bstrVal = SysAllocString(Wide(value.Text()).c_str());
-        answer.vt = VT_BSTR;
-      }))
-    return;
-  if (try_as([&] {
-        answer.dblVal = value.Number();
-        answer.vt = VT_R8;
-      }))
-    return;
-  if (try_as([&] {
-        answer.boolVal = value.Boolean() ? VARIANT_TRUE : VARIANT_FALSE;
-        answer.vt = VT_BOOL;
-      }))
-    return;
-  std::vector<double> numbers;
-  if (try_as([&] { numbers = value.Numbers(); }) && !numbers.empty()) {
-    SAFEARRAY* array = SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(numbers.size()));
-    void* data = nullptr;
-    SafeArrayAccessData(array, &data);
-    std::copy(numbers.begin(), numbers.end(), static_cast<double*>(data));
-    SafeArrayUnaccessData(array);
-    answer.vt = VT_ARRAY | VT_R8;
-    answer.parray = array;
-    return;
+    default:
+      break;
   }
   answer.vt = VT_DISPATCH;
-  answer.pdispVal = new Served(value, kind);
+  const void* identity = node->Identity();
+  if (const auto it = live_served.find(identity); it != live_served.end()) {
+    it->second->AddRef();
+    answer.pdispVal = it->second;
+    return;
+  }
+  auto* served = new Served(value, node->kind == ValueKind::kVariable ? "variable" : kind);
+  live_served.emplace(identity, served);
+  answer.pdispVal = served;
 }
 
 void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {

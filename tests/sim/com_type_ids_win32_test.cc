@@ -1,5 +1,6 @@
-// The COM backend looks a member name up once per type of object, in process
-// against objects that count what they are asked.
+// The COM backend looks a member name up once per type of object, and keeps
+// the objects handed out most recently, in process against objects that count
+// what they are asked and the references held on them.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/com/dispatch_node.h"
@@ -39,9 +41,11 @@ class CountingDispatch final : public IDispatch {
     *out = nullptr;
     return E_NOINTERFACE;
   }
-  // The test owns every object and outlives the nodes over them.
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  // The test owns every object and outlives the nodes over them; the
+  // references are only counted.
+  LONG refs = 0;
+  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++refs); }
+  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--refs); }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     *count = type_ != nullptr ? 1 : 0;
     return S_OK;
@@ -65,6 +69,7 @@ class CountingDispatch final : public IDispatch {
     if (id == DISPID_VALUE) {
       result->vt = VT_DISPATCH;
       result->pdispVal = children.at(static_cast<std::size_t>(params->rgvarg[0].iVal));
+      result->pdispVal->AddRef();  // the caller's reference
       return S_OK;
     }
     result->vt = VT_I4;
@@ -84,7 +89,7 @@ constexpr GUID kStreamType = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 2}};
 // Asks every element of a collection of stages and streams (alternately) for
 // Weight and Count, twice each; each answer must be its own type's DISPID.
 void AskEveryElement(CountingDispatch& collection) {
-  auto session = std::make_shared<Session>(Session{MemberMap::Builtin(), {}});
+  auto session = std::make_shared<Session>(MemberMap::Builtin());
   const Object root = DispatchObject(&collection, "Case", session);
   for (Integer i = 0; i < static_cast<Integer>(collection.children.size()); ++i) {
     const bool stage = i % 2 == 0;
@@ -138,6 +143,41 @@ TEST(ComTypeIds, WithoutTypeInformationLooksNamesUpOncePerObject) {
     // A server that told no type once is not asked again.
     EXPECT_EQ(counts.type_infos, 1);
   }
+}
+
+// Objects handed out again while kept are known by identity: their type is not
+// asked again. Past the capacity the object handed out longest ago is let go,
+// and Clear lets go of every reference the backend held.
+TEST(ComRecentObjects, KnowsKeptObjectsByIdentityAndLetsGoOfThemAll) {
+  Counts counts;
+  testing::GuidTypeInfo stage_type(kStageType);
+  CountingDispatch collection(counts, nullptr, {});
+  std::vector<std::unique_ptr<CountingDispatch>> elements;
+  for (int i = 0; i < 3; ++i) {
+    elements.push_back(std::make_unique<CountingDispatch>(
+        counts, &stage_type, std::map<std::wstring, DISPID>{{L"Weight", 10}}));
+    collection.children.push_back(elements.back().get());
+  }
+  auto session = std::make_shared<Session>(MemberMap::Builtin(), 2);
+  {
+    const Object root = DispatchObject(&collection, "Case", session);
+    // Each element asked for anew; `type_infos` after each.
+    const std::vector<std::pair<Integer, int>> steps = {{0, 1}, {0, 1}, {1, 2}, {0, 2},
+                                                        {2, 3}, {1, 4}, {2, 4}};
+    for (const auto& [position, type_infos] : steps) {
+      EXPECT_EQ(root.Item(position).Get("Weight").Number(), 10);
+      EXPECT_EQ(counts.type_infos, type_infos) << "after element " << position;
+    }
+    // The two objects handed out last stay referenced, no other.
+    EXPECT_EQ(session->recent.size(), 2u);
+    EXPECT_EQ(elements[0]->refs, 0);
+    EXPECT_EQ(elements[1]->refs, 1);
+    EXPECT_EQ(elements[2]->refs, 1);
+  }
+  session->recent.Clear();
+  for (const auto& element : elements) EXPECT_EQ(element->refs, 0);
+  EXPECT_EQ(collection.refs, 0);
+  EXPECT_EQ(counts.lookups[L"Weight"], 1);
 }
 
 }  // namespace
