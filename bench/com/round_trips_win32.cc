@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "convert/mainconv.h"
@@ -35,6 +36,62 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Counts the round trips this apartment makes to other processes, by the
+// interface called (a channel hook sees every call COM sends).
+class RoundTrips final : public IChannelHook {
+ public:
+  std::map<std::string, std::int64_t> by_interface;
+
+  std::int64_t Total() const {
+    std::int64_t total = 0;
+    for (const auto& [name, count] : by_interface) total += count;
+    return total;
+  }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IChannelHook) {
+      *out = static_cast<IChannelHook*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  // Lives as long as the program.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  void STDMETHODCALLTYPE ClientGetSize(REFGUID, REFIID iid, ULONG* size) override {
+    *size = 0;
+    ++by_interface[Name(iid)];
+  }
+  void STDMETHODCALLTYPE ClientFillBuffer(REFGUID, REFIID, ULONG* size, void*) override {
+    *size = 0;
+  }
+  void STDMETHODCALLTYPE ClientNotify(REFGUID, REFIID, ULONG, void*, DWORD, HRESULT) override {}
+  void STDMETHODCALLTYPE ServerNotify(REFGUID, REFIID, ULONG, void*, DWORD) override {}
+  void STDMETHODCALLTYPE ServerGetSize(REFGUID, REFIID, HRESULT, ULONG* size) override {
+    *size = 0;
+  }
+  void STDMETHODCALLTYPE ServerFillBuffer(REFGUID, REFIID, ULONG* size, void*, HRESULT) override {
+    *size = 0;
+  }
+
+ private:
+  static std::string Name(REFIID iid) {
+    if (iid == IID_IDispatch) return "IDispatch";
+    if (iid == IID_ITypeInfo) return "ITypeInfo";
+    // {00000131-0000-0000-C000-000000000046}: COM's own reference counting.
+    if (iid.Data1 == 0x131 || iid.Data1 == 0x143) return "IRemUnknown";
+    wchar_t text[40];
+    StringFromGUID2(iid, text, 40);
+    return fenwold::sim::com::Utf8(text);
+  }
+};
+
+// {4F0B2A71-9C3D-4E58-B6A1-7D2E9F10C3B4}
+const GUID kRoundTripsHook = {
+    0x4f0b2a71, 0x9c3d, 0x4e58, {0xb6, 0xa1, 0x7d, 0x2e, 0x9f, 0x10, 0xc3, 0xb4}};
 
 // One conversion of `path` by `simulator`, the output to a temporary file.
 void Convert(fenwold::sim::Simulator& simulator, const std::string& path) {
@@ -73,16 +130,22 @@ int main(int argc, char** argv) {
     }
 
     sim::com::ComApartment apartment;
+    RoundTrips round_trips;
+    if (FAILED(CoRegisterChannelHook(kRoundTripsHook, &round_trips)))
+      std::fprintf(stderr, "round trips are not counted: no channel hook\n");
     sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
+    std::map<std::string, std::int64_t> conversion_trips;
     // Each conversion is followed by as many bare round trips (one member of
     // the case, its DISPID already known), so that both see the same load of
     // the machine; the best of each counts.
     double conversion = 1e300;
     double bare = 1e300;
     for (int i = 0; i < repeats; ++i) {
+      round_trips.by_interface.clear();
       Clock::time_point start = Clock::now();
       Convert(simulator, path);
       conversion = std::min(conversion, Seconds(Clock::now() - start));
+      conversion_trips = round_trips.by_interface;
       const sim::Object the_case = simulator.LastCase();
       the_case.Get("name");
       start = Clock::now();
@@ -98,6 +161,14 @@ int main(int argc, char** argv) {
     std::printf("ratio per call                %.2f (target at most 1.15)\n", per_call / bare);
     std::printf("ratio without the converter's own share  %.2f\n",
                 (conversion - own) / static_cast<double>(calls) / bare);
+    // The last conversion's round trips; the objects of the one before it
+    // were let go at its start, as when another case is opened.
+    std::int64_t total = 0;
+    for (const auto& [name, count] : conversion_trips) total += count;
+    std::printf("round trips per member call   %.2f\n",
+                static_cast<double>(total) / static_cast<double>(calls));
+    for (const auto& [name, count] : conversion_trips)
+      std::printf("  %-26s  %lld\n", name.c_str(), static_cast<long long>(count));
     simulator.QuitIfStarted();
     return 0;
   } catch (const Failure& failure) {
