@@ -27,6 +27,7 @@
 #include "convert/mainconv.h"
 #include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
+#include "sim/com/com_object.h"
 #include "sim/com/com_simulator.h"
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
@@ -39,27 +40,9 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 // Counts the round trips this apartment makes to other processes, by the
 // interface called (a channel hook sees every call COM sends).
-class RoundTrips final : public IChannelHook {
+class RoundTrips final : public fenwold::sim::com::Uncounted<IChannelHook> {
  public:
   std::map<std::string, std::int64_t> by_interface;
-
-  std::int64_t Total() const {
-    std::int64_t total = 0;
-    for (const auto& [name, count] : by_interface) total += count;
-    return total;
-  }
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IChannelHook) {
-      *out = static_cast<IChannelHook*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  // Lives as long as the program.
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
   void STDMETHODCALLTYPE ClientGetSize(REFGUID, REFIID iid, ULONG* size) override {
     *size = 0;

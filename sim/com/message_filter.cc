@@ -6,28 +6,14 @@
 #include <algorithm>
 
 #include "sim/com/com_error.h"
+#include "sim/com/com_object.h"
 
 namespace fenwold::sim::com {
 
 namespace {
 
-class BusyFilter final : public IMessageFilter {
+class BusyFilter final : public Counted<IMessageFilter> {
  public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IMessageFilter) {
-      *out = static_cast<IMessageFilter*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG refs = InterlockedDecrement(&refs_);
-    if (refs == 0) delete this;
-    return static_cast<ULONG>(refs);
-  }
   DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) override {
     return SERVERCALL_ISHANDLED;
   }
@@ -38,9 +24,6 @@ class BusyFilter final : public IMessageFilter {
   DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD, DWORD) override {
     return PENDINGMSG_WAITDEFPROCESS;
   }
-
- private:
-  LONG refs_ = 1;
 };
 
 Microsoft::WRL::ComPtr<IMessageFilter> previous_filter;
@@ -53,8 +36,7 @@ long RetryPause(unsigned long elapsed_ms) {
 }
 
 void RegisterBusyFilter() {
-  Microsoft::WRL::ComPtr<IMessageFilter> filter;
-  filter.Attach(new BusyFilter);
+  const Microsoft::WRL::ComPtr<BusyFilter> filter = Make<BusyFilter>();
   Check(CoRegisterMessageFilter(filter.Get(), &previous_filter), "registering the message filter");
 }
 

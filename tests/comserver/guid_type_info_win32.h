@@ -10,9 +10,11 @@
 
 #include <windows.h>
 
+#include "sim/com/com_object.h"
+
 namespace fenwold::testing {
 
-class GuidTypeInfo final : public ITypeInfo {
+class GuidTypeInfo final : public sim::com::Uncounted<ITypeInfo> {
  public:
   explicit GuidTypeInfo(const GUID& guid) {
     attr_.guid = guid;
@@ -27,17 +29,6 @@ class GuidTypeInfo final : public ITypeInfo {
   }
 
   long attr_calls = 0;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_ITypeInfo) {
-      *out = static_cast<ITypeInfo*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
   HRESULT STDMETHODCALLTYPE GetTypeAttr(TYPEATTR** attr) override {
     ++attr_calls;
