@@ -15,39 +15,27 @@
 #include "sim/builtin_simulator.h"
 #include "sim/member_map.h"
 #include "tests/comserver/server_document.h"
+#include "tests/sim/forwarding_node.h"
 
 namespace fenwold::testing {
 
-class MappedNode final : public sim::Node {
+class MappedNode final : public ForwardingNode {
  public:
-  MappedNode(sim::Object inner, const sim::MemberMap& map) : inner_(std::move(inner)), map_(map) {}
+  MappedNode(sim::Object inner, const sim::MemberMap& map)
+      : ForwardingNode(std::move(inner)), map_(map) {}
 
   sim::Object Get(std::string_view name) const override {
-    sim::Object value = inner_;
+    sim::Object value = inner();
     for (const std::string& member : map_.Path(name)) value = value.Get(member);
     return Wrap(value);
   }
-  std::int64_t Count() const override { return inner_.Count(); }
-  sim::Object Item(Integer position) const override { return Wrap(inner_.Item(position)); }
-  sim::Object Item(std::string_view name) const override { return Wrap(inner_.Item(name)); }
-  std::vector<std::string> Names() const override { return inner_.Names(); }
-  double GetValue(std::string_view unit) const override { return inner_.GetValue(unit); }
-  bool IsKnown() const override { return inner_.IsKnown(); }
-  std::string Text() const override { return inner_.Text(); }
-  double Number() const override { return inner_.Number(); }
-  bool Boolean() const override { return inner_.Boolean(); }
-  std::vector<double> Numbers() const override { return inner_.Numbers(); }
-  sim::Object As(sim::Kind kind) const override { return Wrap(inner_.As(kind)); }
-  void Quit() const override { inner_.Quit(); }
-  const void* Identity() const override { return inner_.node()->Identity(); }
 
  private:
-  sim::Object Wrap(const sim::Object& value) const {
+  sim::Object Wrap(sim::Object value) const override {
     if (value.IsEmpty()) return value;
-    return sim::Object(std::make_shared<MappedNode>(value, map_));
+    return sim::Object(std::make_shared<MappedNode>(std::move(value), map_));
   }
 
-  sim::Object inner_;
   const sim::MemberMap& map_;
 };
 

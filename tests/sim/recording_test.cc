@@ -14,6 +14,7 @@
 
 #include "sim/recorded_document.h"
 #include "tests/sim/case_test_util.h"
+#include "tests/sim/forwarding_node.h"
 
 namespace fenwold::sim::testing {
 namespace {
@@ -36,29 +37,16 @@ class TextSimulator : public Simulator {
 
 // A backend that cannot tell its objects apart: the built-in simulator's
 // objects, each handed out behind a node of its own without identity.
-class Anonymous final : public Node {
+class Anonymous final : public fenwold::testing::ForwardingNode {
  public:
-  explicit Anonymous(Object inner) : inner_(std::move(inner)) {}
-  static Object Wrap(Object o) {
+  using ForwardingNode::ForwardingNode;
+  static Object Make(Object o) {
     return o.IsEmpty() ? o : Object(std::make_shared<Anonymous>(std::move(o)));
   }
-  Object Get(std::string_view name) const override { return Wrap(inner_.Get(name)); }
-  std::int64_t Count() const override { return inner_.Count(); }
-  Object Item(Integer position) const override { return Wrap(inner_.Item(position)); }
-  Object Item(std::string_view name) const override { return Wrap(inner_.Item(name)); }
-  std::vector<std::string> Names() const override { return inner_.Names(); }
-  double GetValue(std::string_view unit) const override { return inner_.GetValue(unit); }
-  bool IsKnown() const override { return inner_.IsKnown(); }
-  std::string Text() const override { return inner_.Text(); }
-  double Number() const override { return inner_.Number(); }
-  bool Boolean() const override { return inner_.Boolean(); }
-  std::vector<double> Numbers() const override { return inner_.Numbers(); }
-  Object As(Kind kind) const override { return Wrap(inner_.As(kind)); }
-  void Quit() const override { inner_.Quit(); }
   const void* Identity() const override { return nullptr; }
 
  private:
-  Object inner_;
+  Object Wrap(Object o) const override { return Make(std::move(o)); }
 };
 
 struct Row {
@@ -88,7 +76,7 @@ TEST(Recording, WithoutIdentityTheSameQuestionIsTheSameObject) {
   class AnonymousSimulator : public Simulator {
    public:
     explicit AnonymousSimulator(Simulator& inner) : inner_(inner) {}
-    Object Open(const std::string& path) override { return Anonymous::Wrap(inner_.Open(path)); }
+    Object Open(const std::string& path) override { return Anonymous::Make(inner_.Open(path)); }
 
    private:
     Simulator& inner_;

@@ -1,0 +1,49 @@
+#ifndef FENWOLD_TESTS_SIM_FORWARDING_NODE_H_
+#define FENWOLD_TESTS_SIM_FORWARDING_NODE_H_
+
+// A node that answers every operation by asking an inner object, and hands
+// the objects it gets out through Wrap, so that a test backend changes only
+// what it overrides. Its identity is the inner object's.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "sim/object.h"
+
+namespace fenwold::testing {
+
+class ForwardingNode : public sim::Node {
+ public:
+  explicit ForwardingNode(sim::Object inner) : inner_(std::move(inner)) {}
+
+  sim::Object Get(std::string_view name) const override { return Wrap(inner_.Get(name)); }
+  std::int64_t Count() const override { return inner_.Count(); }
+  sim::Object Item(Integer position) const override { return Wrap(inner_.Item(position)); }
+  sim::Object Item(std::string_view name) const override { return Wrap(inner_.Item(name)); }
+  std::vector<std::string> Names() const override { return inner_.Names(); }
+  double GetValue(std::string_view unit) const override { return inner_.GetValue(unit); }
+  bool IsKnown() const override { return inner_.IsKnown(); }
+  std::string Text() const override { return inner_.Text(); }
+  double Number() const override { return inner_.Number(); }
+  bool Boolean() const override { return inner_.Boolean(); }
+  std::vector<double> Numbers() const override { return inner_.Numbers(); }
+  sim::Object As(sim::Kind kind) const override { return Wrap(inner_.As(kind)); }
+  void Quit() const override { inner_.Quit(); }
+  const void* Identity() const override { return inner_.node()->Identity(); }
+
+ protected:
+  // An object the inner object handed out, as this backend hands it out (the
+  // empty reference stays empty).
+  virtual sim::Object Wrap(sim::Object value) const = 0;
+  const sim::Object& inner() const { return inner_; }
+
+ private:
+  sim::Object inner_;
+};
+
+}  // namespace fenwold::testing
+
+#endif  // FENWOLD_TESTS_SIM_FORWARDING_NODE_H_
