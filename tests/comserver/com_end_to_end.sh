@@ -45,14 +45,14 @@ printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.App
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 windows_path() { echo "Z:${1//\//\\}"; }
-# A stand-in server of this prefix (Wine shows it by its Windows path).
-standin_running() {
+# The stand-in servers of this prefix (Wine shows them by their Windows path).
+standin_pids() {
   local pid
   for pid in $(pgrep -f '^[A-Za-z]:.*fenwold-standin\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
   done
-  return 1
 }
+standin_running() { [ -n "$(standin_pids)" ]; }
 
 # convert NAME CASE [tool options]: runs both tools on CASE and compares;
 # with COMPARE_CALLS=yes (the default) also the call logs.
@@ -94,16 +94,10 @@ convert() {
       waited=$((waited + 1))
     done
     if standin_running; then
-      if [ "${SERVER_MAY_LINGER:-no}" = yes ]; then
-        # Seen now and then after a conversion that fails at the case's first
-        # member, not yet explained: said, and the server ended, so that the
-        # cases after this one are judged on their own.
-        echo "NOTE: $name: the server the tool started is still running after 30 s; ended here"
-        pkill -f '^[A-Za-z]:.*fenwold-standin\.exe' 2>/dev/null
-        sleep 1
-      else
-        fail "$name: the server the tool started is still running after 30 s"
-      fi
+      fail "$name: the server the tool started is still running after 30 s"
+      # Ended here, so that the cases after this one are judged on their own.
+      kill $(standin_pids) 2>/dev/null
+      sleep 1
     fi
   fi
   if [ "$calls" = yes ]; then
@@ -154,7 +148,7 @@ PY
 }
 inject fail-feed-pressure /Flowsheet/Streams/2/StreamPressure "feed pressure not available"
 inject fail-product-list /Flowsheet/Operations/0/ColumnProductList "product list locked"
-SERVER_MAY_LINGER=yes inject fail-title /CaseTitle "title unreadable"
+inject fail-title /CaseTitle "title unreadable"
 
 # Non-ASCII letters in the case's and the output's paths.
 mkdir -p "$work/Käse Örtchen"

@@ -5,9 +5,10 @@
 //   fenwold-standin /RegServer   registers the server for .hsc files (the
 //                                case class) and its application class
 //   fenwold-standin -Embedding   started by COM to open a case; ends when
-//                                Quit is called or the last object is released
+//                                the last object is released
 //   fenwold-standin              started by hand: registers its application
-//                                as running and serves until Quit
+//                                as running; after Quit, ends when the last
+//                                object is released
 //
 // It runs out of process (LocalServer32), like the simulator. Binding the
 // path of a case document creates the case object and loads the path through
@@ -34,6 +35,7 @@
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "sim/builtin_simulator.h"
@@ -65,6 +67,7 @@ enum : DISPID { kCount = 1, kNames, kGetValue, kIsKnown, kQuit, kFirstMember = 1
 
 DWORD main_thread = 0;
 bool embedded = false;
+bool quit_asked = false;
 LONG live_objects = 0;
 std::shared_ptr<fenwold::sim::BuiltinCase> served_case;
 
@@ -78,6 +81,13 @@ void OwnCallsSince(std::size_t first) {
 }
 
 void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
+
+// Quit asks the server to end; it stops serving new cases at once and ends
+// once its clients have released every object they hold, the one whose Quit
+// they called included. Ending earlier would leave the client's releases
+// arriving while the server tears its apartment down (see wmain).
+constexpr UINT kQuitAsked = WM_APP;
+void AskQuit() { PostThreadMessageW(main_thread, kQuitAsked, 0, 0); }
 
 // The DISPIDs of member names: the same name has the same DISPID on every
 // object, like the members of one type library.
@@ -125,7 +135,7 @@ class Served : public IDispatch {
     InterlockedIncrement(&live_objects);
   }
   virtual ~Served() {
-    if (InterlockedDecrement(&live_objects) == 0 && embedded) Ended();
+    if (InterlockedDecrement(&live_objects) == 0 && (embedded || quit_asked)) Ended();
   }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
@@ -300,7 +310,7 @@ void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
       return;
     case kQuit:
       value_.Quit();
-      Ended();
+      AskQuit();
       return;
     default: {
       if (id < kFirstMember || id >= kFirstMember + static_cast<DISPID>(member_names.size()))
@@ -443,14 +453,36 @@ int wmain(int argc, wchar_t** argv) {
     application = new CaseObject;
     RegisterActiveObject(application, kApplicationClass, ACTIVEOBJECT_STRONG, &active_cookie);
   }
+  // No new case is served from here on; started by hand, the application is
+  // no longer registered as running and the server's own reference to it is
+  // given up.
+  const auto stop_serving = [&] {
+    if (class_cookie != 0) CoRevokeClassObject(std::exchange(class_cookie, 0));
+    if (application != nullptr) {
+      RevokeActiveObject(active_cookie, nullptr);
+      std::exchange(application, nullptr)->Release();
+    }
+  };
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-  if (application != nullptr) {
-    RevokeActiveObject(active_cookie, nullptr);
-    application->Release();
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.hwnd == nullptr && message.message == kQuitAsked) {
+      quit_asked = true;
+      stop_serving();
+      if (live_objects == 0) break;
+      continue;
+    }
+    DispatchMessageW(&message);
   }
-  CoRevokeClassObject(class_cookie);
+  stop_serving();
   WriteTrace();
-  CoUninitialize();
-  return 0;
+  // The server ends without CoUninitialize, and without destroying its
+  // statics: a client may still send a late release (of a type's ITypeInfo,
+  // say) while it ends. CoUninitialize would unregister the interfaces of the
+  // stubs and wait for the calls on them still under way, and Wine's wait can
+  // miss a call that ends just then (it is told of the call's end only after
+  // it has started waiting), so the server would never end. Ending the
+  // process closes every connection at once; a late release then fails at
+  // the client, which takes the reference as released.
+  std::fflush(nullptr);
+  ExitProcess(0);
 }
