@@ -61,10 +61,16 @@ void ComSimulator::SetMembers(MemberMap members) {
 }
 
 void ComSimulator::QuitIfStarted() {
-  const Object the_case = std::move(last_case_);
+  Object the_case = std::move(last_case_);
   last_case_ = Object();
   if (!started_ || the_case.IsEmpty()) return;
-  the_case.Get("Application").Quit();
+  const Object application = the_case.Get("Application");
+  the_case = Object();
+  application.Quit();
+  // The type descriptions cached for DISPIDs are the simulator's objects too:
+  // they are released while the application is still held, so that nothing of
+  // the simulator is released after it may have ended but the application.
+  session_->ids = TypeIds{};
 }
 
 }  // namespace fenwold::sim::com

@@ -16,7 +16,9 @@
 #   - the bundled examples, a small column, generated columns, failures
 #     injected at members and a case in folders with non-ASCII letters
 #     convert alike on both;
-#   - the server started by the tool is gone when the tool ends;
+#   - the server started by the tool is gone when the tool ends, and the
+#     tool released nothing of it after it had ended (Wine's COM reports no
+#     error);
 #   - --probe reports which members of the table the server knows;
 #   - a server the user started is left running.
 set -uo pipefail
@@ -66,11 +68,21 @@ convert() {
   local calls=${COMPARE_CALLS:-yes}
   [ "$calls" = yes ] && "$mapped_tool" "$out/linux/calls" "$case_file" -o "$out/mapped.trn" "$@" \
     >/dev/null 2>&1
-  FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") \
+  # Wine's COM errors (of the tool and of the server it starts) are kept
+  # apart from the tool's messages. A release that finds the server gone
+  # (0x800706BA) means the tool still held something of it when it ended. The
+  # server ends as it takes the tool's last release, so the answer to that
+  # one may be cut off (0x800706BE): the release is done, and no fault.
+  FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") WINEDEBUG=-all,err+ole \
     wine "$windows_tool" "$(windows_path "$case_file")" -o "$(windows_path "$out/windows/column.trn")" \
     --member-map "$(windows_path "$work/standin-members.json")" "$@" \
-    >"$out/windows/stdout" 2>"$out/windows/stderr"
+    >"$out/windows/stdout" 2>"$out/windows/stderr-all"
   local windows_status=$?
+  grep -E '^[0-9a-f]+:err:ole:' "$out/windows/stderr-all" |
+    grep -v 'IRemUnknown_RemRelease failed with error 0x800706be$' >"$out/windows/com-errors"
+  grep -vE '^[0-9a-f]+:err:ole:' "$out/windows/stderr-all" >"$out/windows/stderr"
+  [ -s "$out/windows/com-errors" ] &&
+    fail "$name: Wine's COM reported errors: $(sort "$out/windows/com-errors" | uniq -c | head -n 5)"
   [ "$linux_status" = "$windows_status" ] ||
     fail "$name: exit status $windows_status through COM, $linux_status through the built-in simulator"
   if [ -f "$out/linux/column.trn" ] || [ -f "$out/windows/column.trn" ]; then
