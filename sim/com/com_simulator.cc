@@ -62,7 +62,7 @@ void ComSimulator::SetMembers(MemberMap members) {
 }
 
 void ComSimulator::QuitIfStarted() {
-  const Object the_case = std::move(last_case_);
+  Object the_case = std::move(last_case_);
   last_case_ = Object();
   if (!started_ || the_case.IsEmpty()) {
     session_->recent.Clear();
@@ -70,8 +70,14 @@ void ComSimulator::QuitIfStarted() {
   }
   const Object application = the_case.Get("Application");
   // Nothing but the application is held when it is told to quit.
+  the_case = Object();
   session_->recent.Clear();
   application.Quit();
+  // The type descriptions cached for DISPIDs are the simulator's objects too
+  // (Quit itself may have asked for one): they are released while the
+  // application is still held, so that nothing of the simulator is released
+  // after it may have ended but the application.
+  session_->ids = TypeIds{};
 }
 
 }  // namespace fenwold::sim::com

@@ -47,8 +47,10 @@ class ComSimulator : public Simulator {
   // Open, so this program started it.
   bool StartedSimulator() const { return started_; }
   // Quits the application of the last case when this program started it, and
-  // releases the case and every object of it still kept. Throws Failure when
-  // the simulator cannot be quit.
+  // releases the case and every object of it still kept. When it quits, it
+  // holds nothing of the simulator but the application after Quit has
+  // returned, and releases that last. Throws Failure when the simulator cannot
+  // be quit.
   void QuitIfStarted();
 
   const MemberMap& members() const { return session_->members; }

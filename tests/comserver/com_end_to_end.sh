@@ -16,7 +16,9 @@
 #   - the bundled examples, a small column, generated columns, failures
 #     injected at members and a case in folders with non-ASCII letters
 #     convert alike on both;
-#   - the server started by the tool is gone when the tool ends;
+#   - the server started by the tool is gone when the tool ends, and the
+#     tool released nothing of it after it had ended (Wine's COM reports no
+#     error);
 #   - --probe reports which members of the table the server knows;
 #   - a server the user started is left running.
 set -uo pipefail
@@ -45,14 +47,14 @@ printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.App
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 windows_path() { echo "Z:${1//\//\\}"; }
-# A stand-in server of this prefix (Wine shows it by its Windows path).
-standin_running() {
+# The stand-in servers of this prefix (Wine shows them by their Windows path).
+standin_pids() {
   local pid
   for pid in $(pgrep -f '^[A-Za-z]:.*fenwold-standin\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
   done
-  return 1
 }
+standin_running() { [ -n "$(standin_pids)" ]; }
 
 # convert NAME CASE [tool options]: runs both tools on CASE and compares;
 # with COMPARE_CALLS=yes (the default) also the call logs.
@@ -66,11 +68,21 @@ convert() {
   local calls=${COMPARE_CALLS:-yes}
   [ "$calls" = yes ] && "$mapped_tool" "$out/linux/calls" "$case_file" -o "$out/mapped.trn" "$@" \
     >/dev/null 2>&1
-  FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") \
+  # Wine's COM errors (of the tool and of the server it starts) are kept
+  # apart from the tool's messages. A release that finds the server gone
+  # (0x800706BA) means the tool still held something of it when it ended. The
+  # server ends as it takes the tool's last release, so the answer to that
+  # one may be cut off (0x800706BE): the release is done, and no fault.
+  FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") WINEDEBUG=-all,err+ole \
     wine "$windows_tool" "$(windows_path "$case_file")" -o "$(windows_path "$out/windows/column.trn")" \
     --member-map "$(windows_path "$work/standin-members.json")" "$@" \
-    >"$out/windows/stdout" 2>"$out/windows/stderr"
+    >"$out/windows/stdout" 2>"$out/windows/stderr-all"
   local windows_status=$?
+  grep -E '^[0-9a-f]+:err:ole:' "$out/windows/stderr-all" |
+    grep -v 'IRemUnknown_RemRelease failed with error 0x800706be$' >"$out/windows/com-errors"
+  grep -vE '^[0-9a-f]+:err:ole:' "$out/windows/stderr-all" >"$out/windows/stderr"
+  [ -s "$out/windows/com-errors" ] &&
+    fail "$name: Wine's COM reported errors: $(sort "$out/windows/com-errors" | uniq -c | head -n 5)"
   [ "$linux_status" = "$windows_status" ] ||
     fail "$name: exit status $windows_status through COM, $linux_status through the built-in simulator"
   if [ -f "$out/linux/column.trn" ] || [ -f "$out/windows/column.trn" ]; then
@@ -94,16 +106,10 @@ convert() {
       waited=$((waited + 1))
     done
     if standin_running; then
-      if [ "${SERVER_MAY_LINGER:-no}" = yes ]; then
-        # Seen now and then after a conversion that fails at the case's first
-        # member, not yet explained: said, and the server ended, so that the
-        # cases after this one are judged on their own.
-        echo "NOTE: $name: the server the tool started is still running after 30 s; ended here"
-        pkill -f '^[A-Za-z]:.*fenwold-standin\.exe' 2>/dev/null
-        sleep 1
-      else
-        fail "$name: the server the tool started is still running after 30 s"
-      fi
+      fail "$name: the server the tool started is still running after 30 s"
+      # Ended here, so that the cases after this one are judged on their own.
+      kill $(standin_pids) 2>/dev/null
+      sleep 1
     fi
   fi
   if [ "$calls" = yes ]; then
@@ -154,7 +160,7 @@ PY
 }
 inject fail-feed-pressure /Flowsheet/Streams/2/StreamPressure "feed pressure not available"
 inject fail-product-list /Flowsheet/Operations/0/ColumnProductList "product list locked"
-SERVER_MAY_LINGER=yes inject fail-title /CaseTitle "title unreadable"
+inject fail-title /CaseTitle "title unreadable"
 
 # Non-ASCII letters in the case's and the output's paths.
 mkdir -p "$work/Käse Örtchen"

@@ -5,9 +5,10 @@
 //   fenwold-standin /RegServer   registers the server for .hsc files (the
 //                                case class) and its application class
 //   fenwold-standin -Embedding   started by COM to open a case; ends when
-//                                Quit is called or the last object is released
+//                                the last object is released
 //   fenwold-standin              started by hand: registers its application
-//                                as running and serves until Quit
+//                                as running; after Quit, ends when the last
+//                                object is released
 //
 // It runs out of process (LocalServer32), like the simulator. Binding the
 // path of a case document creates the case object and loads the path through
@@ -35,10 +36,12 @@
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "sim/builtin_simulator.h"
 #include "sim/case_graph.h"
+#include "sim/com/com_object.h"
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
 #include "sim/member_map.h"
@@ -67,6 +70,7 @@ enum : DISPID { kCount = 1, kNames, kGetValue, kIsKnown, kQuit, kFirstMember = 1
 
 DWORD main_thread = 0;
 bool embedded = false;
+bool quit_asked = false;
 LONG live_objects = 0;
 std::shared_ptr<fenwold::sim::BuiltinCase> served_case;
 
@@ -80,6 +84,13 @@ void OwnCallsSince(std::size_t first) {
 }
 
 void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
+
+// Quit asks the server to end; it stops serving new cases at once and ends
+// once its clients have released every object they hold, the one whose Quit
+// they called included. Ending earlier would leave the client's releases
+// arriving while the server tears its apartment down (see wmain).
+constexpr UINT kQuitAsked = WM_APP;
+void AskQuit() { PostThreadMessageW(main_thread, kQuitAsked, 0, 0); }
 
 // The DISPIDs of member names: the same name has the same DISPID on every
 // object, like the members of one type library.
@@ -127,34 +138,19 @@ HRESULT Raise(EXCEPINFO* info, const std::string& reason) {
 class Served;
 std::unordered_map<const void*, Served*> live_served;
 
-class Served : public IDispatch {
+class Served : public fenwold::sim::com::Counted<IDispatch> {
  public:
   Served(Object value, std::string kind) : value_(std::move(value)), kind_(std::move(kind)) {
     InterlockedIncrement(&live_objects);
   }
-  virtual ~Served() {
+  ~Served() override {
     if (!value_.IsEmpty()) {
       const auto it = live_served.find(value_.node()->Identity());
       if (it != live_served.end() && it->second == this) live_served.erase(it);
     }
-    if (InterlockedDecrement(&live_objects) == 0 && embedded) Ended();
+    if (InterlockedDecrement(&live_objects) == 0 && (embedded || quit_asked)) Ended();
   }
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IDispatch) {
-      *out = static_cast<IDispatch*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG refs = InterlockedDecrement(&refs_);
-    if (refs == 0) delete this;
-    return static_cast<ULONG>(refs);
-  }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     *count = 1;
     return S_OK;
@@ -213,7 +209,6 @@ class Served : public IDispatch {
   }
 
   std::string kind_;
-  LONG refs_ = 1;
 };
 
 VARIANT Argument(const DISPPARAMS* params, VARTYPE type) {
@@ -317,7 +312,7 @@ void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
       return;
     case kQuit:
       value_.Quit();
-      Ended();
+      AskQuit();
       return;
     default: {
       if (id < kFirstMember || id >= kFirstMember + static_cast<DISPID>(member_names.size()))
@@ -372,18 +367,8 @@ class CaseObject final : public Served, public IPersistFile {
   HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR*) override { return E_NOTIMPL; }
 };
 
-class Factory final : public IClassFactory {
+class Factory final : public fenwold::sim::com::Uncounted<IClassFactory> {
  public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-      *out = static_cast<IClassFactory*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
     if (outer != nullptr) return CLASS_E_NOAGGREGATION;
     auto* object = new CaseObject;
@@ -460,14 +445,36 @@ int wmain(int argc, wchar_t** argv) {
     application = new CaseObject;
     RegisterActiveObject(application, kApplicationClass, ACTIVEOBJECT_STRONG, &active_cookie);
   }
+  // No new case is served from here on; started by hand, the application is
+  // no longer registered as running and the server's own reference to it is
+  // given up.
+  const auto stop_serving = [&] {
+    if (class_cookie != 0) CoRevokeClassObject(std::exchange(class_cookie, 0));
+    if (application != nullptr) {
+      RevokeActiveObject(active_cookie, nullptr);
+      std::exchange(application, nullptr)->Release();
+    }
+  };
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-  if (application != nullptr) {
-    RevokeActiveObject(active_cookie, nullptr);
-    application->Release();
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.hwnd == nullptr && message.message == kQuitAsked) {
+      quit_asked = true;
+      stop_serving();
+      if (live_objects == 0) break;
+      continue;
+    }
+    DispatchMessageW(&message);
   }
-  CoRevokeClassObject(class_cookie);
+  stop_serving();
   WriteTrace();
-  CoUninitialize();
-  return 0;
+  // The server ends without CoUninitialize, and without destroying its
+  // statics: a client may still send a late release (of a type's ITypeInfo,
+  // say) while it ends. CoUninitialize would unregister the interfaces of the
+  // stubs and wait for the calls on them still under way, and Wine's wait can
+  // miss a call that ends just then (it is told of the call's end only after
+  // it has started waiting), so the server would never end. Ending the
+  // process closes every connection at once; a late release then fails at
+  // the client, which takes the reference as released.
+  std::fflush(nullptr);
+  ExitProcess(0);
 }
