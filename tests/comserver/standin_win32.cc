@@ -471,10 +471,11 @@ int wmain(int argc, wchar_t** argv) {
   // statics: a client may still send a late release (of a type's ITypeInfo,
   // say) while it ends. CoUninitialize would unregister the interfaces of the
   // stubs and wait for the calls on them still under way, and Wine's wait can
-  // miss a call that ends just then (it is told of the call's end only after
-  // it has started waiting), so the server would never end. Ending the
-  // process closes every connection at once; a late release then fails at
-  // the client, which takes the reference as released.
+  // miss a call that ends just then (it marks the interface as going before
+  // it makes the event it waits on, and a call ending in between signals
+  // nothing), so the server would never end. Ending the process closes every
+  // connection at once; a late release then fails at the client, which takes
+  // the reference as released.
   std::fflush(nullptr);
   ExitProcess(0);
 }
