@@ -11,7 +11,7 @@ namespace fenwold::app {
 
 namespace {
 
-constexpr char kCentred[] = "fenwold_centred";     // a window already watched
+constexpr char kCentred[] = "fenwold_centred";     // a window watched, or left alone
 constexpr char kOwnerWatched[] = "fenwold_owner";  // an owner already watched
 
 // Watches one window's events until its frame is first reported.
@@ -114,6 +114,8 @@ void CentreOn(QWidget& window, const QWidget& owner) {
   }
   window.move(outer.topLeft());
 }
+
+void KeepOwnPlace(QWidget& window) { window.setProperty(kCentred, true); }
 
 void CentreOwnedWindows(QWidget& owner) {
   if (owner.property(kOwnerWatched).toBool()) return;

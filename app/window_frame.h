@@ -26,8 +26,13 @@ QMargins FrameMargins(const QWidget& window);
 void CentreOn(QWidget& window, const QWidget& owner);
 
 // Every window that `owner` owns (its dialogs and message boxes) is centred on
-// it once the window system has framed it.
+// it once the window system has framed it, except those that keep their own
+// place.
 void CentreOwnedWindows(QWidget& owner);
+
+// `window`, owned by a window that centres the windows it owns, is not
+// centred: it keeps the place it is given. Called before it is first shown.
+void KeepOwnPlace(QWidget& window);
 
 // A modal dialog that the window manager minimizes (a dialog without a
 // minimize button, minimized by a key or menu of the window manager) would
