@@ -25,9 +25,17 @@ QMargins FrameMargins(const QWidget& window);
 // kept within the available area of the owner's screen.
 void CentreOn(QWidget& window, const QWidget& owner);
 
+// Centres `window` on `owner` once the window system has framed it, and
+// again whenever its outer size changes after that (a window manager may
+// frame a window before it has its final size), until the user moves it
+// elsewhere or presses a key or mouse button in it. The final place is
+// centred whatever order the window manager's events come in. Once for a
+// window: a later call, or one for a window that keeps its own place, does
+// nothing.
+void CentreWhenFramed(QWidget& window, const QWidget& owner);
+
 // Every window that `owner` owns (its dialogs and message boxes) is centred on
-// it once the window system has framed it, except those that keep their own
-// place.
+// it as CentreWhenFramed does, except those that keep their own place.
 void CentreOwnedWindows(QWidget& owner);
 
 // `window`, owned by a window that centres the windows it owns, is not

@@ -51,15 +51,18 @@ inline void Store(const QString& key, const QString& text) {
 
 // Lets the window system finish with `window`: under a window manager,
 // showing, framing, moving, resizing and state changes arrive some time after
-// they are asked for. Returns once the outer rectangle has stayed the same
-// for a few rounds of events (or after about three seconds).
+// they are asked for. Returns once a shown window has its frame and its outer
+// rectangle has stayed the same for a few rounds of events (or after about
+// three seconds).
 inline void Settle(QWidget& window) {
-  if (window.isVisible() && !window.isMinimized()) (void)QTest::qWaitForWindowExposed(&window);
+  const bool shown = window.isVisible() && !window.isMinimized();
+  if (shown) (void)QTest::qWaitForWindowExposed(&window);
   QRect last = window.frameGeometry();
   for (int round = 0, still = 0; round < 120 && still < 4; ++round) {
     QTest::qWait(25);
     const QRect now = window.frameGeometry();
-    still = now == last ? still + 1 : 0;
+    const bool framed = !shown || now != window.geometry();
+    still = now == last && framed ? still + 1 : 0;
     last = now;
   }
 }
