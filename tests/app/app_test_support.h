@@ -13,11 +13,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 
@@ -47,6 +50,22 @@ inline QString Stored(const QString& key) {
 
 inline void Store(const QString& key, const QString& text) {
   QSettings(kOrganization, kProgramTitle).setValue("Settings/" + key, text);
+}
+
+// Stored placements (texts of left, top, width, height at 96 dots per inch:
+// 15 twips a pixel) that lie on no screen: left of, below and right of every
+// screen, `width` by `height` twips, each named.
+struct NamedPlacement {
+  const char* name;
+  QStringList stored;
+};
+inline std::vector<NamedPlacement> OffScreenPlacements(const QString& width,
+                                                       const QString& height) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
+  return {{"left of every screen", {"-150000", "1500", width, height}},
+          {"below every screen", {"1500", twips(screen.bottom() + 50), width, height}},
+          {"right of every screen", {twips(screen.right() + 1), "1500", width, height}}};
 }
 
 // Lets the window system finish with `window`: under a window manager,
@@ -86,6 +105,15 @@ inline void PlaceInTheMiddle(QWidget& owner) {
 // rounding either way).
 inline bool CentredOn(const QWidget& window, const QWidget& owner) {
   return (window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2;
+}
+
+// The outer rectangles of `window` and `owner`, for a failure message.
+inline std::string OuterRects(const QWidget& window, const QWidget& owner) {
+  const auto text = [](const QRect& r) {
+    return ::testing::PrintToString(r.topLeft().x()) + "," + ::testing::PrintToString(r.y()) + " " +
+           ::testing::PrintToString(r.width()) + "x" + ::testing::PrintToString(r.height());
+  };
+  return "window " + text(window.frameGeometry()) + ", owner " + text(owner.frameGeometry());
 }
 
 // Types `path` into a file dialog's file name field, as a user would.

@@ -386,18 +386,15 @@ TEST_F(ProfileViewPlacementTest, SavedWhenTheMainWindowCloses) {
 // still shows a part on a screen is kept. The settings stay as they were
 // until the view closes.
 TEST_F(ProfileViewPlacementTest, PlacementOffEveryScreenOpensAtTheDefaults) {
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
-  const struct {
+  struct Case {
     const char* name;
     QStringList stored;
     QRect outer;
-  } cases[] = {
-      {"left of every screen", {"-150000", "1500", "9000", "6000"}, kDefaultView},
-      {"below every screen", {"1500", twips(screen.bottom() + 50), "9000", "6000"}, kDefaultView},
-      {"right of every screen", {twips(screen.right() + 1), "1500", "9000", "6000"}, kDefaultView},
-      {"on the screen", {"3000", "1500", "9000", "6000"}, QRect(200, 100, 600, 400)},
   };
+  std::vector<Case> cases;
+  for (const auto& off : testing::OffScreenPlacements("9000", "6000"))
+    cases.push_back({off.name, off.stored, kDefaultView});
+  cases.push_back({"on the screen", {"3000", "1500", "9000", "6000"}, QRect(200, 100, 600, 400)});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ClearSettings();

@@ -42,7 +42,7 @@ TEST(WindowFrameTest, CentredAgainUntilTheUserMovesItOrActsInIt) {
     ShowSettled(dialog);
     const QMargins frame = FrameMargins(dialog);
     if (frame.isNull()) GTEST_SKIP() << "the window system draws no frames";
-    ASSERT_TRUE(CentredOn(dialog, owner));
+    ASSERT_TRUE(CentredOn(dialog, owner)) << testing::OuterRects(dialog, owner);
 
     if (c.act == kLandOffByTheFrame) {
       dialog.move(dialog.frameGeometry().topLeft() - QPoint(frame.left(), frame.top()));
@@ -58,7 +58,7 @@ TEST(WindowFrameTest, CentredAgainUntilTheUserMovesItOrActsInIt) {
     }
     const QPoint before = dialog.frameGeometry().topLeft();
     Settle(dialog);
-    EXPECT_EQ(CentredOn(dialog, owner), c.centred);
+    EXPECT_EQ(CentredOn(dialog, owner), c.centred) << testing::OuterRects(dialog, owner);
     if (!c.centred) {
       EXPECT_EQ(dialog.frameGeometry().topLeft(), before);
     }
