@@ -30,7 +30,7 @@ class FrameWatch : public QObject {
       case QEvent::Resize:
       case QEvent::WindowActivate: {
         auto* window = static_cast<QWidget*>(watched);
-        if (window->isVisible() && window->frameGeometry() != window->geometry()) {
+        if (window->isVisible() && Framed(*window)) {
           window->removeEventFilter(this);
           const std::function<void()> framed = std::move(framed_);
           deleteLater();
@@ -100,7 +100,7 @@ class Centring : public QObject {
     review_pending_ = false;
     if (released_ || !owner_ || !window_.isVisible()) return;
     const QRect outer = window_.frameGeometry();
-    if (outer == window_.geometry() || outer == placed_) return;  // not framed yet, or in place
+    if (!Framed(window_) || outer == placed_) return;
     const bool answer = !since_.isValid() || since_.elapsed() < kAnswerMs;
     if (placed_.isValid() && outer.size() == placed_.size() && !answer) return Release();
     if (centrings_++ == kMostCentrings) return Release();
@@ -167,6 +167,12 @@ void KeepRestored(QWidget& dialog) { dialog.installEventFilter(new Unminimize(&d
 
 void WhenFramed(QWidget& window, std::function<void()> framed) {
   window.installEventFilter(new FrameWatch(window, std::move(framed)));
+}
+
+bool Framed(const QWidget& window) {
+  const QMargins frame = FrameMargins(window);
+  return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
+         !frame.isNull();
 }
 
 QMargins FrameMargins(const QWidget& window) {

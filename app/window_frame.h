@@ -21,6 +21,11 @@ void WhenFramed(QWidget& window, std::function<void()> framed);
 // The frame around `window` as the window system reports it (none yet: 0).
 QMargins FrameMargins(const QWidget& window);
 
+// Whether the window system reports a frame around `window`. While a window
+// is being mapped its outer rectangle may be reported smaller than the window
+// itself (a frame narrower than nothing on some side): that is no frame yet.
+bool Framed(const QWidget& window);
+
 // Moves `window` so that its outer rectangle is centred on that of `owner`,
 // kept within the available area of the owner's screen.
 void CentreOn(QWidget& window, const QWidget& owner);

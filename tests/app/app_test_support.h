@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/window_frame.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -80,7 +81,7 @@ inline void Settle(QWidget& window) {
   for (int round = 0, still = 0; round < 120 && still < 4; ++round) {
     QTest::qWait(25);
     const QRect now = window.frameGeometry();
-    const bool framed = !shown || now != window.geometry();
+    const bool framed = !shown || Framed(window);
     still = now == last && framed ? still + 1 : 0;
     last = now;
   }

@@ -40,8 +40,8 @@ TEST(WindowFrameTest, CentredAgainUntilTheUserMovesItOrActsInIt) {
     QDialog dialog(&owner);
     dialog.resize(200, 120);
     ShowSettled(dialog);
+    if (!Framed(dialog)) GTEST_SKIP() << "the window system draws no frames";
     const QMargins frame = FrameMargins(dialog);
-    if (frame.isNull()) GTEST_SKIP() << "the window system draws no frames";
     ASSERT_TRUE(CentredOn(dialog, owner)) << testing::OuterRects(dialog, owner);
 
     if (c.act == kLandOffByTheFrame) {
