@@ -51,10 +51,8 @@ frmAbout::frmAbout(QWidget* parent)
   KeepRestored(*this);
   // The size is the outer one: once the frame is known it is taken off, and
   // the box is centred on the window that owns it.
-  WhenFramed(*this, [this] {
-    setFixedSize(outer_size_.shrunkBy(FrameMargins(*this)));
-    if (parentWidget() != nullptr) CentreOn(*this, *parentWidget());
-  });
+  WhenFramed(*this, [this] { setFixedSize(outer_size_.shrunkBy(FrameMargins(*this))); });
+  if (parentWidget() != nullptr) CentreWhenFramed(*this, *parentWidget());
 }
 
 // A text wider than its label's place may run on to the right margin of the

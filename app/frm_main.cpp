@@ -3,20 +3,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
-#include <QSettings>
-#include <algorithm>
 
 #include "app/artwork.h"
 #include "app/frm_about.h"
-#include "app/placement.h"
 #include "app/profile_view.h"
 #include "app/program.h"
-#include "app/twips.h"
-#include "app/window_frame.h"
 #include "convert/mainconv.h"
 #include "sim/failure.h"
 
@@ -47,8 +40,7 @@ frmMain::frmMain(MainConv& conversion, QWidget* parent)
 
   CreateActions();
   CreateMenus();
-  ReadSettings();
-  WhenFramed(*this, [this] { FitFrame(); });
+  placement_.Restore();
   conversion_.CurrentCase = sim::Object();  // the no-case placeholder
 }
 
@@ -84,52 +76,10 @@ void frmMain::CreateMenus() {
   mnuHelp->addAction(mnuHelpAbout);
 }
 
-// The placement is in twips of the outer window. move() places a window by
-// its frame; resize() sizes its inside, so the size is first set to the outer
-// size and the frame is taken off it once the window system reports the frame
-// (FitFrame). A window system that draws no frame leaves the two equal.
-void frmMain::ReadSettings() {
-  QSettings settings(kOrganization, kProgramTitle);
-  restored_ = ReadPlacement(settings);
-  outer_ = TwipsRect(*this, restored_.left, restored_.top, restored_.width, restored_.height);
-  const QList<QScreen*> screens = QGuiApplication::screens();
-  const bool seen = std::any_of(screens.begin(), screens.end(), [this](const QScreen* screen) {
-    return screen->availableGeometry().intersects(outer_);
-  });
-  if (!seen) {
-    // Off every screen (a monitor removed, an edited file): the defaults, so
-    // that the user sees the window. The settings change only on close.
-    restored_ = kDefaultPlacement;
-    outer_ = TwipsRect(*this, restored_.left, restored_.top, restored_.width, restored_.height);
-  }
-  move(outer_.topLeft());
-  resize(outer_.size());
-}
-
-void frmMain::WriteSettings() {
-  // A maximized window's frame is its maximized placement, stored as it is.
-  // A value whose pixels did not change is stored as it was read, so that
-  // opening and closing leaves the settings as they were.
-  const QRect frame = frameGeometry();
-  const double x = logicalDpiX();
-  const double y = logicalDpiY();
-  QSettings settings(kOrganization, kProgramTitle);
-  WritePlacement(settings, Placement{TwipsOf(frame.x(), x, restored_.left),
-                                     TwipsOf(frame.y(), y, restored_.top),
-                                     TwipsOf(frame.width(), x, restored_.width),
-                                     TwipsOf(frame.height(), y, restored_.height)});
-}
-
-// Once, when the frame is first known: the inside becomes the outer
-// rectangle less the frame, so the frame lies where the placement says.
-void frmMain::FitFrame() {
-  if (!isMaximized() && !isFullScreen()) setGeometry(outer_.marginsRemoved(FrameMargins(*this)));
-}
-
 // Unload.
 void frmMain::closeEvent(QCloseEvent* event) {
   CloseOtherWindows();
-  if (!isMinimized()) WriteSettings();
+  placement_.Save();
   event->accept();
 }
 

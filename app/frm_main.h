@@ -6,20 +6,16 @@
 // it is given, which lives as long as the window.
 //
 // Load (construction) restores the placement from the settings and sets the
-// command's CurrentCase to the no-case placeholder. The placement is the outer
-// one, frame and title bar included: the window opens with that outer
-// rectangle once the window system has framed it, and closing it without a
-// change stores the same four values again. A stored rectangle that lies on
-// no screen's available area gives the default placement instead. Unload (every close, by
-// Exit or by the close box) closes the program's other windows, latest first,
-// then saves the placement unless the window is minimized. Exit also asks the
+// command's CurrentCase to the no-case placeholder (the placement as
+// app/window_placement.h keeps it, under the "Main" keys). Unload (every
+// close, by Exit or by the close box) closes the program's other windows,
+// latest first, then saves the placement unless the window is minimized. Exit also asks the
 // simulator application of a case opened in this run to quit, then ends the
 // program.
 
 #include <QMainWindow>
-#include <QRect>
 
-#include "app/placement.h"
+#include "app/window_placement.h"
 
 class QAction;
 class QMenu;
@@ -42,9 +38,6 @@ class frmMain : public QMainWindow {
  private:
   void CreateActions();
   void CreateMenus();
-  void ReadSettings();
-  void WriteSettings();
-  void FitFrame();
   void CloseOtherWindows();
 
   void ConvertCase();
@@ -61,8 +54,7 @@ class frmMain : public QMainWindow {
   QMenu* mnuHelp = nullptr;
   QAction* mnuHelpAbout = nullptr;
 
-  Placement restored_;  // in twips, as read (or the defaults)
-  QRect outer_;         // restored_ in pixels, frame included
+  WindowPlacement placement_{*this, kMainPlacement};
 };
 
 }  // namespace fenwold::app

@@ -11,15 +11,16 @@ namespace {
 
 constexpr char kSection[] = "Settings";
 
+// The key of each of the four values, and where it lives in a Placement.
 struct Key {
-  const char* name;
+  const char* PlacementKeys::*name;
   float Placement::*value;
 };
 constexpr std::array<Key, 4> kKeys = {{
-    {"MainLeft", &Placement::left},
-    {"MainTop", &Placement::top},
-    {"MainWidth", &Placement::width},
-    {"MainHeight", &Placement::height},
+    {&PlacementKeys::left, &Placement::left},
+    {&PlacementKeys::top, &Placement::top},
+    {&PlacementKeys::width, &Placement::width},
+    {&PlacementKeys::height, &Placement::height},
 }};
 
 }  // namespace
@@ -38,22 +39,23 @@ float PlacementValue(const QString& text, float fallback) {
   return ok && std::isfinite(value) ? value : fallback;
 }
 
-Placement ReadPlacement(QSettings& settings) {
-  Placement placement = kDefaultPlacement;
+Placement ReadPlacement(QSettings& settings, const PlacementKeys& keys) {
+  Placement placement = keys.defaults;
   settings.beginGroup(kSection);
   for (const Key& key : kKeys) {
-    if (settings.contains(key.name))
+    const char* name = keys.*key.name;
+    if (settings.contains(name))
       placement.*key.value =
-          PlacementValue(settings.value(key.name).toString(), kDefaultPlacement.*key.value);
+          PlacementValue(settings.value(name).toString(), keys.defaults.*key.value);
   }
   settings.endGroup();
   return placement;
 }
 
-void WritePlacement(QSettings& settings, const Placement& placement) {
+void WritePlacement(QSettings& settings, const PlacementKeys& keys, const Placement& placement) {
   settings.beginGroup(kSection);
   for (const Key& key : kKeys)
-    settings.setValue(key.name, QString::fromStdString(PlacementText(placement.*key.value)));
+    settings.setValue(keys.*key.name, QString::fromStdString(PlacementText(placement.*key.value)));
   settings.endGroup();
 }
 

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "app/window_frame.h"
 
 namespace fenwold::app {
 
@@ -90,7 +91,8 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setWindowTitle(QString("%1 - %2").arg(kProgramTitle, QFileInfo(path).fileName()));
-  resize(1200, 760);
+  KeepOwnPlace(*this);
+  placement_.Restore();
 
   auto* charts = new QWidget;
   auto* grid = new QGridLayout(charts);
@@ -161,6 +163,11 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
 }
 
 ProfileView::~ProfileView() = default;
+
+void ProfileView::done(int result) {
+  placement_.Save();
+  QDialog::done(result);
+}
 
 void ProfileView::PlotProfiles() {
   const ColumnRecord& column = data_->column;

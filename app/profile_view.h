@@ -15,7 +15,10 @@
 // its line in the file. Values that are not finite numbers are left out of
 // the curves.
 //
-// The view is a modeless window owned by its parent, deleted when closed.
+// The view is a modeless window owned by its parent, deleted when closed. It
+// keeps its own placement across runs under the "View" keys, as
+// app/window_placement.h does: it opens where the last view was closed, and
+// is not centred on its owner.
 
 #include <QColor>
 #include <QDialog>
@@ -24,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/window_placement.h"
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
 
@@ -51,6 +55,9 @@ class ProfileView : public QDialog {
   QChart* chart(Plot plot) const { return charts_[plot]; }
   QListWidget* components() const { return components_; }
   QListWidget* warnings() const { return warnings_; }
+
+  // Every way of closing the view ends here: the placement is saved first.
+  void done(int result) override;
 
  private:
   // The values a chart's value axis spans.
@@ -80,6 +87,7 @@ class ProfileView : public QDialog {
   std::vector<std::array<QLineSeries*, 2>> fractions_;
   QListWidget* components_ = nullptr;
   QListWidget* warnings_ = nullptr;
+  WindowPlacement placement_{*this, kViewPlacement};
 };
 
 // Reads the file at `path` and shows its view, owned by `owner`; returns the

@@ -1,7 +1,8 @@
 // Checking the column data file of the largest column (1,000 stages, 101
 // components, 11 feeds, 21 products, 11 pump-arounds; about 112,500 lines), as
 // fenwold-check does it. The file is written once, by a whole conversion of
-// the generated case, to /tmp. Target: under 50 ms for the whole check.
+// the generated case, to /tmp (bench/largest_column_file.h). Target: under 50 ms for the whole
+// check.
 //
 //   BM_CheckLargestColumnFile  read the file from disk, read it strictly,
 //                              check it: what fenwold-check does per file
@@ -14,12 +15,9 @@
 #include <sstream>
 #include <string>
 
-#include "bench/scripted_conversion.h"
-#include "convert/mainconv.h"
+#include "bench/largest_column_file.h"
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
-#include "examples/casegen.h"
-#include "sim/builtin_simulator.h"
 
 namespace fenwold {
 namespace {
@@ -30,14 +28,7 @@ constexpr const char* kFilePath = "/tmp/fenwold-bench-check.trn";
 // The path of the largest column's file, written on first use; empty when the
 // conversion did not save it.
 const std::string& LargestColumnFile() {
-  static const std::string path = [] {
-    std::ofstream(kCasePath, std::ios::binary)
-        << casegen::MakeCaseText(casegen::SizedCase(1000, 101, 11, 21, 11));
-    sim::BuiltinSimulator simulator;
-    const bool saved =
-        bench::ConvertScripted(simulator, kCasePath, kFilePath) == MainConv::Outcome::kSaved;
-    return saved ? std::string(kFilePath) : std::string();
-  }();
+  static const std::string path = bench::WriteLargestColumnFile(kCasePath, kFilePath);
   return path;
 }
 

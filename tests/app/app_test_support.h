@@ -13,13 +13,17 @@
 #include <QScreen>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
+#include "app/window_frame.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -49,17 +53,36 @@ inline void Store(const QString& key, const QString& text) {
   QSettings(kOrganization, kProgramTitle).setValue("Settings/" + key, text);
 }
 
+// Stored placements (texts of left, top, width, height at 96 dots per inch:
+// 15 twips a pixel) that lie on no screen: left of, below and right of every
+// screen, `width` by `height` twips, each named.
+struct NamedPlacement {
+  const char* name;
+  QStringList stored;
+};
+inline std::vector<NamedPlacement> OffScreenPlacements(const QString& width,
+                                                       const QString& height) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
+  return {{"left of every screen", {"-150000", "1500", width, height}},
+          {"below every screen", {"1500", twips(screen.bottom() + 50), width, height}},
+          {"right of every screen", {twips(screen.right() + 1), "1500", width, height}}};
+}
+
 // Lets the window system finish with `window`: under a window manager,
 // showing, framing, moving, resizing and state changes arrive some time after
-// they are asked for. Returns once the outer rectangle has stayed the same
-// for a few rounds of events (or after about three seconds).
+// they are asked for. Returns once a shown window has its frame and its outer
+// rectangle has stayed the same for a few rounds of events (or after about
+// three seconds).
 inline void Settle(QWidget& window) {
-  if (window.isVisible() && !window.isMinimized()) (void)QTest::qWaitForWindowExposed(&window);
+  const bool shown = window.isVisible() && !window.isMinimized();
+  if (shown) (void)QTest::qWaitForWindowExposed(&window);
   QRect last = window.frameGeometry();
   for (int round = 0, still = 0; round < 120 && still < 4; ++round) {
     QTest::qWait(25);
     const QRect now = window.frameGeometry();
-    still = now == last ? still + 1 : 0;
+    const bool framed = !shown || Framed(window);
+    still = now == last && framed ? still + 1 : 0;
     last = now;
   }
 }
@@ -83,6 +106,15 @@ inline void PlaceInTheMiddle(QWidget& owner) {
 // rounding either way).
 inline bool CentredOn(const QWidget& window, const QWidget& owner) {
   return (window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2;
+}
+
+// The outer rectangles of `window` and `owner`, for a failure message.
+inline std::string OuterRects(const QWidget& window, const QWidget& owner) {
+  const auto text = [](const QRect& r) {
+    return ::testing::PrintToString(r.topLeft().x()) + "," + ::testing::PrintToString(r.y()) + " " +
+           ::testing::PrintToString(r.width()) + "x" + ::testing::PrintToString(r.height());
+  };
+  return "window " + text(window.frameGeometry()) + ", owner " + text(owner.frameGeometry());
 }
 
 // Types `path` into a file dialog's file name field, as a user would.

@@ -58,7 +58,7 @@ TEST(frmAboutTest, OuterSizeCentredAndNoTextCut) {
   if (about.logicalDpiX() == 96 && about.logicalDpiY() == 96) {
     EXPECT_EQ(about.frameGeometry().size(), QSize(312, 266));
   }
-  EXPECT_TRUE(CentredOn(about, owner));
+  EXPECT_TRUE(CentredOn(about, owner)) << testing::OuterRects(about, owner);
   for (const QLabel* label : about.findChildren<QLabel*>()) {
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_GE(label->width(), label->sizeHint().width());

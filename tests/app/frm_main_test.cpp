@@ -208,22 +208,16 @@ TEST_F(frmMainPlacementTest, ValueThatIsNoNumberGivesItsDefault) {
 // still shows a part on a screen is kept. The settings stay as they were
 // until the window closes.
 TEST_F(frmMainPlacementTest, PlacementOffEveryScreenOpensAtTheDefaults) {
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
-  const struct {
+  struct Case {
     const char* name;
     QStringList stored;
     QRect outer;
-  } cases[] = {
-      {"left of every screen", {"-150000", "1500", "6000", "3500"}, QRect(67, 67, 400, 233)},
-      {"below every screen",
-       {"1500", twips(screen.bottom() + 50), "6000", "3500"},
-       QRect(67, 67, 400, 233)},
-      {"right of every screen",
-       {twips(screen.right() + 1), "1500", "6000", "3500"},
-       QRect(67, 67, 400, 233)},
-      {"partly on a screen", {"-3000", "1500", "6000", "3500"}, QRect(-200, 100, 400, 233)},
   };
+  std::vector<Case> cases;
+  for (const auto& off : testing::OffScreenPlacements("6000", "3500"))
+    cases.push_back({off.name, off.stored, QRect(67, 67, 400, 233)});
+  cases.push_back(
+      {"partly on a screen", {"-3000", "1500", "6000", "3500"}, QRect(-200, 100, 400, 233)});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ClearSettings();

@@ -1,5 +1,6 @@
 // The profile view: its charts, marks, component choice and warnings, the
-// File menu item that opens a file, and the offer after "File saved".
+// File menu item that opens a file, the offer after "File saved", and its
+// placement across runs.
 #include "app/profile_view.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,19 @@
 #include <QAbstractButton>
 #include <QChart>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <fstream>
 #include <set>
 
 #include "app/frm_main.h"
+#include "app/window_frame.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
 #include "convert/scripted_ui.h"
@@ -26,6 +30,10 @@
 namespace fenwold::app {
 namespace {
 
+using testing::Settle;
+using testing::ShowSettled;
+using testing::Store;
+using testing::Stored;
 using testing::WhenShown;
 
 const QString kDebutanizer = FENWOLD_TEST_DATA "/examples/debutanizer.trn";
@@ -294,6 +302,108 @@ TEST(ProfileViewTest, OfferedAfterFileSaved) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->windowTitle().endsWith("out.trn"));
     EXPECT_EQ(Curves(view->chart(ProfileView::kTemperature))[0]->count(), 24);
+  }
+}
+
+// The placement tests expect 96 dots per inch: 15 twips a pixel. They hold
+// on the offscreen platform (no frames) and under a window manager that draws
+// frames and title bars: every rectangle compared is the outer one. The
+// owner centres the windows it owns, as the main window does in the program;
+// the view keeps its own place all the same.
+class ProfileViewPlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ClearSettings();
+    if (owner_.logicalDpiX() != 96 || owner_.logicalDpiY() != 96)
+      GTEST_SKIP() << "screen is not 96 dpi";
+    testing::PlaceInTheMiddle(owner_);
+    CentreOwnedWindows(owner_);
+  }
+
+  // Opens the view of a file and lets the window system finish with it.
+  ProfileView* Open() {
+    ProfileView* view = ShowColumnFile(&owner_, kDebutanizer);
+    if (view != nullptr) Settle(*view);
+    return view;
+  }
+
+  static void StorePlacement(const QStringList& texts) {
+    const char* keys[] = {"ViewLeft", "ViewTop", "ViewWidth", "ViewHeight"};
+    for (int k = 0; k < 4; ++k) Store(keys[k], texts[k]);
+  }
+  static QStringList StoredPlacement() {
+    return {Stored("ViewLeft"), Stored("ViewTop"), Stored("ViewWidth"), Stored("ViewHeight")};
+  }
+
+  QWidget owner_;
+};
+
+// 1500, 1500, 16500, 11250 twips, the frame included.
+const QRect kDefaultView(100, 100, 1100, 750);
+
+TEST_F(ProfileViewPlacementTest, ClosedPlacementOpensAgain) {
+  ProfileView* view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->frameGeometry(), kDefaultView);
+  view->move(150, 120);
+  view->resize(900, 600);
+  Settle(*view);
+  const QRect frame = view->frameGeometry();
+  ASSERT_EQ(frame.topLeft(), QPoint(150, 120));
+  view->close();
+  EXPECT_EQ(StoredPlacement(), (QStringList{"2250", "1800", QString::number(frame.width() * 15),
+                                            QString::number(frame.height() * 15)}));
+  EXPECT_EQ(Stored("MainLeft"), "(absent)");  // the main window's keys are its own
+
+  // Open and close with no change, twice: the same rectangle, the same values.
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(::testing::Message() << "run " << run);
+    const QStringList stored = StoredPlacement();
+    ProfileView* next = Open();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->frameGeometry(), frame);
+    EXPECT_FALSE(testing::CentredOn(*next, owner_));
+    next->close();
+    EXPECT_EQ(StoredPlacement(), stored);
+  }
+}
+
+// Closing the main window closes the view, which saves its placement too.
+TEST_F(ProfileViewPlacementTest, SavedWhenTheMainWindowCloses) {
+  Program program;
+  ProfileView* view = ShowColumnFile(&program.window, kDebutanizer);
+  ASSERT_NE(view, nullptr);
+  ShowSettled(*view);
+  view->move(200, 150);
+  Settle(*view);
+  ASSERT_EQ(view->frameGeometry().topLeft(), QPoint(200, 150));
+  program.window.close();
+  EXPECT_EQ(Stored("ViewLeft"), "3000");
+  EXPECT_EQ(Stored("ViewTop"), "2250");
+}
+
+// A stored rectangle that lies on no screen opens at the defaults; one that
+// still shows a part on a screen is kept. The settings stay as they were
+// until the view closes.
+TEST_F(ProfileViewPlacementTest, PlacementOffEveryScreenOpensAtTheDefaults) {
+  struct Case {
+    const char* name;
+    QStringList stored;
+    QRect outer;
+  };
+  std::vector<Case> cases;
+  for (const auto& off : testing::OffScreenPlacements("9000", "6000"))
+    cases.push_back({off.name, off.stored, kDefaultView});
+  cases.push_back({"on the screen", {"3000", "1500", "9000", "6000"}, QRect(200, 100, 600, 400)});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ClearSettings();
+    StorePlacement(c.stored);
+    ProfileView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->frameGeometry(), c.outer);
+    EXPECT_EQ(StoredPlacement(), c.stored);
+    delete view;  // not closed: nothing is saved
   }
 }
 

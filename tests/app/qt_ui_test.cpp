@@ -132,11 +132,13 @@ TEST(QtUiTest, FileDialogsOfferTheFilterAndReturnTheChoice) {
     QtUi ui(&owner);
     QStringList filters;
     bool centred = false;
+    std::string rects;
     WhenShown<QFileDialog>(&owner, [&](QFileDialog& dialog) {
       if (!c.chosen.isEmpty()) testing::TypeFileName(dialog, c.chosen);
       Settle(dialog);
       filters = dialog.nameFilters();
       centred = testing::CentredOn(dialog, owner);
+      rects = testing::OuterRects(dialog, owner);
       if (!c.chosen.isEmpty())
         QMetaObject::invokeMethod(&dialog, "accept");  // protected; a slot
       else
@@ -144,7 +146,7 @@ TEST(QtUiTest, FileDialogsOfferTheFilterAndReturnTheChoice) {
     });
     EXPECT_EQ((ui.*c.show)(c.filter), c.chosen.toStdString());
     EXPECT_EQ(filters, QStringList{FilterDescription(c.filter)});
-    EXPECT_TRUE(centred);
+    EXPECT_TRUE(centred) << rects;
   }
   QFile::remove(existing);
 }

@@ -1,0 +1,81 @@
+// Opening the column data file of the largest column (bench/largest_column_file.h)
+// in the profile view, as File > View Column File... does after the file is
+// chosen: read it, check it, build the five charts (ten components ticked)
+// and show the view, up to the first paint of every chart. On Qt's offscreen
+// platform, so no display is needed. Target: under half a second.
+//
+//   BM_OpenLargestColumnInProfileView  from the path to the first paint
+//
+// The view is closed unsaved and deleted outside the timing.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QEvent>
+#include <QWidget>
+#include <set>
+#include <string>
+
+#include "app/profile_view.h"
+#include "bench/largest_column_file.h"
+
+namespace fenwold {
+namespace {
+
+constexpr const char* kCasePath = "/tmp/fenwold-bench-view.hsc";
+constexpr const char* kFilePath = "/tmp/fenwold-bench-view.trn";
+
+// Notes which of the watched widgets have been painted.
+class PaintWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
+    return false;
+  }
+  std::set<QObject*> painted;
+};
+
+void BM_OpenLargestColumnInProfileView(benchmark::State& state) {
+  static const std::string path = bench::WriteLargestColumnFile(kCasePath, kFilePath);
+  if (path.empty()) return state.SkipWithError("the file was not written");
+  QWidget owner;
+  owner.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    PaintWatch watch;
+    // Every widget created from here on is watched: the charts' viewports are.
+    qApp->installEventFilter(&watch);
+    app::ProfileView* view = app::ShowColumnFile(&owner, QString::fromStdString(path));
+    if (view == nullptr) return state.SkipWithError("the file was not shown");
+    const QList<QChartView*> charts = view->findChildren<QChartView*>();
+    const auto all_painted = [&] {
+      for (QChartView* chart : charts)
+        if (!watch.painted.contains(chart->viewport())) return false;
+      return true;
+    };
+    for (int round = 0; round < 1000 && !all_painted(); ++round)
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&watch);
+    state.PauseTiming();
+    const bool painted = charts.size() == app::ProfileView::kNumPlots && all_painted();
+    delete view;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    if (!painted) return state.SkipWithError("the charts were not painted");
+  }
+}
+BENCHMARK(BM_OpenLargestColumnInProfileView)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fenwold
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
