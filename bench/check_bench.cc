@@ -1,8 +1,8 @@
 // Checking the column data file of the largest column (1,000 stages, 101
 // components, 11 feeds, 21 products, 11 pump-arounds; about 112,500 lines), as
 // fenwold-check does it. The file is written once, by a whole conversion of
-// the generated case, to /tmp (bench/largest_column_file.h). Target: under 50 ms for the whole
-// check.
+// the generated case, to /tmp (bench/largest_column_file.h). Target: under
+// 50 ms for the whole check.
 //
 //   BM_CheckLargestColumnFile  read the file from disk, read it strictly,
 //                              check it: what fenwold-check does per file

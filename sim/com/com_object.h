@@ -57,14 +57,15 @@ class ComObject : public First, public Rest... {
 template <typename... Interfaces>
 using Counted = ComObject<true, Interfaces...>;
 
+template <typename... Interfaces>
+using Uncounted = ComObject<false, Interfaces...>;
+
 template <typename T, typename... Args>
 Microsoft::WRL::ComPtr<T> Make(Args&&... args) {
   Microsoft::WRL::ComPtr<T> object;
   *object.GetAddressOf() = new T(std::forward<Args>(args)...);
   return object;
 }
-template <typename... Interfaces>
-using Uncounted = ComObject<false, Interfaces...>;
 
 }  // namespace fenwold::sim::com
 

@@ -4,6 +4,7 @@
 #include <wrl/client.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "sim/com/com_error.h"
 #include "sim/com/com_types.h"
@@ -62,16 +63,13 @@ void ComSimulator::SetMembers(MemberMap members) {
 }
 
 void ComSimulator::QuitIfStarted() {
-  Object the_case = std::move(last_case_);
-  last_case_ = Object();
-  if (!started_ || the_case.IsEmpty()) {
-    session_->recent.Clear();
-    return;
-  }
-  const Object application = the_case.Get("Application");
+  Object the_case = std::exchange(last_case_, Object());
+  const bool quit = started_ && !the_case.IsEmpty();
+  const Object application = quit ? the_case.Get("Application") : Object();
   // Nothing but the application is held when it is told to quit.
   the_case = Object();
   session_->recent.Clear();
+  if (!quit) return;
   application.Quit();
   // The type descriptions cached for DISPIDs are the simulator's objects too
   // (Quit itself may have asked for one): they are released while the
