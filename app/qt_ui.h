@@ -25,7 +25,7 @@
 #include <QString>
 #include <memory>
 
-#include "convert/ui.h"
+#include "record/ui.h"
 
 class QProgressDialog;
 class QWidget;

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "convert/ui.h"
+#include "record/ui.h"
 
 namespace fenwold::cli {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "convert/column_record.h"
-#include "convert/ui.h"
-#include "readers/case_summary.h"
+#include "record/case_summary.h"
+#include "record/column_record.h"
+#include "record/ui.h"
 #include "sim/integer.h"
 #include "sim/object.h"
 

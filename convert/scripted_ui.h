@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/ui.h"
+#include "record/ui.h"
 
 namespace fenwold {
 

@@ -20,10 +20,10 @@
 #include <string>
 #include <string_view>
 
-#include "convert/column_record.h"
-#include "convert/ui.h"
 #include "datafile/print_line.h"
-#include "readers/case_summary.h"
+#include "record/case_summary.h"
+#include "record/column_record.h"
+#include "record/ui.h"
 #include "sim/integer.h"
 
 namespace fenwold {

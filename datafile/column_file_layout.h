@@ -6,8 +6,8 @@
 // one layout: the seven stage blocks of the stage by stage information, and
 // the key texts of the feed and product sections.
 
-#include "convert/column_record.h"
 #include "datafile/print_line.h"
+#include "record/column_record.h"
 
 namespace fenwold::layout {
 

@@ -32,8 +32,8 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/column_record.h"
-#include "readers/case_summary.h"
+#include "record/case_summary.h"
+#include "record/column_record.h"
 #include "sim/integer.h"
 
 namespace fenwold {

@@ -13,7 +13,7 @@
 // The fields written before the failure keep their new values, the others
 // what the caller gave, and nothing is returned.
 
-#include "readers/case_summary.h"
+#include "record/case_summary.h"
 #include "sim/integer.h"
 #include "sim/object.h"
 

@@ -23,8 +23,8 @@
 // `progress` is told "feed", "product" and "pump-around" k of their count
 // before each is read; what it throws stops the reader there.
 
-#include "convert/column_record.h"
-#include "convert/progress.h"
+#include "record/column_record.h"
+#include "record/progress.h"
 #include "sim/object.h"
 
 namespace fenwold {

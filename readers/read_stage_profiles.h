@@ -19,8 +19,8 @@
 // `progress` is told "stage" i + 1 of NumStages before stage i is read; what
 // it throws stops the reader there.
 
-#include "convert/column_record.h"
-#include "convert/progress.h"
+#include "record/column_record.h"
+#include "record/progress.h"
 #include "sim/object.h"
 
 namespace fenwold {

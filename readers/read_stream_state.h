@@ -15,7 +15,7 @@
 // shorter than n, or a composition index past 100; fields written before stay
 // written.
 
-#include "convert/column_record.h"
+#include "record/column_record.h"
 #include "sim/object.h"
 
 namespace fenwold {

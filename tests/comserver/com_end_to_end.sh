@@ -24,7 +24,7 @@
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
 linux_build=$(dirname "$linux_tool")/..
-mapped_tool=$linux_build/tests/fenwold-mapped-convert
+mapped_tool=$linux_build/tests/comserver/fenwold-mapped-convert
 gencase=$linux_build/examples/fenwold-gencase
 
 work=$(mktemp -d)

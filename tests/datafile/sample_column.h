@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/column_record.h"
-#include "readers/case_summary.h"
+#include "record/case_summary.h"
+#include "record/column_record.h"
 
 namespace fenwold::testing {
 

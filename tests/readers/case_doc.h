@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/column_record.h"
+#include "record/column_record.h"
 #include "sim/builtin_simulator.h"
 
 namespace fenwold::readers_test {

@@ -1,5 +1,5 @@
-#ifndef FENWOLD_READERS_CASE_SUMMARY_H_
-#define FENWOLD_READERS_CASE_SUMMARY_H_
+#ifndef FENWOLD_RECORD_CASE_SUMMARY_H_
+#define FENWOLD_RECORD_CASE_SUMMARY_H_
 
 #include <string>
 
@@ -21,4 +21,4 @@ struct CaseSummary {
 
 }  // namespace fenwold
 
-#endif  // FENWOLD_READERS_CASE_SUMMARY_H_
+#endif  // FENWOLD_RECORD_CASE_SUMMARY_H_

@@ -1,5 +1,5 @@
-#ifndef FENWOLD_CONVERT_COLUMN_RECORD_H_
-#define FENWOLD_CONVERT_COLUMN_RECORD_H_
+#ifndef FENWOLD_RECORD_COLUMN_RECORD_H_
+#define FENWOLD_RECORD_COLUMN_RECORD_H_
 
 // The in-memory record of the chosen column: filled by the readers, read by the
 // column data file writer. Physical values are held in the unit the readers ask
@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "convert/table.h"
+#include "record/table.h"
 #include "sim/integer.h"
 
 namespace fenwold {
@@ -95,4 +95,4 @@ struct ColumnRecord {
 
 }  // namespace fenwold
 
-#endif  // FENWOLD_CONVERT_COLUMN_RECORD_H_
+#endif  // FENWOLD_RECORD_COLUMN_RECORD_H_

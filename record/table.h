@@ -1,5 +1,5 @@
-#ifndef FENWOLD_CONVERT_TABLE_H_
-#define FENWOLD_CONVERT_TABLE_H_
+#ifndef FENWOLD_RECORD_TABLE_H_
+#define FENWOLD_RECORD_TABLE_H_
 
 // The two kinds of table of the column record. Every index is tested against
 // the table's range: an index outside it throws Failure naming the table and
@@ -67,4 +67,4 @@ class DynamicTable {
 
 }  // namespace fenwold
 
-#endif  // FENWOLD_CONVERT_TABLE_H_
+#endif  // FENWOLD_RECORD_TABLE_H_

@@ -1,4 +1,4 @@
-#include "convert/table.h"
+#include "record/table.h"
 
 namespace fenwold::table_detail {
 

@@ -1,5 +1,5 @@
-#ifndef FENWOLD_CONVERT_PROGRESS_H_
-#define FENWOLD_CONVERT_PROGRESS_H_
+#ifndef FENWOLD_RECORD_PROGRESS_H_
+#define FENWOLD_RECORD_PROGRESS_H_
 
 // Where a conversion stands while it reads the column: which step, and which
 // item of how many ("Reading the stage profiles: stage 3 of 40"). Reports are
@@ -31,4 +31,4 @@ using ReportProgress = std::function<void(std::string_view item, Integer k, Inte
 
 }  // namespace fenwold
 
-#endif  // FENWOLD_CONVERT_PROGRESS_H_
+#endif  // FENWOLD_RECORD_PROGRESS_H_

@@ -1,4 +1,4 @@
-#include "convert/progress.h"
+#include "record/progress.h"
 
 namespace fenwold {
 

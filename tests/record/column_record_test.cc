@@ -1,4 +1,4 @@
-#include "convert/column_record.h"
+#include "record/column_record.h"
 
 #include <gtest/gtest.h>
 

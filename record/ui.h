@@ -1,5 +1,5 @@
-#ifndef FENWOLD_CONVERT_UI_H_
-#define FENWOLD_CONVERT_UI_H_
+#ifndef FENWOLD_RECORD_UI_H_
+#define FENWOLD_RECORD_UI_H_
 
 // What the conversion command needs from a user interface. The window program,
 // the batch tool and the tests each implement it; the core never prints.
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/progress.h"
+#include "record/progress.h"
 
 namespace fenwold {
 
@@ -45,7 +45,7 @@ class Ui {
   // The application-wide wait cursor (true) or the normal pointer (false).
   virtual void SetWaitCursor(bool wait) = 0;
 
-  // Where the conversion stands while it reads the column (convert/progress.h),
+  // Where the conversion stands while it reads the column (record/progress.h),
   // at each stage and stream. Shows nothing by default.
   virtual void ShowProgress(const Progress& /*progress*/) {}
   // Whether the user asked to stop the conversion. Asked after every progress
@@ -56,4 +56,4 @@ class Ui {
 
 }  // namespace fenwold
 
-#endif  // FENWOLD_CONVERT_UI_H_
+#endif  // FENWOLD_RECORD_UI_H_
