@@ -31,6 +31,7 @@
 #include "datafile/file_target.h"
 #include "datafile/print_line.h"
 #include "sim/failure.h"
+#include "tests/support/memory_print_target.h"
 
 namespace fenwold {
 namespace {

@@ -107,25 +107,6 @@ class PrintTarget {
   RealFormatter format_real_ = FormatReal;
 };
 
-// A target whose bytes collect in a string: for tests and the benchmark.
-class MemoryPrintTarget : public PrintTarget {
- public:
-  MemoryPrintTarget() = default;
-  explicit MemoryPrintTarget(std::size_t buffer_size) : PrintTarget(buffer_size) {}
-
-  // Everything written so far, the buffer flushed first.
-  const std::string& contents() {
-    Flush();
-    return contents_;
-  }
-
- protected:
-  void WriteToSink(std::string_view bytes) override { contents_.append(bytes); }
-
- private:
-  std::string contents_;
-};
-
 // Writes the items of `statement` in order, each followed by its separator,
 // and keeps the column of `target` up to date.
 void PrintLine(PrintTarget& target, std::span<const PrintItem> statement);

@@ -25,12 +25,12 @@
 #include <string>
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
 #include "sim/com/com_object.h"
 #include "sim/com/com_simulator.h"
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
+#include "tests/support/scripted_ui.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "app/pick.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold::app {
 namespace {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <iterator>
 
-#include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
 #include "tests/convert/case_files.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 namespace {

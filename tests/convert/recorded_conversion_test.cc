@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "examples/casegen.h"
 #include "sim/builtin_simulator.h"
 #include "sim/recorded_document.h"
 #include "sim/recording.h"
 #include "tests/convert/case_files.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 namespace {
