@@ -76,10 +76,6 @@ class PrintTarget {
   // Hands every buffered byte to the sink. Throws Failure from the sink.
   void Flush();
 
-  // Replaces the formatter of real items (FormatReal unless set), so that the
-  // benchmark can measure the writer on another formatter.
-  void set_real_formatter(RealFormatter formatter) { format_real_ = formatter; }
-
  protected:
   // `buffer_size` bytes are collected before the sink is called.
   explicit PrintTarget(std::size_t buffer_size = kDefaultBufferSize);
@@ -104,7 +100,6 @@ class PrintTarget {
   std::size_t capacity_;
   std::size_t used_ = 0;
   int column_ = 0;
-  RealFormatter format_real_ = FormatReal;
 };
 
 // Writes the items of `statement` in order, each followed by its separator,
