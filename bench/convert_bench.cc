@@ -5,7 +5,8 @@
 // BM_ConvertLargeColumn includes opening (parsing) the case document;
 // BM_ConvertOpenedLargeColumn hands the command an already opened case, so it
 // measures the converter itself: the command, the readers and the writer. The
-// counter "calls" is the number of simulator calls one conversion makes.
+// counter "calls" is the number of simulator calls one conversion makes,
+// counted by a probed conversion outside the measured loop.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "convert/mainconv.h"
 #include "examples/casegen.h"
 #include "sim/builtin_simulator.h"
+#include "tests/support/probed_case.h"
 
 namespace fenwold {
 namespace {
@@ -49,26 +51,30 @@ void ConvertOnce(benchmark::State& state, sim::Simulator& simulator) {
     state.SkipWithError("not saved");
 }
 
+// The simulator calls of one conversion of the large case, counted once.
+double CallsOfOneConversion() {
+  static const std::int64_t calls = [] {
+    testing::ProbedSimulator probed;
+    bench::ConvertScripted(probed, kCasePath, kOutPath);
+    return probed.LastCase() ? probed.LastCase()->CallCount() : 0;
+  }();
+  return static_cast<double>(calls);
+}
+
 void BM_ConvertLargeColumn(benchmark::State& state) {
   WriteLargeCase();
   sim::BuiltinSimulator simulator;
   for (auto _ : state) ConvertOnce(state, simulator);
-  state.counters["calls"] = static_cast<double>(simulator.LastCase()->CallCount());
+  state.counters["calls"] = CallsOfOneConversion();
   ::unlink(kOutPath);
 }
 BENCHMARK(BM_ConvertLargeColumn)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertOpenedLargeColumn(benchmark::State& state) {
   WriteLargeCase();
-  auto opened = sim::OpenCaseFile(kCasePath);
-  OpenedSimulator simulator(opened);
-  std::int64_t calls = 0;
-  for (auto _ : state) {
-    const std::int64_t before = opened->CallCount();
-    ConvertOnce(state, simulator);
-    calls = opened->CallCount() - before;
-  }
-  state.counters["calls"] = static_cast<double>(calls);
+  OpenedSimulator simulator(sim::OpenCaseFile(kCasePath));
+  for (auto _ : state) ConvertOnce(state, simulator);
+  state.counters["calls"] = CallsOfOneConversion();
   ::unlink(kOutPath);
 }
 BENCHMARK(BM_ConvertOpenedLargeColumn)->Unit(benchmark::kMillisecond);

@@ -3,13 +3,16 @@
 // values, a third of the mole fractions in exponent form, the file is about
 // 10.6 MB (counter file_bytes); bytes_per_second is per CPU second.
 //
-//   BM_ColumnSectionsToFile/to_chars   the writer into a file, as shipped
-//                                      (FormatReal)
-//   BM_ColumnSectionsToFile/snprintf   the same writer on snprintf("%.15G")
+//   BM_ColumnSectionsToFile            the writer into a file
 //   BM_ColumnSectionsToMemory          the writer into a sink that drops the
 //                                      bytes: formatting alone
 //   BM_FormatReal/to_chars, /snprintf  one real item, over a mix of values like
 //                                      the file's
+//   BM_FormatColumnReals/to_chars,     every real of the large column once,
+//     /snprintf                        through FormatReal (the writer's) and
+//                                      through snprintf("%.15G"): the writer
+//                                      on snprintf would take the file's time
+//                                      plus their difference
 //   BM_RawWrite                        one write() of the finished bytes
 //   BM_WriteColumnFile                 the whole job: temporary file, fsync,
 //                                      rename
@@ -31,6 +34,7 @@
 #include "datafile/file_target.h"
 #include "datafile/print_line.h"
 #include "sim/failure.h"
+#include "tests/support/memory_print_target.h"
 
 namespace fenwold {
 namespace {
@@ -179,7 +183,7 @@ void SetBytes(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(FileBytes().size());
 }
 
-void BM_ColumnSectionsToFile(benchmark::State& state, RealFormatter formatter) {
+void BM_ColumnSectionsToFile(benchmark::State& state) {
   const ColumnRecord& column = LargeColumn();
   const CaseSummary summary = Summary();
   FileBytes();
@@ -187,7 +191,6 @@ void BM_ColumnSectionsToFile(benchmark::State& state, RealFormatter formatter) {
   if (fd < 0) state.SkipWithError("cannot open the benchmark file");
   for (auto _ : state) {
     FdTarget target(fd);
-    target.set_real_formatter(formatter);
     WriteColumnSections(target, summary, column, 1, "Distillation");
     target.Flush();
   }
@@ -195,9 +198,7 @@ void BM_ColumnSectionsToFile(benchmark::State& state, RealFormatter formatter) {
   ::unlink(kBenchPath);
   SetBytes(state);
 }
-BENCHMARK_CAPTURE(BM_ColumnSectionsToFile, to_chars, FormatReal)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ColumnSectionsToFile, snprintf, FormatRealWithSnprintf)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnSectionsToFile)->Unit(benchmark::kMillisecond);
 
 // One real item alone, over the mix of values of the large column's file.
 void BM_FormatReal(benchmark::State& state, RealFormatter formatter) {
@@ -214,6 +215,55 @@ void BM_FormatReal(benchmark::State& state, RealFormatter formatter) {
 }
 BENCHMARK_CAPTURE(BM_FormatReal, to_chars, FormatReal);
 BENCHMARK_CAPTURE(BM_FormatReal, snprintf, FormatRealWithSnprintf);
+
+// The reals that the large column's file holds: every value filled in above
+// (the conversion factors and the unfilled stream fields, a few dozen, left
+// out).
+const std::vector<double>& ColumnReals() {
+  static const std::vector<double> reals = [] {
+    const ColumnRecord& c = LargeColumn();
+    std::vector<double> r;
+    const auto add = [&](std::initializer_list<double> values) {
+      r.insert(r.end(), values.begin(), values.end());
+    };
+    const auto add_compositions = [&](const auto& record) {
+      for (int j = 0; j < kComponents; ++j)
+        add({record.LiquidComposition.at(j), record.VapourComposition.at(j)});
+    };
+    const auto add_stream = [&](const StreamRecord& s, bool compositions) {
+      add({s.Temperature, s.Pressure, s.LiquidFlow, s.VapourFlow, s.LiquidEnthalpy,
+           s.VapourEnthalpy, s.LiquidEntropy, s.VapourEntropy});
+      if (compositions) add_compositions(s);
+    };
+    for (int k = 0; k < kStages; ++k) {
+      const StageRecord& s = c.Stages.at(k);
+      add({s.Temperature, s.Pressure, s.HeatDuty, s.LiquidFlow, s.VapourFlow, s.LiquidEnthalpy,
+           s.VapourEnthalpy, s.LiquidEntropy, s.VapourEntropy, s.LiquidDensity, s.VapourDensity,
+           s.LiquidMolecularWeight, s.VapourMolecularWeight, s.SurfaceTension});
+      add_compositions(s);
+    }
+    for (int p = 0; p < kPumpArounds; ++p) {
+      add_stream(c.PumpArounds.at(p).DrawStream, false);
+      add_stream(c.PumpArounds.at(p).ReturnStream, false);
+    }
+    for (int i = 0; i < kFeeds; ++i) add_stream(c.Feeds.at(i), true);
+    for (int i = 0; i < kProducts; ++i) add_stream(c.Products.at(i), true);
+    return r;
+  }();
+  return reals;
+}
+
+// Every real of the large column formatted once, as the writer formats them.
+void BM_FormatColumnReals(benchmark::State& state, RealFormatter formatter) {
+  const std::vector<double>& reals = ColumnReals();
+  char out[kMaxRealChars];
+  for (auto _ : state)
+    for (const double value : reals) benchmark::DoNotOptimize(formatter(value, out));
+  state.counters["reals"] = static_cast<double>(reals.size());
+}
+BENCHMARK_CAPTURE(BM_FormatColumnReals, to_chars, FormatReal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FormatColumnReals, snprintf, FormatRealWithSnprintf)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ColumnSectionsToMemory(benchmark::State& state) {
   const ColumnRecord& column = LargeColumn();

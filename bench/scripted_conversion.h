@@ -5,8 +5,8 @@
 // answers the open dialog, `output_path` the save dialog.
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "sim/object.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold::bench {
 

@@ -132,7 +132,7 @@ void PrintTarget::WriteItems(const PrintItem* first, const PrintItem* last) {
         out = FormatInteger(item->integer, out);
         break;
       case PrintItem::Kind::kReal:
-        out = format_real_(item->real, out);
+        out = FormatReal(item->real, out);
         break;
     }
     switch (item->separator) {

@@ -76,10 +76,6 @@ class PrintTarget {
   // Hands every buffered byte to the sink. Throws Failure from the sink.
   void Flush();
 
-  // Replaces the formatter of real items (FormatReal unless set), so that the
-  // benchmark can measure the writer on another formatter.
-  void set_real_formatter(RealFormatter formatter) { format_real_ = formatter; }
-
  protected:
   // `buffer_size` bytes are collected before the sink is called.
   explicit PrintTarget(std::size_t buffer_size = kDefaultBufferSize);
@@ -104,26 +100,6 @@ class PrintTarget {
   std::size_t capacity_;
   std::size_t used_ = 0;
   int column_ = 0;
-  RealFormatter format_real_ = FormatReal;
-};
-
-// A target whose bytes collect in a string: for tests and the benchmark.
-class MemoryPrintTarget : public PrintTarget {
- public:
-  MemoryPrintTarget() = default;
-  explicit MemoryPrintTarget(std::size_t buffer_size) : PrintTarget(buffer_size) {}
-
-  // Everything written so far, the buffer flushed first.
-  const std::string& contents() {
-    Flush();
-    return contents_;
-  }
-
- protected:
-  void WriteToSink(std::string_view bytes) override { contents_.append(bytes); }
-
- private:
-  std::string contents_;
 };
 
 // Writes the items of `statement` in order, each followed by its separator,

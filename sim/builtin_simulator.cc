@@ -10,12 +10,6 @@
 
 namespace fenwold::sim {
 
-std::string Call::ToString() const {
-  std::string text = object + " " + op;
-  if (!arg.empty()) text += " " + arg;
-  return text;
-}
-
 std::shared_ptr<BuiltinCase> OpenCaseText(std::string_view json, std::string_view source) {
   return ReadCaseDocument(std::string(json), source);
 }
@@ -35,11 +29,6 @@ std::shared_ptr<BuiltinCase> OpenCaseFile(const std::string& path) {
   return ReadCaseDocument(std::move(text), path);
 }
 
-Object BuiltinSimulator::Open(const std::string& path) {
-  std::shared_ptr<BuiltinCase> opened = OpenCaseFile(path);
-  opened_.push_back(opened);
-  last_ = opened;
-  return opened->Root();
-}
+Object BuiltinSimulator::Open(const std::string& path) { return OpenCaseFile(path)->Root(); }
 
 }  // namespace fenwold::sim

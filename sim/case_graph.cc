@@ -1,9 +1,9 @@
 #include "sim/case_graph.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
+#include "sim/failure.h"
 #include "sim/json_pointer.h"
 
 namespace fenwold::sim {
@@ -42,8 +42,6 @@ std::string_view KindWord(ValueKind kind) {
   }
   return "value";
 }
-
-std::string NoArg() { return {}; }
 
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
@@ -93,7 +91,7 @@ Object DocNode::Wrap(const DocNode* value) const {
 }
 
 Object DocNode::Get(std::string_view name) const {
-  graph->Enter(*this, "Get", [&] { return std::string(name); });
+  graph->FailIfQuit(*this, "Get");
   if (kind != ValueKind::kObject)
     throw Failure(Describe() + " is not an object: it has no member " + Quoted(name));
   const DocNode* member = FindMember(name);
@@ -102,7 +100,7 @@ Object DocNode::Get(std::string_view name) const {
 }
 
 std::int64_t DocNode::Count() const {
-  graph->Enter(*this, "Count", NoArg);
+  graph->FailIfQuit(*this, "Count");
   switch (kind) {
     case ValueKind::kCollection:
       return static_cast<std::int64_t>(items.size());
@@ -116,7 +114,7 @@ std::int64_t DocNode::Count() const {
 }
 
 Object DocNode::Item(Integer position) const {
-  graph->Enter(*this, "Item", [&] { return std::to_string(position); });
+  graph->FailIfQuit(*this, "Item");
   if (kind == ValueKind::kCountOnly)
     throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
                   "), not its members: no Item(" + std::to_string(position) + ")");
@@ -152,7 +150,7 @@ std::size_t DocNode::FindByName(std::string_view name) const {
 }
 
 Object DocNode::Item(std::string_view name) const {
-  graph->Enter(*this, "Item", [&] { return Quoted(name); });
+  graph->FailIfQuit(*this, "Item");
   if (kind == ValueKind::kCountOnly)
     throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
                   "), not its members: no Item(" + Quoted(name) + ")");
@@ -164,7 +162,7 @@ Object DocNode::Item(std::string_view name) const {
 }
 
 std::vector<std::string> DocNode::Names() const {
-  graph->Enter(*this, "Names", NoArg);
+  graph->FailIfQuit(*this, "Names");
   if (kind == ValueKind::kCountOnly)
     throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
                   "), not its members: no Names");
@@ -180,7 +178,7 @@ std::vector<std::string> DocNode::Names() const {
 }
 
 double DocNode::GetValue(std::string_view unit_text) const {
-  graph->Enter(*this, "GetValue", [&] { return std::string(unit_text); });
+  graph->FailIfQuit(*this, "GetValue");
   if (kind == ValueKind::kNumber) {
     if (FindUnit(unit_text) == nullptr)
       throw Failure("unknown unit " + Quoted(unit_text) + " asked of " + Describe());
@@ -197,7 +195,7 @@ double DocNode::GetValue(std::string_view unit_text) const {
 }
 
 bool DocNode::IsKnown() const {
-  graph->Enter(*this, "IsKnown", NoArg);
+  graph->FailIfQuit(*this, "IsKnown");
   if (kind == ValueKind::kNumber) return true;
   if (kind != ValueKind::kVariable)
     throw Failure(Describe() + " is not a variable: it has no IsKnown");
@@ -226,7 +224,7 @@ std::vector<double> DocNode::Numbers() const {
 }
 
 Object DocNode::As(Kind as) const {
-  graph->Enter(*this, "As", [&] { return std::string(KindName(as)); });
+  graph->FailIfQuit(*this, "As");
   if (kind != ValueKind::kObject)
     throw Failure(Describe() + " is not an object: it cannot be taken as a " +
                   std::string(KindName(as)));
@@ -237,25 +235,13 @@ Object DocNode::As(Kind as) const {
 }
 
 void DocNode::Quit() const {
-  graph->Enter(*this, "Quit", NoArg);
+  graph->FailIfQuit(*this, "Quit");
   if (!IsJsonObject(kind)) throw Failure(Describe() + " is not an application: it has no Quit");
   graph->MarkQuit();
 }
 
 Object CaseGraph::Root() const {
   return Object(std::shared_ptr<const Node>(shared_from_this(), root_));
-}
-
-void CaseGraph::FailCall(std::int64_t nth, std::string reason) {
-  if (nth < 0) throw Failure("FailCall: the call to fail must be 1 or later (0 cancels)");
-  // A call so far ahead that it can never come cancels too.
-  fail_at_ = nth == 0 || nth > std::numeric_limits<std::int64_t>::max() - calls_ ? 0 : calls_ + nth;
-  fail_reason_ = std::move(reason);
-}
-
-void CaseGraph::SetTrace(bool on) {
-  if (on) trace_.clear();
-  tracing_ = on;
 }
 
 void CaseGraph::ThrowQuit(const DocNode& node, std::string_view op) {

@@ -1,8 +1,8 @@
 #ifndef FENWOLD_SIM_CASE_GRAPH_H_
 #define FENWOLD_SIM_CASE_GRAPH_H_
 
-// The object graph of one opened case document, and the call accounting of
-// the built-in simulator (call count, trace, injected failure, Quit).
+// The object graph of one opened case document, and whether its application
+// has quit.
 //
 // Every value of the document is one DocNode, built and checked by the case
 // reader (sim/case_reader.h) and fixed from then on: $refs are already
@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "sim/builtin_simulator.h"
-#include "sim/failure.h"
 #include "sim/large_memory.h"
 #include "sim/object.h"
 #include "sim/units.h"
@@ -139,11 +138,6 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   explicit CaseGraph(std::size_t document_bytes)
       : arena_(std::max(std::size_t{1} << 16, 2 * document_bytes), &large_memory_) {}
   Object Root() const override;
-  std::int64_t CallCount() const override { return calls_; }
-  void FailCall(std::int64_t nth, std::string reason) override;
-  void SetTrace(bool on) override;
-  const std::vector<Call>& Trace() const override { return trace_; }
-  bool HasQuit() const override { return quit_; }
 
   // A new node owned by this graph; its address never changes.
   DocNode* NewNode(ValueKind kind) {
@@ -183,16 +177,9 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   void set_root(const DocNode* root) { root_ = root; }
   const DocNode* root() const { return root_; }
 
-  // One call of `op` on `node`: counts and traces it, then fails it when it is
-  // the injected failure or the application has quit.
-  template <typename ArgFn>
-  void Enter(const DocNode& node, std::string_view op, ArgFn&& arg) {
-    ++calls_;
-    if (tracing_) trace_.push_back(Call{node.Pointer(), std::string(op), arg()});
-    if (fail_at_ != 0 && calls_ == fail_at_) {
-      fail_at_ = 0;
-      throw Failure(fail_reason_);
-    }
+  // Fails the call `op` on `node` once the application has quit; every call
+  // of the simulator comes here first.
+  void FailIfQuit(const DocNode& node, std::string_view op) const {
     if (quit_) ThrowQuit(node, op);
   }
   void MarkQuit() { quit_ = true; }
@@ -212,12 +199,7 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   std::size_t used_in_block_ = 0;
   std::string document_;
   const DocNode* root_ = nullptr;
-  std::int64_t calls_ = 0;
-  std::int64_t fail_at_ = 0;
-  std::string fail_reason_;
-  bool tracing_ = false;
   bool quit_ = false;
-  std::vector<Call> trace_;
 };
 
 }  // namespace fenwold::sim

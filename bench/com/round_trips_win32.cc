@@ -4,7 +4,7 @@
 //
 //   fenwold-com-bench CASE [REPEATS]
 //
-// CASE is converted once by the built-in simulator, which counts the member
+// CASE is converted once by the built-in simulator, probed to count the member
 // calls a conversion makes, then REPEATS times (default 3) through COM, each
 // time followed by as many bare Invokes of one member of the case. The ratio
 // of the time per member call in a conversion to one bare Invoke shows what
@@ -25,12 +25,13 @@
 #include <string>
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
 #include "sim/com/com_object.h"
 #include "sim/com/com_simulator.h"
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
+#include "tests/support/probed_case.h"
+#include "tests/support/scripted_ui.h"
 
 namespace {
 
@@ -100,9 +101,10 @@ int main(int argc, char** argv) {
   const std::string path = std::filesystem::absolute(argv[1]).string();
   const int repeats = argc > 2 ? std::atoi(argv[2]) : 3;
   try {
+    testing::ProbedSimulator probed;
+    Convert(probed, path);
+    const std::int64_t calls = probed.LastCase()->CallCount();
     sim::BuiltinSimulator builtin;
-    Convert(builtin, path);
-    const std::int64_t calls = builtin.LastCase()->CallCount();
     // The converter's own share (reading the document, writing and flushing
     // the file), which no member call pays: the same conversion in process.
     double own = 1e300;

@@ -85,9 +85,10 @@ int main(int argc, char** argv) {
       const double ms = CpuMilliseconds() - start;
       std::printf("%.3f %zu\n", ms, bytes.size());
     } else {
+      // Held until the time is taken: freeing the case is not part of opening it.
       const auto opened = fenwold::sim::OpenCaseFile(argv[2]);
       const double ms = CpuMilliseconds() - start;
-      std::printf("%.3f %lld\n", ms, static_cast<long long>(opened->CallCount()));
+      std::printf("%.3f\n", ms);
     }
   } catch (const fenwold::Failure& failure) {
     std::fprintf(stderr, "%s\n", failure.what());

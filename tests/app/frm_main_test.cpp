@@ -17,8 +17,9 @@
 #include "app/pick.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
+#include "tests/support/probed_case.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold::app {
 namespace {
@@ -31,7 +32,7 @@ using testing::Stored;
 
 // A window over a conversion command with a scripted user interface.
 struct Program {
-  sim::BuiltinSimulator simulator;
+  fenwold::testing::ProbedSimulator simulator;
   ScriptedUi ui;
   MainConv conversion{simulator, ui};
   frmMain window{conversion};

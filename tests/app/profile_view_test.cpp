@@ -23,9 +23,10 @@
 #include "app/window_frame.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "datafile/column_file.h"
 #include "sim/builtin_simulator.h"
+#include "tests/support/memory_print_target.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold::app {
 namespace {

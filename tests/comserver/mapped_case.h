@@ -15,7 +15,8 @@
 #include "sim/builtin_simulator.h"
 #include "sim/member_map.h"
 #include "tests/comserver/server_document.h"
-#include "tests/sim/forwarding_node.h"
+#include "tests/support/forwarding_node.h"
+#include "tests/support/probed_case.h"
 
 namespace fenwold::testing {
 
@@ -48,11 +49,12 @@ class MappedSimulator final : public sim::Simulator {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    last_ = sim::OpenCaseText(ServerDocument(text.str(), path, map_), path);
+    last_ = std::make_shared<ProbedCase>(
+        sim::OpenCaseText(ServerDocument(text.str(), path, map_), path)->Root());
     if (trace_) last_->SetTrace(true);
     return sim::Object(std::make_shared<MappedNode>(last_->Root(), map_));
   }
-  std::shared_ptr<sim::BuiltinCase> LastCase() const { return last_; }
+  std::shared_ptr<ProbedCase> LastCase() const { return last_; }
   // The case of the last Open as Open returned it (the empty reference before).
   sim::Object LastRoot() const {
     if (!last_) return sim::Object();
@@ -62,7 +64,7 @@ class MappedSimulator final : public sim::Simulator {
  private:
   sim::MemberMap map_;
   bool trace_;
-  std::shared_ptr<sim::BuiltinCase> last_;
+  std::shared_ptr<ProbedCase> last_;
 };
 
 }  // namespace fenwold::testing

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream log(argv[1], std::ios::binary);
   if (simulator.LastCase())
-    for (const fenwold::sim::Call& call : simulator.LastCase()->Trace())
+    for (const fenwold::testing::Call& call : simulator.LastCase()->Trace())
       if (call.op != "As") log << call.ToString() << '\n';
   return status;
 }

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
 #include "tests/comserver/mapped_case.h"
 #include "tests/convert/case_files.h"
 #include "tests/sim/case_test_util.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold::testing {
 namespace {

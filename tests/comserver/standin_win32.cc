@@ -47,6 +47,7 @@
 #include "sim/member_map.h"
 #include "tests/comserver/guid_type_info_win32.h"
 #include "tests/comserver/server_document.h"
+#include "tests/support/probed_case.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ DWORD main_thread = 0;
 bool embedded = false;
 bool quit_asked = false;
 LONG live_objects = 0;
-std::shared_ptr<fenwold::sim::BuiltinCase> served_case;
+std::shared_ptr<fenwold::testing::ProbedCase> served_case;
 
 // Positions in the served case's trace of calls the server made for itself
 // (to tell which members an object has), left out of the call log.
@@ -225,7 +226,8 @@ VARIANT Argument(const DISPPARAMS* params, VARTYPE type) {
 // the type `kind`, but every variable is of one type, as the simulator's
 // variables are.
 void Hand(const Object& value, const std::string& kind, VARIANT& answer) {
-  const auto* node = dynamic_cast<const fenwold::sim::DocNode*>(value.node());
+  const auto* node =
+      dynamic_cast<const fenwold::sim::DocNode*>(fenwold::testing::Unprobed(value).node());
   if (node == nullptr) {  // the empty reference
     answer.vt = VT_DISPATCH;
     answer.pdispVal = nullptr;
@@ -351,9 +353,11 @@ class CaseObject final : public Served, public IPersistFile {
       if (!in) throw Failure("case document \"" + path + "\": cannot be read");
       std::ostringstream text;
       text << in.rdbuf();
-      served_case = fenwold::sim::OpenCaseText(
-          fenwold::testing::ServerDocument(text.str(), path, fenwold::sim::MemberMap::Builtin()),
-          path);
+      served_case = std::make_shared<fenwold::testing::ProbedCase>(
+          fenwold::sim::OpenCaseText(fenwold::testing::ServerDocument(
+                                         text.str(), path, fenwold::sim::MemberMap::Builtin()),
+                                     path)
+              ->Root());
       if (std::getenv("FENWOLD_STANDIN_TRACE") != nullptr) served_case->SetTrace(true);
       value_ = served_case->Root();
       return S_OK;
@@ -410,7 +414,7 @@ void WriteTrace() {
   const char* file = std::getenv("FENWOLD_STANDIN_TRACE");
   if (file == nullptr || !served_case) return;
   std::ofstream out(file, std::ios::binary);
-  const std::vector<fenwold::sim::Call>& calls = served_case->Trace();
+  const std::vector<fenwold::testing::Call>& calls = served_case->Trace();
   std::size_t own = 0;
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (own < own_calls.size() && own_calls[own] == i) {

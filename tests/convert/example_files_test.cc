@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "sim/builtin_simulator.h"
 #include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 namespace {

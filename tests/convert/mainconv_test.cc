@@ -10,9 +10,9 @@
 #include <functional>
 #include <iterator>
 
-#include "convert/scripted_ui.h"
-#include "sim/builtin_simulator.h"
 #include "tests/convert/case_files.h"
+#include "tests/support/probed_case.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 namespace {
@@ -45,7 +45,7 @@ class ConvertCaseTest : public ::testing::Test {
   std::string OutText() const { return testing::ReadFile(Out()); }
 
   std::filesystem::path folder = testing::TestFolder();
-  sim::BuiltinSimulator simulator;
+  testing::ProbedSimulator simulator;
   ScriptedUi ui;
   MainConv command{simulator, ui};
 };
@@ -415,7 +415,7 @@ class TracingSimulator : public sim::Simulator {
   // operation. (The readers' calls are pinned by the readers' tests.)
   std::vector<std::string> CommandCalls() const {
     std::vector<std::string> lines;
-    for (const sim::Call& call : builtin.LastCase()->Trace()) {
+    for (const testing::Call& call : builtin.LastCase()->Trace()) {
       const auto depth = std::count(call.object.begin(), call.object.end(), '/');
       const bool operation_read = depth == 3 && call.object.starts_with("/Flowsheet/Operations/") &&
                                   (call.arg == "VisibleTypeName" || call.arg == "name" ||
@@ -426,7 +426,7 @@ class TracingSimulator : public sim::Simulator {
     }
     return lines;
   }
-  sim::BuiltinSimulator builtin;
+  testing::ProbedSimulator builtin;
 };
 
 TEST(ConvertCaseTrace, TheCommandsCallsFromOpenToTheLastStream) {

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "examples/casegen.h"
-#include "sim/builtin_simulator.h"
 #include "sim/recorded_document.h"
 #include "sim/recording.h"
 #include "tests/convert/case_files.h"
+#include "tests/support/probed_case.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 namespace {
@@ -35,19 +35,19 @@ class TracingSimulator : public sim::Simulator {
     builtin_.LastCase()->SetTrace(true);
     return root;
   }
-  std::vector<sim::Call> Trace() const {
-    return builtin_.LastCase() ? builtin_.LastCase()->Trace() : std::vector<sim::Call>{};
+  std::vector<testing::Call> Trace() const {
+    return builtin_.LastCase() ? builtin_.LastCase()->Trace() : std::vector<testing::Call>{};
   }
 
  private:
-  sim::BuiltinSimulator builtin_;
+  testing::ProbedSimulator builtin_;
 };
 
 struct Conversion {
   MainConv::Outcome outcome;
   std::vector<ScriptedUi::Event> events;
   std::string file;  // the column data file written, or empty
-  std::vector<sim::Call> trace;
+  std::vector<testing::Call> trace;
   sim::RecordedDocument recording;  // when recorded
 };
 
@@ -74,8 +74,8 @@ Conversion Convert(const std::string& case_path, const std::optional<std::string
 // Whether two traces are the same calls on the same objects: the same
 // operations and arguments in order, with the objects of one matched one to
 // one with the objects of the other (the documents name them differently).
-::testing::AssertionResult SameCalls(const std::vector<sim::Call>& a,
-                                     const std::vector<sim::Call>& b) {
+::testing::AssertionResult SameCalls(const std::vector<testing::Call>& a,
+                                     const std::vector<testing::Call>& b) {
   if (a.size() != b.size())
     return ::testing::AssertionFailure() << a.size() << " calls against " << b.size();
   std::map<std::string, std::string> ab, ba;
@@ -105,9 +105,10 @@ std::size_t CountNodes(const Json& value) {
 // Checks that every member of every object in `doc` was asked for by name
 // in `trace` (a collection member's name also by a search by name or by
 // Names on its collection), and that every collection was asked for a member.
-void ExpectOnlyAsked(const Json& doc, const std::vector<sim::Call>& trace, const std::string& tag) {
+void ExpectOnlyAsked(const Json& doc, const std::vector<testing::Call>& trace,
+                     const std::string& tag) {
   std::map<std::string, std::vector<std::string>> asked;  // pointer -> "op arg"
-  for (const sim::Call& call : trace) asked[call.object].push_back(call.op + " " + call.arg);
+  for (const testing::Call& call : trace) asked[call.object].push_back(call.op + " " + call.arg);
   const auto was_asked = [&](const std::string& pointer, const std::string& prefix) {
     for (const std::string& a : asked[pointer])
       if (a.starts_with(prefix)) return true;

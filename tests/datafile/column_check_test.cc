@@ -9,6 +9,7 @@
 
 #include "datafile/column_file.h"
 #include "tests/datafile/sample_column.h"
+#include "tests/support/memory_print_target.h"
 
 namespace fenwold {
 namespace {

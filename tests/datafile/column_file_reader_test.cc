@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "convert/mainconv.h"
-#include "convert/scripted_ui.h"
 #include "datafile/column_file.h"
 #include "examples/casegen.h"
 #include "sim/builtin_simulator.h"
 #include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
+#include "tests/support/memory_print_target.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "sim/failure.h"
 #include "tests/datafile/sample_column.h"
+#include "tests/support/memory_print_target.h"
 
 namespace fenwold {
 namespace {

@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "convert/scripted_ui.h"
 #include "datafile/column_file.h"
 #include "sim/failure.h"
 #include "tests/datafile/sample_column.h"
 #include "tests/datafile/scratch_folder.h"
+#include "tests/support/memory_print_target.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sim/failure.h"
+#include "tests/support/memory_print_target.h"
 
 namespace fenwold {
 namespace {

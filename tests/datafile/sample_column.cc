@@ -4,6 +4,7 @@
 
 #include "datafile/column_file.h"
 #include "datafile/column_file_reader.h"
+#include "tests/support/memory_print_target.h"
 
 namespace fenwold::testing {
 

@@ -122,12 +122,12 @@ void PrepareStages(ColumnRecord& column, Integer stages, Integer components) {
   column.Stages.Redim(stages);
 }
 
-std::shared_ptr<sim::BuiltinCase> Open(json members) {
+std::shared_ptr<testing::ProbedCase> Open(json members) {
   members["$format"] = "fenwold-case/1";
-  return sim::OpenCaseText(members.dump(), "reader test case");
+  return testing::OpenProbedCase(members.dump(), "reader test case");
 }
 
-sim::Object ColumnOperation(const sim::BuiltinCase& opened) {
+sim::Object ColumnOperation(const testing::ProbedCase& opened) {
   return opened.Root().Get("Op").As(sim::Kind::kColumnOperation);
 }
 
@@ -140,7 +140,7 @@ std::string FailureOf(const std::function<void()>& body) {
   return "no failure";
 }
 
-std::vector<std::string> TraceLines(const sim::BuiltinCase& opened) {
+std::vector<std::string> TraceLines(const testing::ProbedCase& opened) {
   std::vector<std::string> lines;
   for (const auto& call : opened.Trace())
     lines.push_back(call.object + " " + call.op + (call.arg.empty() ? "" : " " + call.arg));

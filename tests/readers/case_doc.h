@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "record/column_record.h"
-#include "sim/builtin_simulator.h"
+#include "sim/object.h"
+#include "tests/support/probed_case.h"
 
 namespace fenwold::readers_test {
 
@@ -87,15 +88,15 @@ json ProfileCase(const std::vector<json>& stages);
 // A record as ReadColumnTopology leaves it for the stage profile reader.
 void PrepareStages(ColumnRecord& column, Integer stages, Integer components);
 
-// Opens a case document whose root members are `members`.
-std::shared_ptr<sim::BuiltinCase> Open(json members);
+// Opens a case document whose root members are `members`, probed.
+std::shared_ptr<testing::ProbedCase> Open(json members);
 // The root's member "Op" taken as a column operation.
-sim::Object ColumnOperation(const sim::BuiltinCase& opened);
+sim::Object ColumnOperation(const testing::ProbedCase& opened);
 
 // The reason `body` failed with, or "no failure".
 std::string FailureOf(const std::function<void()>& body);
 // The recorded calls as "object op arg" lines.
-std::vector<std::string> TraceLines(const sim::BuiltinCase& opened);
+std::vector<std::string> TraceLines(const testing::ProbedCase& opened);
 
 // Fills `column` as an earlier conversion of the run might have left it:
 // counts kEarlierCount, stage entries kEarlierStage, every name kEarlierName.

@@ -197,7 +197,8 @@ TEST(BuiltinCaseCalls, FailuresCarryTheReasonAndWhere) {
     for (const std::string& part : k.expected)
       EXPECT_NE(reason.find(part), std::string::npos) << k.label << ": " << reason;
   }
-  EXPECT_FALSE(c->HasQuit());
+  // None of the failed calls quit the application ("Quit on a number").
+  EXPECT_EQ(root.Get("CaseTitle").Text(), "Demo column");
 }
 
 TEST(BuiltinCaseCalls, AsFollowsIs) {
@@ -279,7 +280,6 @@ TEST(BuiltinCaseCalls, AfterQuitEveryCallFails) {
   const Object title = root.Get("CaseTitle");
   // Quit through the column operation's application, a $ref to the case's.
   fs.Get("Operations").Item(Integer{0}).Get("ColumnApplication").Quit();
-  EXPECT_TRUE(c->HasQuit());
   const struct {
     const char* label;
     std::function<void()> call;
@@ -304,7 +304,6 @@ TEST(BuiltinCaseCalls, AfterQuitEveryCallFails) {
 
   // Another open of the same document is a fresh case.
   const auto fresh = OpenDoc(kDoc);
-  EXPECT_FALSE(fresh->HasQuit());
   EXPECT_EQ(fresh->Root().Get("CaseTitle").Text(), "Demo column");
   EXPECT_NE(fresh->Root().node(), root.node());
 }

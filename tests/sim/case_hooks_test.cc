@@ -1,19 +1,29 @@
-// The test hooks of an opened case: call count, injected failures, trace.
+// The probe of a built-in case that tests use (tests/support/probed_case.h):
+// call count, injected failures, trace, and the simulator that remembers the
+// cases it opened.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "sim/builtin_simulator.h"
 #include "sim/failure.h"
 #include "tests/sim/case_test_util.h"
+#include "tests/support/probed_case.h"
 
 namespace fenwold::sim {
 namespace {
 
+using fenwold::testing::Call;
+using fenwold::testing::ProbedSimulator;
 using testing::FailureOf;
-using testing::OpenDoc;
+
+std::shared_ptr<fenwold::testing::ProbedCase> OpenDoc(std::string_view json) {
+  return fenwold::testing::OpenProbedCase(json, "test.hsc");
+}
 
 constexpr char kDoc[] = R"({
   "$format": "fenwold-case/1",
@@ -27,7 +37,7 @@ constexpr char kDoc[] = R"({
   }
 })";
 
-TEST(BuiltinCaseHooks, CountsCallsButNotConversions) {
+TEST(ProbedCase, CountsCallsButNotConversions) {
   const auto c = OpenDoc(kDoc);
   EXPECT_EQ(c->CallCount(), 0);
   const Object root = c->Root();  // handing out the root is no call
@@ -40,7 +50,7 @@ TEST(BuiltinCaseHooks, CountsCallsButNotConversions) {
   EXPECT_EQ(c->CallCount(), 4);
 }
 
-TEST(BuiltinCaseHooks, FailCallFailsTheNthCallFromNowOnce) {
+TEST(ProbedCase, FailCallFailsTheNthCallFromNowOnce) {
   const struct {
     std::int64_t nth;
     int failing;  // which of the four calls below fails, 0 = none
@@ -71,19 +81,34 @@ TEST(BuiltinCaseHooks, FailCallFailsTheNthCallFromNowOnce) {
   }
 }
 
-TEST(BuiltinCaseHooks, FailCallFailsBeforeTheCallActs) {
+TEST(ProbedCase, FailCallFailsBeforeTheCallActs) {
   const auto c = OpenDoc(kDoc);
   const Object app = c->Root().Get("Application");
   c->FailCall(1, "busy");
   EXPECT_EQ(FailureOf([&] { app.Quit(); }), "busy");
   EXPECT_FALSE(c->HasQuit());
+  EXPECT_EQ(c->Root().Get("CaseTitle").Text(), "Hooks");  // the case did not quit
   c->FailCall(1, "busy");
   c->FailCall(0, "");  // cancels
   app.Quit();
   EXPECT_TRUE(c->HasQuit());
+  EXPECT_NE(FailureOf([&] { c->Root().Get("CaseTitle"); }).find("quit"), std::string::npos);
 }
 
-TEST(BuiltinCaseHooks, TraceNamesObjectOperationAndArgument) {
+TEST(ProbedCase, HandsOutTheBuiltInObjectsUnderTheirIdentity) {
+  const auto c = OpenDoc(kDoc);
+  const Object root = c->Root();
+  EXPECT_EQ(c->Root().node(), root.node());  // the same root each time
+  const Object feed = root.Get("Flowsheet").Get("Streams").Item(Integer{0});
+  const Object listed = root.Get("Flowsheet").Get("List").Item("Feed");
+  EXPECT_NE(listed.node(), feed.node());  // each answer behind a node of its own
+  EXPECT_EQ(listed.node()->Identity(), feed.node()->Identity());
+  EXPECT_EQ(fenwold::testing::Unprobed(listed).node(), fenwold::testing::Unprobed(feed).node());
+  EXPECT_EQ(fenwold::testing::Unprobed(feed).node()->Identity(), feed.node()->Identity());
+  EXPECT_EQ(feed.Get("name").Text(), "Feed");
+}
+
+TEST(ProbedCase, TraceNamesObjectOperationAndArgument) {
   const auto c = OpenDoc(kDoc);
   const Object root = c->Root();
   root.Get("CaseTitle");  // before tracing: not recorded
@@ -128,7 +153,7 @@ TEST(BuiltinCaseHooks, TraceNamesObjectOperationAndArgument) {
   EXPECT_TRUE(c->Trace().empty());
 }
 
-TEST(BuiltinCaseHooks, CallToStringJoinsTheParts) {
+TEST(ProbedCase, CallToStringJoinsTheParts) {
   const struct {
     Call call;
     const char* text;
@@ -139,6 +164,36 @@ TEST(BuiltinCaseHooks, CallToStringJoinsTheParts) {
       {{"", "Get", "Flowsheet"}, " Get Flowsheet"},
   };
   for (const auto& k : cases) EXPECT_EQ(k.call.ToString(), k.text);
+}
+
+TEST(ProbedSimulator, OpensFilesAndRemembersTheCases) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "fenwold_probed_simulator";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "demo.hsc").string();
+  const std::string broken = (folder / "broken.hsc").string();
+  std::ofstream(path, std::ios::binary) << R"({"$format": "fenwold-case/1", "CaseTitle": "Demo"})";
+  std::ofstream(broken, std::ios::binary) << R"({"CaseTitle": "Demo"})";
+  ProbedSimulator simulator;
+  EXPECT_EQ(simulator.LastCase(), nullptr);
+  const Object first = simulator.Open(path);
+  EXPECT_EQ(first.Get("CaseTitle").Text(), "Demo");
+  ASSERT_NE(simulator.LastCase(), nullptr);
+  EXPECT_EQ(simulator.LastCase()->Root().node(), first.node());
+  EXPECT_EQ(simulator.LastCase()->CallCount(), 1);
+
+  const Object second = simulator.Open(path);
+  EXPECT_NE(second.node(), first.node());
+  EXPECT_EQ(simulator.LastCase()->CallCount(), 0);  // each case counts its own calls
+  ASSERT_EQ(simulator.Opened().size(), 2u);
+  EXPECT_EQ(simulator.Opened()[0]->Root().node(), first.node());
+
+  // A failed open leaves what was opened before.
+  const std::string reason = FailureOf([&] { simulator.Open(broken); });
+  EXPECT_NE(reason.find(broken), std::string::npos) << reason;
+  EXPECT_EQ(simulator.Opened().size(), 2u);
+  EXPECT_EQ(simulator.LastCase()->Root().node(), second.node());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

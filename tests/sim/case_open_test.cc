@@ -224,29 +224,24 @@ class OpenCaseFile : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(OpenCaseFile, SimulatorOpensFilesAndRemembersTheCases) {
+TEST_F(OpenCaseFile, SimulatorOpensEachFileAsAFreshCase) {
   const std::string path =
       Write("demo.hsc", R"({"$format": "fenwold-case/1", "CaseTitle": "Demo"})");
   const std::string broken = Write("broken.hsc", R"({"CaseTitle": "Demo"})");
   BuiltinSimulator simulator;
-  EXPECT_EQ(simulator.LastCase(), nullptr);
   const Object first = simulator.Open(path);
   EXPECT_EQ(first.Get("CaseTitle").Text(), "Demo");
-  ASSERT_NE(simulator.LastCase(), nullptr);
-  EXPECT_EQ(simulator.LastCase()->Root().node(), first.node());
-  EXPECT_EQ(simulator.LastCase()->CallCount(), 1);
 
   const Object second = simulator.Open(path);
   EXPECT_NE(second.node(), first.node());
-  EXPECT_EQ(simulator.LastCase()->CallCount(), 0);
-  ASSERT_EQ(simulator.Opened().size(), 2u);
-  EXPECT_EQ(simulator.Opened()[0]->Root().node(), first.node());
+  first.Quit();  // quitting one case leaves the other answering
+  EXPECT_NE(FailureOf([&] { first.Get("CaseTitle"); }).find("quit"), std::string::npos);
+  EXPECT_EQ(second.Get("CaseTitle").Text(), "Demo");
 
-  // A failed open leaves what was opened before.
+  // A failed open names the file and leaves what was opened before.
   const std::string reason = FailureOf([&] { simulator.Open(broken); });
   EXPECT_NE(reason.find(broken), std::string::npos) << reason;
-  EXPECT_EQ(simulator.Opened().size(), 2u);
-  EXPECT_EQ(simulator.LastCase()->Root().node(), second.node());
+  EXPECT_EQ(second.Get("CaseTitle").Text(), "Demo");
 }
 
 TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {

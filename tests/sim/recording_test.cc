@@ -14,22 +14,24 @@
 
 #include "sim/recorded_document.h"
 #include "tests/sim/case_test_util.h"
-#include "tests/sim/forwarding_node.h"
+#include "tests/support/forwarding_node.h"
+#include "tests/support/probed_case.h"
 
 namespace fenwold::sim::testing {
 namespace {
 
 using Json = nlohmann::json;
+using fenwold::testing::ProbedCase;
 
-// Opens the same inline document whatever the path.
+// Opens the same inline document whatever the path, probed.
 class TextSimulator : public Simulator {
  public:
   explicit TextSimulator(std::string json) : json_(std::move(json)) {}
   Object Open(const std::string&) override {
-    opened = OpenDoc(json_);
+    opened = fenwold::testing::OpenProbedCase(json_, "test.hsc");
     return opened->Root();
   }
-  std::shared_ptr<BuiltinCase> opened;
+  std::shared_ptr<ProbedCase> opened;
 
  private:
   std::string json_;
@@ -52,7 +54,7 @@ class Anonymous final : public fenwold::testing::ForwardingNode {
 struct Row {
   const char* label;
   const char* doc;  // without "$format"
-  std::function<void(const Object& root, BuiltinCase& opened)> calls;
+  std::function<void(const Object& root, ProbedCase& opened)> calls;
   const char* expected;  // the recorded document, or a part of a note
 };
 
@@ -96,23 +98,23 @@ TEST(Recording, WritesEachAnswerAsAsked) {
   const Row rows[] = {
       {"a shared object is written once, where it is first met",
        R"({"A": {"x": 1, "y": 2}, "B": {"$ref": "/A"}})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("B").Get("x").Number();
          root.Get("A").Get("x").Number();
        },
        R"({"B": {"x": 1}, "A": {"$ref": "/B"}})"},
       {"a variable in the unit asked; one not known",
        R"({"P": {"$value": 10, "$unit": "bar"}, "Q": {"$value": null, "$unit": "kJ/s"}})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("P").GetValue("kPa");
          root.Get("Q").IsKnown();
        },
        R"({"P": {"$value": 1000.0, "$unit": "kPa"}, "Q": {"$value": null, "$unit": "C"}})"},
       {"a collection asked only its Count", R"({"L": [{"a": 1}, {"a": 2}, {"a": 3}]})",
-       [](const Object& root, BuiltinCase&) { root.Get("L").Count(); }, R"({"L": {"$count": 3}})"},
+       [](const Object& root, ProbedCase&) { root.Get("L").Count(); }, R"({"L": {"$count": 3}})"},
       {"failures keep their reasons",
        R"({"L": [{"$fail": "gone"}, {"a": 1}], "F": {"$fail": "no F"}})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          FailureOf([&] { root.Get("Nope"); });
          FailureOf([&] { root.Get("F"); });
          FailureOf([&] { root.Get("L").Item(Integer{0}); });
@@ -122,7 +124,7 @@ TEST(Recording, WritesEachAnswerAsAsked) {
            "L": [{"$fail": "gone"}, {"a": 1}]})"},
       {"members found by name carry their names; a failed search a failing member",
        R"({"T": {"$ref": "/S"}, "S": [{"name": "u", "v": 1}, {"name": "w", "v": 2}, {"name": "x"}]})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("T").Item("w").Get("v").Number();
          root.Get("S").Item("zz");
        },
@@ -130,7 +132,7 @@ TEST(Recording, WritesEachAnswerAsAsked) {
                  {"$fail": "the collection at \"/S\" has no member named \"zz\""}],
            "S": {"$ref": "/T"}})"},
       {"a search by name that failed in the simulator's own words", R"({"L": [{"name": "a"}]})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("L").Count();
          root.Get("L").Item(Integer{0}).Get("name").Text();
          root.Get("L").Item("b");
@@ -138,7 +140,7 @@ TEST(Recording, WritesEachAnswerAsAsked) {
        R"({"L": [{"name": "a"}]})"},
       {"Names, and plain values",
        R"({"S": [{"name": "u"}, {}, {"name": "w", "t": true, "n": [0.5, 0.25], "s": "x"}]})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("S").Names();
          const Object w = root.Get("S").Item(Integer{2});
          w.Get("t").Boolean();
@@ -147,7 +149,7 @@ TEST(Recording, WritesEachAnswerAsAsked) {
        },
        R"({"S": [{"name": "u"}, {}, {"t": true, "n": [0.5, 0.25], "s": "x", "name": "w"}]})"},
       {"an object never used, and an empty reference", R"({"A": {"x": 1}, "N": null})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("A");
          root.Get("N");
        },
@@ -165,7 +167,7 @@ TEST(Recording, WritesEachAnswerAsAsked) {
 TEST(Recording, ListsAnswersNoDocumentGivesExactly) {
   const Row rows[] = {
       {"a call that failed once", R"({"A": {"x": 1}})",
-       [](const Object& root, BuiltinCase& opened) {
+       [](const Object& root, ProbedCase& opened) {
          const Object a = root.Get("A");
          opened.FailCall(1, "busy");
          FailureOf([&] { a.Get("x"); });
@@ -173,32 +175,32 @@ TEST(Recording, ListsAnswersNoDocumentGivesExactly) {
        },
        R"(at "/A": Get x was answered differently later; the first answer is kept)"},
       {"a kind the object is not", R"({"A": {"$is": ["stream"]}})",
-       [](const Object& root, BuiltinCase&) { root.Get("A").As(Kind::kCase); },
+       [](const Object& root, ProbedCase&) { root.Get("A").As(Kind::kCase); },
        R"(at "/A": As case failed)"},
       {"a number asked as a text", R"({"A": 1})",
-       [](const Object& root, BuiltinCase&) { root.Get("A").Text(); }, R"(at "/A": Text failed)"},
+       [](const Object& root, ProbedCase&) { root.Get("A").Text(); }, R"(at "/A": Text failed)"},
       {"a member past the Count", R"({"L": [{}]})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("L").Count();
          root.Get("L").Item(Integer{1});
        },
        R"(at "/L": Item 1 was asked outside the members (Count 1))"},
       {"two searches by name that failed for different reasons", R"({"L": {"$count": 2}})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          FailureOf([&] { root.Get("L").Item("a"); });
          FailureOf([&] { root.Get("L").Item("b"); });
        },
        R"(at "/L": Item "b" cannot be answered as recorded)"},
       {"a search by name that failed where no member is free, named elsewhere",
        R"({"M": {"$ref": "/L"}, "L": [{"name": "a"}]})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("M").Count();
          root.Get("L").Item(Integer{0}).Get("name").Text();
          FailureOf([&] { root.Get("L").Item("b"); });
        },
        R"(at "/M": Item "b" cannot be answered as recorded)"},
       {"a value asked as a collection and as an object", R"({"L": []})",
-       [](const Object& root, BuiltinCase&) {
+       [](const Object& root, ProbedCase&) {
          root.Get("L").Count();
          FailureOf([&] { root.Get("L").Get("x"); });
        },

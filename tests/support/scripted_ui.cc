@@ -1,4 +1,4 @@
-#include "convert/scripted_ui.h"
+#include "tests/support/scripted_ui.h"
 
 namespace fenwold {
 

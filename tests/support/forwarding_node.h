@@ -1,5 +1,5 @@
-#ifndef FENWOLD_TESTS_SIM_FORWARDING_NODE_H_
-#define FENWOLD_TESTS_SIM_FORWARDING_NODE_H_
+#ifndef FENWOLD_TESTS_SUPPORT_FORWARDING_NODE_H_
+#define FENWOLD_TESTS_SUPPORT_FORWARDING_NODE_H_
 
 // A node that answers every operation by asking an inner object, and hands
 // the objects it gets out through Wrap, so that a test backend changes only
@@ -46,4 +46,4 @@ class ForwardingNode : public sim::Node {
 
 }  // namespace fenwold::testing
 
-#endif  // FENWOLD_TESTS_SIM_FORWARDING_NODE_H_
+#endif  // FENWOLD_TESTS_SUPPORT_FORWARDING_NODE_H_

@@ -1,5 +1,5 @@
-#ifndef FENWOLD_CONVERT_SCRIPTED_UI_H_
-#define FENWOLD_CONVERT_SCRIPTED_UI_H_
+#ifndef FENWOLD_TESTS_SUPPORT_SCRIPTED_UI_H_
+#define FENWOLD_TESTS_SUPPORT_SCRIPTED_UI_H_
 
 // A user interface that answers from a script and records what the command
 // showed, in order. Used by tests and benchmarks to run the same conversion
@@ -63,4 +63,4 @@ class ScriptedUi : public Ui {
 
 }  // namespace fenwold
 
-#endif  // FENWOLD_CONVERT_SCRIPTED_UI_H_
+#endif  // FENWOLD_TESTS_SUPPORT_SCRIPTED_UI_H_
