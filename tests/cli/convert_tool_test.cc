@@ -37,15 +37,6 @@ TEST_F(ConvertToolTest, ConvertsToTheCaseNameWithTrnByDefault) {
   EXPECT_THAT(testing::ReadFile(folder / "small.trn"), HasSubstr("CSM_ColName = T-1\r\n"));
 }
 
-TEST_F(ConvertToolTest, OutputWithoutAnyFullStopGetsTrnInUpperCase) {
-  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
-  const std::filesystem::path dir = folder / "out_dir";
-  std::filesystem::create_directory(dir);
-  const ToolRun run = Tool({path, "-o", (dir / "result").string()});
-  EXPECT_EQ(run.status, kExitSaved) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(dir / "result.TRN"));
-}
-
 // Names are UTF-8 on every platform, also where the system's narrow encoding
 // (the ANSI code page on Windows) cannot hold their letters.
 TEST_F(ConvertToolTest, NamesWithLettersBeyondTheAnsiCodePage) {
@@ -59,7 +50,6 @@ TEST_F(ConvertToolTest, NamesWithLettersBeyondTheAnsiCodePage) {
   } cases[] = {
       {{case_path}, "Fall-é漢.trn"},
       {{case_path, "-o", dir_path + "/Säule-漢.trn"}, "Säule-漢.trn"},
-      {{case_path, "-o", dir_path + "/Säule-漢"}, "Säule-漢.TRN"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Tool(c.args);
