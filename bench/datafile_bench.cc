@@ -310,10 +310,7 @@ void BM_WriteColumnFile(benchmark::State& state) {
   const CaseSummary summary = Summary();
   FileBytes();
   BenchUi ui;
-  for (auto _ : state) {
-    Integer status = 0;
-    WriteColumnFile(summary, column, 1, "Distillation", ui, status);
-  }
+  for (auto _ : state) WriteColumnFile(summary, column, 1, "Distillation", ui);
   ::unlink(kBenchPath);
   SetBytes(state);
 }

@@ -20,10 +20,7 @@ negative flow, a pressure profile that is not monotonic, a value that is not a
 finite number.
 
 Exit status (the worst over all files):
-  0  every file is ok, without warnings
-  1  some file has faults or cannot be read
-  2  usage error
-  4  no faults, but warnings)";
+)";
 
 }  // namespace
 
@@ -48,12 +45,12 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
   CLI::App app{"Checks TARNO column data files (.trn) as Fenwold writes them.", "fenwold-check"};
   std::vector<std::string> files;
   app.add_option("FILE", files, "a column data file (.trn)")->required();
-  app.footer(kFooter);
+  app.footer(kFooter + ExitStatusLines(BatchTool::kCheck));
   app.allow_windows_style_options(false);  // a file name may start with "/"
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err) == 0 ? kCheckOk : kCheckUsage;
+    return app.exit(e, out, err) == 0 ? kCheckOk : kExitUsage;
   }
   // Faults outweigh warnings, warnings outweigh ok.
   const auto weight = [](int status) {

@@ -8,13 +8,9 @@
 #include <ostream>
 #include <string>
 
-namespace fenwold::cli {
+#include "cli/exit_status.h"
 
-// Exit statuses, the worst over all files.
-inline constexpr int kCheckOk = 0;        // every file read without a fault or warning
-inline constexpr int kCheckFaults = 1;    // some file has faults, or cannot be read
-inline constexpr int kCheckUsage = 2;     // bad arguments
-inline constexpr int kCheckWarnings = 4;  // no faults, but warnings
+namespace fenwold::cli {
 
 // Checks the file at `path` and writes its report to `out`: each fault on a
 // line of its own, "PATH:LINE: message" ("PATH: message" when the file cannot
@@ -24,7 +20,8 @@ inline constexpr int kCheckWarnings = 4;  // no faults, but warnings
 int CheckFile(const std::string& path, std::ostream& out);
 
 // Runs the tool on `argv` (argv[0] is the program name). Reports go to `out`,
-// usage errors to `err`. Returns the exit status.
+// usage errors to `err`. Returns the exit status (cli/exit_status.h): the
+// worst over all files, or kExitUsage.
 int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace fenwold::cli

@@ -32,19 +32,9 @@ column is read, a terminal on standard error shows how far the reading has got
 or pipe gets only the messages.
 
 Exit status:
-  0  the column data file was saved, and every value was read
-  1  the conversion ended with a message; nothing was saved (the case could not
-     be opened, is not valid, has no convertible column, the column is not
-     converged, or the file could not be written)
-  2  usage error, several convertible columns and no (or no matching) -c,
-     or the column converted would not be the one -c names (nothing saved)
-  3  the file was saved, but not everything could be read or written: some
-     data could not be read (each failure is listed, with its reason), or the
-     column does not fit the file's tables; the file is incomplete
-  4  the conversion ended as above, but the recording (--record) could not be
-     written)";
+)";
 
-int ExitStatus(MainConv::Outcome outcome) {
+ExitStatus StatusOf(MainConv::Outcome outcome) {
   using O = MainConv::Outcome;
   switch (outcome) {
     case O::kSaved:
@@ -100,7 +90,7 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
     app.add_flag("--probe", probe,
                  "ask the simulator which members of the member table it knows, and exit");
   }
-  app.footer(kFooter);
+  app.footer(kFooter + ExitStatusLines(BatchTool::kConvert));
   // A path starting with / is a path, never a /x-style option.
   app.allow_windows_style_options(false);
   try {
@@ -152,7 +142,7 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
     for (const std::string& line : command.PassedOver()) err << "- " << line << '\n';
   }
   if (check && !command.LastSavedPath().empty()) CheckFile(command.LastSavedPath(), err);
-  const int status = ui.WrongColumn() ? kExitUsage : ExitStatus(outcome);
+  const int status = ui.WrongColumn() ? kExitUsage : StatusOf(outcome);
   return record.empty() ? status : WriteRecording(recorder, record, status, err);
 }
 

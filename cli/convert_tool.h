@@ -11,15 +11,10 @@
 #include <ostream>
 #include <string>
 
+#include "cli/exit_status.h"
 #include "sim/object.h"
 
 namespace fenwold::cli {
-
-// Exit statuses.
-inline constexpr int kExitSaved = 0;       // saved, and every value was read
-inline constexpr int kExitEnded = 1;       // the conversion ended with a message, nothing saved
-inline constexpr int kExitUsage = 2;       // bad arguments, or a column must be chosen with -c
-inline constexpr int kExitIncomplete = 3;  // saved, but some data could not be read
 
 // What the tool offers only where the real simulator answers: --member-map
 // FILE (corrections to the member table, handed over before the simulator is
@@ -31,7 +26,8 @@ struct RealSimulatorOptions {
 };
 
 // Runs the tool on `argv` (argv[0] is the program name) against `simulator`.
-// Returns the exit status.
+// Returns the exit status: one of fenwold-convert's in cli/exit_status.h, or
+// what --probe returned.
 int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,
                    std::ostream& err, const RealSimulatorOptions* real = nullptr);
 

@@ -8,13 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "cli/exit_status.h"
 #include "sim/recording.h"
 
 namespace fenwold::cli {
-
-// The exit status when the conversion ran but its recording could not be
-// written.
-inline constexpr int kExitNotRecorded = 4;
 
 // Why the recording may not be written to `record` (it is the case file or
 // the column data file, or a link to either), or nothing.

@@ -88,55 +88,76 @@ void MainConv::ConvertCase() {
   }
 }
 
+// One conversion, as the user meets it: each step below ends the command with
+// its own message, or hands on to the next.
 void MainConv::RunConversion() {
+  StartAfresh();
+  std::string case_path;
+  if (!OpenCase(case_path)) return;
+  CaseSummary summary;
+  if (!CheckCase(summary)) return;
+  std::string chosen;
+  if (!ChooseColumn(chosen)) return;
+  if (!CheckConverged(chosen)) return;
+  Classify(chosen);
+  ReadColumn(chosen);
+  ColumnFileSave save;
+  if (!WriteFile(case_path, summary, save)) return;
+  ReportSaved(save);
+}
+
+// The convertible types are set anew, and the column record is a fresh one,
+// so that no value of an earlier conversion can reach this column's file.
+void MainConv::StartAfresh() {
   failed_ = false;
   reason_.clear();
   swallowed_.clear();
   saved_path_.clear();
   outcome_ = Outcome::kCancelled;
 
-  // 1. The convertible types, set anew; and a fresh column record, so that no
-  //    value of an earlier conversion can reach this column's file.
   NumConvertibleTypes = static_cast<Integer>(m::kConvertibleTypes.size());
   for (std::size_t t = 0; t < m::kConvertibleTypes.size(); ++t)
     ConvertibleTypes[t] = m::kConvertibleTypes[t];
   Column = ColumnRecord{};
+}
 
-  // 2. The case file; an empty name is a cancel.
-  const std::string path = ui_.OpenDialog(m::kCaseFilter);
-  if (path.empty()) return;
-
-  // 3.
+bool MainConv::OpenCase(std::string& case_path) {
+  // An empty name is the user's cancel: the command ends without a word.
+  case_path = ui_.OpenDialog(m::kCaseFilter);
+  if (case_path.empty()) return false;
   ui_.SetWaitCursor(true);
 
-  // 4. Open. CurrentCase is replaced only by a successful open.
-  Step({}, [&] { CurrentCase = simulator_.Open(path); });  // told by its own message
-  if (failed_) {
-    // The fixed text, then the simulator's reason: the file may simply be no
-    // case at all.
-    ui_.ShowMessage(std::string(m::kOpenFailed) + std::string(m::kLineBreak) +
-                    m::Sentence(reason_));
-    ui_.SetWaitCursor(false);
-    outcome_ = Outcome::kOpenFailed;
-    return;
-  }
+  // CurrentCase is replaced only by a successful open: Exit must still find
+  // the case of an earlier conversion.
+  Step({}, [&] { CurrentCase = simulator_.Open(case_path); });  // told by its own message
+  if (!failed_) return true;
+  // The fixed text, then the simulator's reason: the file may simply be no
+  // case at all.
+  ui_.ShowMessage(std::string(m::kOpenFailed) + std::string(m::kLineBreak) + m::Sentence(reason_));
+  ui_.SetWaitCursor(false);
+  outcome_ = Outcome::kOpenFailed;
+  return false;
+}
 
-  // 5. Check the case; a summary that cannot be read counts as not valid.
-  CaseSummary summary;
+bool MainConv::CheckCase(CaseSummary& summary) {
+  // A summary that cannot be read counts as not valid: the object opened may
+  // be no simulation case.
   Integer validity = 0;
-  if (!Step({}, [&] { validity = ReadCaseSummary(CurrentCase, summary); }) || validity == 0) {
-    ui_.ShowMessage(m::kNotValid);
-    ui_.SetWaitCursor(false);
-    outcome_ = Outcome::kInvalidCase;
-    return;
-  }
+  if (Step({}, [&] { validity = ReadCaseSummary(CurrentCase, summary); }) && validity != 0)
+    return true;
+  ui_.ShowMessage(m::kNotValid);
+  ui_.SetWaitCursor(false);
+  outcome_ = Outcome::kInvalidCase;
+  return false;
+}
 
-  // 6. Search the main flowsheet's operations; the last match is the chosen one.
+bool MainConv::ChooseColumn(std::string& chosen) {
+  // The main flowsheet's operations are searched in collection order; with
+  // several matches the last one is the chosen name until the user picks.
   Integer n = 0;
   Step("the number of operations in the flowsheet",
        [&] { n = ToInteger(Operations().Count(), "Count of Operations"); });
   int matches = 0;
-  std::string chosen;
   for (Integer k = 0; k < n; ++k) {
     ReadTypeOf(k);
     if (IsConvertible(UnitTypeName)) {
@@ -145,12 +166,10 @@ void MainConv::RunConversion() {
            [&] { chosen = Operations().Item(k).Get("name").Text(); });
     }
   }
-
-  // 7.
+  // The user is asked, or told, with the normal cursor.
   ui_.SetWaitCursor(false);
 
   if (matches == 0) {
-    // 8. No match.
     std::string text = std::string(m::kNoMatch) + std::string(m::kLineBreak) +
                        std::string(m::kOnlyTypes) + std::string(m::kLineBreak) +
                        std::string(m::kLineBreak);
@@ -158,10 +177,11 @@ void MainConv::RunConversion() {
       text += ConvertibleTypes[static_cast<std::size_t>(t)] + std::string(m::kLineBreak);
     ui_.ShowMessage(text);
     outcome_ = Outcome::kNoCandidate;
-    return;
+    return false;
   }
   if (matches > 1) {
-    // 9. Let the user choose; the names are read again, in collection order.
+    // The names offered are read again, in collection order, with the same
+    // count: an operation whose name cannot be read is not offered.
     std::vector<std::string> names;
     for (Integer k = 0; k < n; ++k) {
       ReadTypeOf(k);
@@ -172,66 +192,71 @@ void MainConv::RunConversion() {
     std::optional<std::string> picked = ui_.Pick(names);
     if (!picked) {
       outcome_ = Outcome::kNotChosen;
-      return;
+      return false;
     }
     SelectedName = *picked;
     chosen = SelectedName;
-  } else {
-    // 10. Exactly one match.
-    Step("the name of the column selected", [&] {
-      ui_.ShowInformation(std::string(m::kAutomaticSelection) +
-                          Operations().Item(chosen).Get("name").Text() + "'");
-    });
+    return true;
   }
+  // The only candidate is taken; the user can only confirm it.
+  Step("the name of the column selected", [&] {
+    ui_.ShowInformation(std::string(m::kAutomaticSelection) +
+                        Operations().Item(chosen).Get("name").Text() + "'");
+  });
+  return true;
+}
 
-  // 11.
+bool MainConv::CheckConverged(const std::string& chosen) {
+  // From here until the save dialog the command asks the user nothing.
   ui_.SetWaitCursor(true);
+  // A test that fails counts as not converged: so does a chosen name that
+  // names no operation.
+  if (!Test("whether the column '" + chosen + "' is converged",
+            [&] { return !Operations().Item(chosen).Get("IsValid").Boolean(); }))
+    return true;
+  ui_.ShowMessage(m::kNotConverged);
+  ui_.SetWaitCursor(false);
+  outcome_ = Outcome::kNotConverged;
+  return false;
+}
 
-  // 12. Convergence; a test that fails counts as not converged.
-  if (Test("whether the column '" + chosen + "' is converged",
-           [&] { return !Operations().Item(chosen).Get("IsValid").Boolean(); })) {
-    ui_.ShowMessage(m::kNotConverged);
-    ui_.SetWaitCursor(false);
-    outcome_ = Outcome::kNotConverged;
-    return;
-  }
-
-  // 13. Classify. UnitTypeName keeps its last value when it cannot be read.
+void MainConv::Classify(const std::string& chosen) {
+  // UnitTypeName keeps the last type read in the search when it cannot be
+  // read here, and UnitTypeCode follows it.
   Step("the unit type of the column",
        [&] { UnitTypeName = Operations().Item(chosen).Get("VisibleTypeName").Text(); });
   UnitTypeCode = UnitTypeName == "Distillation" ? 1 : 2;
   if (UnitTypeCode == 2)
     ui_.ShowMessage(std::string(m::kNotStandard) + std::string(m::kLineBreak) +
                     std::string(m::kSomeUnavailable));
-
-  // 14.
-  RunColumnConversion(path, chosen, summary);
 }
 
-void MainConv::RunColumnConversion(const std::string& case_path, const std::string& chosen,
-                                   const CaseSummary& summary) {
-  // 15.
+void MainConv::ReadColumn(const std::string& chosen) {
+  // A name that cannot be read leaves the record's name as it was.
   Step("the column name", [&] { Column.Name = Operations().Item(chosen).Get("name").Text(); });
 
-  // 16.
+  // Without the column operation each reader fails at its first call and is
+  // passed over with its reason.
   sim::Object column_operation;
   Step("the column operation",
        [&] { column_operation = Operations().Item(chosen).As(sim::Kind::kColumnOperation); });
-
-  // 17, 18.
   Step("the column topology (counts, components, feeds, products, pump-arounds)",
        [&] { ReadColumnTopology(column_operation, Column, ProgressOf("the column topology")); });
   Step("the stage profiles",
        [&] { ReadStageProfiles(column_operation, Column, ProgressOf("the stage profiles")); });
 
-  // 19, 20.
+  // The feeds and products are looked up in the case's main flowsheet, by
+  // the names the topology reader stored.
   ReadMaterialStreams(Column.Feeds, Column.NumFeeds, Column.NumMaterialFeeds, "feed");
   ReadMaterialStreams(Column.Products, Column.NumProducts, Column.NumMaterialProducts, "product");
 
   // The last chance to stop: nothing has been offered or written yet.
   StopIfRequested();
+}
 
-  // 21.
+bool MainConv::WriteFile(const std::string& case_path, const CaseSummary& summary,
+                         ColumnFileSave& save) {
+  // The save dialog is the user's: the normal cursor.
   ui_.SetWaitCursor(false);
 
   // Whatever could not be read is said before the file is offered, so that an
@@ -243,27 +268,30 @@ void MainConv::RunColumnConversion(const std::string& case_path, const std::stri
     ui_.ShowWarning(text);
   }
 
-  // 22. Write. A failed write is an error, never "File saved"; a file that
-  //     stops at a limit of its tables is kept and said to be incomplete.
-  Integer status = 0;
-  std::string cut_short;
-  if (!Step({}, [&] {
-        cut_short = WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, status,
-                                    case_path, &saved_path_);
-      })) {
-    ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + m::Sentence(reason_));
-    outcome_ = Outcome::kWriteFailed;
+  // A failed write is an error, never "File saved".
+  if (Step({}, [&] {
+        save = WriteColumnFile(summary, Column, UnitTypeCode, UnitTypeName, ui_, case_path);
+      }))
+    return true;
+  ui_.ShowError(std::string(m::kNotSaved) + std::string(m::kLineBreak) + m::Sentence(reason_));
+  outcome_ = Outcome::kWriteFailed;
+  return false;
+}
+
+void MainConv::ReportSaved(const ColumnFileSave& save) {
+  // A cancel in the save dialog ends the command without a message.
+  if (!save.saved) {
+    outcome_ = Outcome::kSaveCancelled;
     return;
   }
-  if (status == 0) {
-    if (!cut_short.empty())
-      ui_.ShowWarning(std::string(m::kCutShort) + std::string(m::kLineBreak) + cut_short);
-    ui_.ShowInformation(m::kFileSaved);
-    outcome_ =
-        swallowed_.empty() && cut_short.empty() ? Outcome::kSaved : Outcome::kSavedIncomplete;
-  } else {
-    outcome_ = Outcome::kSaveCancelled;
-  }
+  // A file that stops at a limit of its tables is kept, and said to be
+  // incomplete before it is said to be saved.
+  saved_path_ = save.path;
+  if (!save.cut_short.empty())
+    ui_.ShowWarning(std::string(m::kCutShort) + std::string(m::kLineBreak) + save.cut_short);
+  ui_.ShowInformation(m::kFileSaved);
+  outcome_ =
+      swallowed_.empty() && save.cut_short.empty() ? Outcome::kSaved : Outcome::kSavedIncomplete;
 }
 
 // Reads the state of every material stream among entries 0..count-1, looked up

@@ -23,6 +23,8 @@
 
 namespace fenwold {
 
+struct ColumnFileSave;  // datafile/column_file.h
+
 class MainConv {
  public:
   // How the last conversion ended. Tells the batch tool its exit status; the
@@ -93,7 +95,33 @@ class MainConv {
   template <typename F>
   bool Test(const std::string& what, F&& test);
 
+  // One conversion, step by step. Each step that can end the command returns
+  // false when it did, having told the user and set the outcome.
   void RunConversion();
+  // Clears what the last conversion left (indicator, reasons, outcome), sets
+  // the convertible types anew and empties Column.
+  void StartAfresh();
+  // Asks for the case file and opens it as CurrentCase, with the wait cursor.
+  bool OpenCase(std::string& case_path);
+  // Fills `summary` from CurrentCase and checks that the case is valid.
+  bool CheckCase(CaseSummary& summary);
+  // Searches the operations for the convertible ones and sets `chosen`: the
+  // only candidate, or the one the user picks among several.
+  bool ChooseColumn(std::string& chosen);
+  // Shows the wait cursor again and checks that `chosen` is converged.
+  bool CheckConverged(const std::string& chosen);
+  // Sets UnitTypeName and UnitTypeCode from `chosen`; warns of a column
+  // that is not a standard distillation unit.
+  void Classify(const std::string& chosen);
+  // Names Column after `chosen` and has the readers fill it; stops when the
+  // Ui asks to.
+  void ReadColumn(const std::string& chosen);
+  // Says what could not be read, then has the writer ask for the output file
+  // and write it into `save`; false, with an error shown, when it failed.
+  bool WriteFile(const std::string& case_path, const CaseSummary& summary, ColumnFileSave& save);
+  // Tells the user how the write ended and sets the outcome.
+  void ReportSaved(const ColumnFileSave& save);
+
   // Tells the Ui where the command stands, then stops when it asks to.
   void Report(const Progress& progress);
   void StopIfRequested();
@@ -101,11 +129,10 @@ class MainConv {
   ReportProgress ProgressOf(std::string_view step);
   sim::Object Operations() const;
   bool IsConvertible(const std::string& visible_type_name) const;
-  void RunColumnConversion(const std::string& case_path, const std::string& chosen,
-                           const CaseSummary& summary);
   void ReadMaterialStreams(DynamicTable<StreamRecord>& streams, Integer count,
                            Integer& num_material, const char* what);
-  // Steps 6.1 and 9: UnitTypeName := the visible type name of operation k.
+  // The search and the choice: UnitTypeName := the visible type name of
+  // operation k.
   void ReadTypeOf(Integer k);
 
   sim::Simulator& simulator_;

@@ -311,29 +311,22 @@ std::string WithTrnExtension(std::string path) {
   return path;
 }
 
-std::string WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column,
-                            Integer unit_type_code, const std::string& unit_type_name, Ui& ui,
-                            Integer& status, const std::string& case_path,
-                            std::string* saved_path) {
-  status = 0;
+ColumnFileSave WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column,
+                               Integer unit_type_code, const std::string& unit_type_name, Ui& ui,
+                               const std::string& case_path) {
   std::string chosen = ui.SaveDialog(kColumnFileFilter);
-  if (chosen.empty()) {
-    status = -1;
-    return {};
-  }
+  if (chosen.empty()) return {};
   RefuseSpecialFile(chosen);
-  const std::string path = WithTrnExtension(std::move(chosen));
-  FilePrintTarget target(path, case_path);  // throws "cannot write <path>: ..." itself
-  std::string cut_short;
+  ColumnFileSave save{true, WithTrnExtension(std::move(chosen)), {}};
+  FilePrintTarget target(save.path, case_path);  // throws "cannot write <path>: ..." itself
   try {
     WriteColumnSections(target, summary, column, unit_type_code, unit_type_name);
   } catch (const Failure& failure) {
     if (target.SystemFailed()) throw;
-    cut_short = WhyCutShort(column, failure.what());  // a table of the record ran out
+    save.cut_short = WhyCutShort(column, failure.what());  // a table of the record ran out
   }
   target.Close();
-  if (saved_path != nullptr) *saved_path = path;
-  return cut_short;
+  return save;
 }
 
 }  // namespace fenwold

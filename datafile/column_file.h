@@ -31,32 +31,41 @@ namespace fenwold {
 // The filter of the save dialog.
 inline constexpr std::string_view kColumnFileFilter = "TARNO File (*.trn)|*.trn";
 
+// How WriteColumnFile ended, when it did not throw.
+struct ColumnFileSave {
+  // False when the user cancelled the save dialog: nothing was created or
+  // changed, and the other members are empty.
+  bool saved = false;
+  // The file kept: the dialog's answer after WithTrnExtension.
+  std::string path;
+  // Why the file stops short, in the user's words, when the record does not
+  // fit the file's tables; empty for a complete file.
+  std::string cut_short;
+};
+
 // Asks for the output file through ui.SaveDialog(kColumnFileFilter) and
 // writes the column data file there.
 //
-// status is set to 0 first. When the dialog returns the empty text (the user
-// cancelled), status becomes -1 and nothing is created or changed. Otherwise
-// the chosen path gets ".TRN" appended when it holds no full stop anywhere
-// (WithTrnExtension), and the file of that name is replaced as a whole or not
-// at all (file_target.h); the case file `case_path` (by whatever name or link
-// it is reached) and anything but a regular file are refused.
+// When the dialog returns the empty text (the user cancelled), nothing is
+// created or changed. Otherwise the chosen path gets ".TRN" appended when it
+// holds no full stop anywhere (WithTrnExtension), and the file of that name
+// is replaced as a whole or not at all (file_target.h); the case file
+// `case_path` (by whatever name or link it is reached) and anything but a
+// regular file are refused.
 //
 // When the record does not fit the file's tables (a material feed at position
 // 11 or later, a material product at position 21 or later, more than 11
 // pump-arounds or 101 components, a table the readers never sized), the file
-// holds every line up to the first one that cannot be written, and is kept:
-// the result then says why it stops there, in the user's words. The result is
-// empty for a complete file or a cancel.
+// holds every line up to the first one that cannot be written, and is kept;
+// `cut_short` then says why it stops there.
 //
 // Any other failure after the name was accepted (a refused name, the file
 // cannot be created, a write fails) throws Failure("cannot write <path>:
-// <reason>"); status then stays 0, an earlier file of that name is intact and
-// no temporary file is left. When `saved_path` is given, it receives the
-// path of the file once the file is kept, and is left alone otherwise.
-std::string WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column,
-                            Integer unit_type_code, const std::string& unit_type_name, Ui& ui,
-                            Integer& status, const std::string& case_path = {},
-                            std::string* saved_path = nullptr);
+// <reason>"); an earlier file of that name is then intact and no temporary
+// file is left.
+ColumnFileSave WriteColumnFile(const CaseSummary& summary, const ColumnRecord& column,
+                               Integer unit_type_code, const std::string& unit_type_name, Ui& ui,
+                               const std::string& case_path = {});
 
 // Writes sections A to M of the file into `target`, from its current column.
 // Throws Failure as described above, from the record's tables or the target;

@@ -97,11 +97,18 @@ TEST_F(CheckToolTest, ReportsAndExitStatus) {
 }
 
 TEST_F(CheckToolTest, UsageErrors) {
-  EXPECT_EQ(Check({}).status, kCheckUsage);
-  EXPECT_EQ(Check({"--no-such-option", "a.trn"}).status, kCheckUsage);
+  EXPECT_EQ(Check({}).status, kExitUsage);
+  EXPECT_EQ(Check({"--no-such-option", "a.trn"}).status, kExitUsage);
   const ToolRun help = Check({"--help"});
   EXPECT_EQ(help.status, kCheckOk);
-  EXPECT_THAT(help.out, ::testing::HasSubstr("4  no faults, but warnings"));
+  // The help ends with the checker's own values of the tools' exit statuses.
+  EXPECT_TRUE(
+      help.out.ends_with("Exit status (the worst over all files):\n"
+                         "  0  every file is ok, without warnings\n"
+                         "  1  some file has faults or cannot be read\n"
+                         "  2  usage error\n"
+                         "  4  no faults, but warnings\n"))
+      << help.out;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The batch tool with links, FIFOs and other users' permissions.
+// The batch tool with other users' permissions, and with its standard error closed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,31 +12,6 @@ namespace fenwold::cli {
 namespace {
 
 using ::testing::HasSubstr;
-
-// The case reached by a link, and a FIFO, are refused: nothing is written and
-// the case is intact.
-TEST_F(ConvertToolTest, NeverWritesOverTheCaseByALinkOrOverASpecialFile) {
-  const std::string text = testing::SmallColumn().dump(1);
-  const std::string hsc = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
-  std::filesystem::create_symlink(hsc, folder / "link.trn");
-  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-  const struct {
-    std::vector<std::string> args;
-    const char* reason;
-  } cases[] = {
-      {{hsc, "-o", (folder / "link.trn").string()}, "it is the case file being converted"},
-      {{hsc, "-o", (folder / "pipe").string()}, "it is not a regular file"},
-  };
-  for (const auto& c : cases) {
-    const ToolRun run = Tool(c.args);
-    EXPECT_EQ(run.status, kExitEnded) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("The column data file was not saved.\n"));
-    EXPECT_THAT(run.err, HasSubstr(c.reason));
-    EXPECT_THAT(run.err, ::testing::Not(HasSubstr("File saved")));
-  }
-  EXPECT_EQ(testing::ReadFile(hsc), text);
-  EXPECT_FALSE(std::filesystem::exists(folder / "pipe.TRN"));
-}
 
 // An existing output file in a folder where the user may create no file is
 // written all the same, as the user could write that file.

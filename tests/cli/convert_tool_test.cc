@@ -37,15 +37,6 @@ TEST_F(ConvertToolTest, ConvertsToTheCaseNameWithTrnByDefault) {
   EXPECT_THAT(testing::ReadFile(folder / "small.trn"), HasSubstr("CSM_ColName = T-1\r\n"));
 }
 
-TEST_F(ConvertToolTest, OutputWithoutAnyFullStopGetsTrnInUpperCase) {
-  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
-  const std::filesystem::path dir = folder / "out_dir";
-  std::filesystem::create_directory(dir);
-  const ToolRun run = Tool({path, "-o", (dir / "result").string()});
-  EXPECT_EQ(run.status, kExitSaved) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(dir / "result.TRN"));
-}
-
 // Names are UTF-8 on every platform, also where the system's narrow encoding
 // (the ANSI code page on Windows) cannot hold their letters.
 TEST_F(ConvertToolTest, NamesWithLettersBeyondTheAnsiCodePage) {
@@ -59,7 +50,6 @@ TEST_F(ConvertToolTest, NamesWithLettersBeyondTheAnsiCodePage) {
   } cases[] = {
       {{case_path}, "Fall-é漢.trn"},
       {{case_path, "-o", dir_path + "/Säule-漢.trn"}, "Säule-漢.trn"},
-      {{case_path, "-o", dir_path + "/Säule-漢"}, "Säule-漢.TRN"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Tool(c.args);
@@ -268,7 +258,22 @@ TEST_F(ConvertToolTest, UsageErrors) {
   EXPECT_EQ(Tool({"a.hsc", "--bogus"}).status, kExitUsage);
   const ToolRun help = Tool({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.out, HasSubstr("Exit status:"));
+  // The help ends with the converter's values of the tools' exit statuses,
+  // each meaning's further lines under its first.
+  EXPECT_TRUE(help.out.ends_with(
+      "Exit status:\n"
+      "  0  the column data file was saved, and every value was read\n"
+      "  1  the conversion ended with a message; nothing was saved (the case could not\n"
+      "     be opened, is not valid, has no convertible column, the column is not\n"
+      "     converged, or the file could not be written)\n"
+      "  2  usage error, several convertible columns and no (or no matching) -c,\n"
+      "     or the column converted would not be the one -c names (nothing saved)\n"
+      "  3  the file was saved, but not everything could be read or written: some\n"
+      "     data could not be read (each failure is listed, with its reason), or the\n"
+      "     column does not fit the file's tables; the file is incomplete\n"
+      "  4  the conversion ended as above, but the recording (--record) could not be\n"
+      "     written\n"))
+      << help.out;
 }
 
 // Progress is shown only when asked for (on a terminal), as one line that is

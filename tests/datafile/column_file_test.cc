@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sim/failure.h"
+#include "sim/utf8_path.h"
+#include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
 #include "tests/support/memory_print_target.h"
 
@@ -366,6 +372,76 @@ TEST(ColumnFile, MatchesGoldenFile) {
     const std::string out = ::testing::TempDir() + "depropaniser.actual.trn";
     std::ofstream(out, std::ios::binary) << actual;
     FAIL() << "differs from " << path << "; written: " << out;
+  }
+}
+
+// Answers the save dialog with one path and keeps the filters it was asked
+// with; the writer must ask nothing else of the user.
+class SaveAnswerUi : public Ui {
+ public:
+  explicit SaveAnswerUi(std::string answer) : answer_(std::move(answer)) {}
+  std::vector<std::string> filters;
+
+  std::string SaveDialog(std::string_view filter) override {
+    filters.emplace_back(filter);
+    return answer_;
+  }
+  std::string OpenDialog(std::string_view) override {
+    Unasked("the open dialog");
+    return {};
+  }
+  void ShowMessage(std::string_view text) override { Unasked(text); }
+  void ShowInformation(std::string_view text) override { Unasked(text); }
+  void ShowWarning(std::string_view text) override { Unasked(text); }
+  void ShowError(std::string_view text) override { Unasked(text); }
+  std::optional<std::string> Pick(const std::vector<std::string>&) override {
+    Unasked("the selection dialog");
+    return std::nullopt;
+  }
+  void SetWaitCursor(bool) override { Unasked("the cursor"); }
+
+ private:
+  static void Unasked(std::string_view what) { ADD_FAILURE() << "the writer showed " << what; }
+  std::string answer_;
+};
+
+// The save dialog's answer gets ".TRN" only when it holds no full stop
+// anywhere, folder names included, and the file of the name so made is the
+// one written, in full, and nothing else.
+TEST(ColumnFileName, TrnIsAppendedOnlyWithoutAnyFullStop) {
+  const ColumnRecord column = MakeDepropaniser();
+  const std::string expected = Sections(column);
+  const struct {
+    const char* answer;   // the save dialog's answer, within a folder of its own
+    const char* written;  // the name the file gets
+  } cases[] = {
+      {"out", "out.TRN"},
+      {"Säule-漢", "Säule-漢.TRN"},  // letters beyond the ANSI code page of Windows
+      {"out.trn", "out.trn"},        // an extension of its own is kept
+      {"out.txt", "out.txt"},
+      {"out.", "out."},            // a name ending in a full stop
+      {"run.1/out", "run.1/out"},  // a full stop in a folder name
+      {"./out", "./out"},
+  };
+  const std::filesystem::path test_folder = testing::TestFolder();
+  int row = 0;
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithTrnExtension(c.answer), c.written) << c.answer;
+
+    const std::filesystem::path folder = test_folder / std::to_string(++row);
+    std::filesystem::create_directories(folder / "run.1");
+    const std::string dir = Utf8FromPath(folder);
+    SaveAnswerUi ui(dir + "/" + c.answer);
+    const ColumnFileSave save = WriteColumnFile(MakeSummary(), column, 1, "Distillation", ui);
+    EXPECT_EQ(ui.filters, std::vector<std::string>{"TARNO File (*.trn)|*.trn"}) << c.answer;
+    EXPECT_TRUE(save.saved) << c.answer;
+    EXPECT_EQ(save.path, dir + "/" + c.written) << c.answer;
+    EXPECT_EQ(save.cut_short, "") << c.answer;
+    EXPECT_TRUE(testing::ReadFile(PathFromUtf8(save.path)) == expected) << c.answer;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+      files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1) << c.answer;
   }
 }
 

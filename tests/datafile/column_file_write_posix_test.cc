@@ -29,20 +29,15 @@ const std::vector<ScriptedUi::Event> kSaveDialogOnly = {{"save", "TARNO File (*.
 
 class ColumnFileWrite : public testing::ScratchFolderTest {
  protected:
-  // Writes `column` to the file the user answers with; returns the status.
-  Integer Write(const std::string& answer, const ColumnRecord& column) {
+  // Writes `column` to the file the user answers with.
+  static ColumnFileSave Write(const std::string& answer, const ColumnRecord& column) {
     ScriptedUi ui;  // answers the save dialog with `answer` (empty: cancel)
     ui.save_answers.push_back(answer);
-    Integer status = 99;
-    try {
-      cut_short_ = WriteColumnFile(testing::MakeSummary(), column, 1, "Distillation", ui, status);
-    } catch (...) {
-      last_status_ = status;
-      throw;
-    }
+    const ColumnFileSave save =
+        WriteColumnFile(testing::MakeSummary(), column, 1, "Distillation", ui);
     // The writer asks the save dialog once, and nothing else of the user.
     EXPECT_EQ(ui.events, kSaveDialogOnly);
-    return status;
+    return save;
   }
 
   // The sections as far as they can be written.
@@ -54,42 +49,14 @@ class ColumnFileWrite : public testing::ScratchFolderTest {
     }
     return target.contents();
   }
-
-  Integer last_status_ = 99;
-  std::string cut_short_;  // what the last Write returned
 };
 
-TEST_F(ColumnFileWrite, CancelGivesMinusOneAndTouchesNothing) {
-  ScriptedUi ui;  // no answer: the dialog is cancelled
-  Integer status = 99;
-  WriteColumnFile(testing::MakeSummary(), testing::MakeColumn(2, 2, 0, 1, 1), 1, "Distillation", ui,
-                  status);
-  EXPECT_EQ(status, -1);
-  EXPECT_EQ(ui.events, kSaveDialogOnly);
+TEST_F(ColumnFileWrite, CancelSavesNothingAndTouchesNothing) {
+  const ColumnFileSave save = Write("", testing::MakeColumn(2, 2, 0, 1, 1));
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.path, "");
+  EXPECT_EQ(save.cut_short, "");
   EXPECT_TRUE(Listing().empty());
-}
-
-TEST(ColumnFileName, TrnExtensionOnlyWithoutAnyFullStop) {
-  const struct {
-    const char* chosen;
-    const char* used;
-  } cases[] = {
-      {"/home/user/out", "/home/user/out.TRN"},
-      {"out", "out.TRN"},
-      {"/home/user/out.trn", "/home/user/out.trn"},  // own extension kept
-      {"/home/user/out.txt", "/home/user/out.txt"},
-      {"/home/user.name/out", "/home/user.name/out"},  // full stop in a folder name
-      {"/home/user/out.", "/home/user/out."},          // name ending in a full stop
-      {"./out", "./out"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(WithTrnExtension(c.chosen), c.used) << c.chosen;
-}
-
-TEST_F(ColumnFileWrite, WritesTheSectionsUnderTheTrnName) {
-  const ColumnRecord column = testing::MakeDepropaniser();
-  EXPECT_EQ(Write(dir_ + "/out", column), 0);
-  EXPECT_EQ(Listing(), std::vector<std::string>{"out.TRN"});
-  EXPECT_EQ(Read(dir_ + "/out.TRN"), Expected(column));
 }
 
 TEST_F(ColumnFileWrite, ReplacesAnExistingFileAndKeepsItsPermissions) {
@@ -97,7 +64,7 @@ TEST_F(ColumnFileWrite, ReplacesAnExistingFileAndKeepsItsPermissions) {
   std::ofstream(path) << std::string(100000, 'x');  // longer than the new file
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   const ColumnRecord column = testing::MakeColumn(3, 2, 1, 1, 1);
-  EXPECT_EQ(Write(path, column), 0);
+  EXPECT_EQ(Write(path, column).path, path);
   EXPECT_EQ(Read(path), Expected(column));
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -110,7 +77,7 @@ TEST_F(ColumnFileWrite, ReplacesTheFileALinkPointsTo) {
   std::ofstream(target) << "old";
   ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
   const ColumnRecord column = testing::MakeColumn(1, 1, 0, 0, 0);
-  EXPECT_EQ(Write(link, column), 0);
+  EXPECT_EQ(Write(link, column).path, link);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Read(target), Expected(column));
   EXPECT_EQ(Listing(), (std::vector<std::string>{"link.trn", "real.trn"}));
@@ -118,7 +85,7 @@ TEST_F(ColumnFileWrite, ReplacesTheFileALinkPointsTo) {
   // A link to a file that does not exist yet: the file is created, the link kept.
   const std::string dangling = dir_ + "/dangling.trn";
   ASSERT_EQ(::symlink("new.trn", dangling.c_str()), 0);
-  EXPECT_EQ(Write(dangling, column), 0);
+  EXPECT_EQ(Write(dangling, column).path, dangling);
   EXPECT_TRUE(fs::is_symlink(dangling));
   EXPECT_EQ(Read(dir_ + "/new.trn"), Expected(column));
 }
@@ -126,7 +93,7 @@ TEST_F(ColumnFileWrite, ReplacesTheFileALinkPointsTo) {
 TEST_F(ColumnFileWrite, AnyNameTheFolderCanHoldCanBeWritten) {
   const std::string path = dir_ + "/" + std::string(251, 'n') + ".trn";  // 255 bytes
   const ColumnRecord column = testing::MakeColumn(1, 1, 0, 0, 0);
-  EXPECT_EQ(Write(path, column), 0);
+  EXPECT_EQ(Write(path, column).path, path);
   EXPECT_EQ(Read(path), Expected(column));
   EXPECT_EQ(Listing().size(), 1u);
 }
@@ -175,8 +142,10 @@ TEST_F(ColumnFileWrite, ARecordBeyondTheTablesIsKeptUpToTheLimit) {
   for (const auto& c : cases) {
     const std::string path = dir_ + "/column.trn";
     std::ofstream(path) << "earlier";
-    EXPECT_EQ(Write(path, c.column), 0) << c.name;
-    EXPECT_EQ(cut_short_, c.why) << c.name;
+    const ColumnFileSave save = Write(path, c.column);
+    EXPECT_TRUE(save.saved) << c.name;
+    EXPECT_EQ(save.path, path) << c.name;
+    EXPECT_EQ(save.cut_short, c.why) << c.name;
     const std::string written = Read(path);
     EXPECT_EQ(written, Expected(c.column)) << c.name;
     EXPECT_TRUE(written.ends_with(c.last_line)) << c.name;
@@ -186,7 +155,8 @@ TEST_F(ColumnFileWrite, ARecordBeyondTheTablesIsKeptUpToTheLimit) {
 }
 
 // Every failure after a name was accepted: a Failure naming the path and the
-// reason, status 0, the earlier file intact, no temporary file left.
+// reason, the earlier file intact, no temporary file left. A name that is no
+// regular file is refused as chosen, before ".TRN" could make another of it.
 TEST_F(ColumnFileWrite, FailuresLeaveTheEarlierFileIntact) {
   const std::string earlier = "earlier contents\r\n";
   const ColumnRecord large = testing::MakeColumn(300, 101, 0, 0, 0);  // about 4 MB
@@ -204,10 +174,13 @@ TEST_F(ColumnFileWrite, FailuresLeaveTheEarlierFileIntact) {
        "cannot write " + dir_ + "/missing/c.trn: No such file or directory", 0},
       {"name of a folder", dir_ + "/folder.trn", &large,
        "cannot write " + dir_ + "/folder.trn: Is a directory", 0},
+      {"FIFO named without a full stop", dir_ + "/pipe", &large,
+       "cannot write " + dir_ + "/pipe: it is not a regular file", 0},
   };
   ASSERT_TRUE(fs::create_directory(dir_ + "/folder.trn"));
+  ASSERT_EQ(::mkfifo((dir_ + "/pipe").c_str(), 0600), 0);
   for (const auto& c : cases) {
-    if (!fs::is_directory(c.answer) && fs::exists(fs::path(c.answer).parent_path()))
+    if (!fs::exists(c.answer) && fs::exists(fs::path(c.answer).parent_path()))
       std::ofstream(c.answer, std::ios::binary) << earlier;
     const std::vector<std::string> before = Listing();
     struct rlimit saved;
@@ -223,7 +196,6 @@ TEST_F(ColumnFileWrite, FailuresLeaveTheEarlierFileIntact) {
       ADD_FAILURE() << c.name << ": no failure";
     } catch (const Failure& f) {
       EXPECT_EQ(std::string(f.what()).substr(0, c.message.size()), c.message) << c.name;
-      EXPECT_EQ(last_status_, 0) << c.name;
     }
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, saved_handler);

@@ -2,8 +2,6 @@
 // translation of line ends or end-of-file marks), an existing file replaced
 // as a whole, UTF-8 names with letters outside the Windows ANSI code page,
 // either slash on Windows, and the case being converted never replaced.
-#include "datafile/file_target.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/file_target.h"
 #include "sim/failure.h"
 #include "sim/utf8_path.h"
 #include "tests/convert/case_files.h"
@@ -56,6 +55,8 @@ TEST(FileTargetEverywhere, WritesTheBytesAsGivenAndReplacesAWholeFile) {
   EXPECT_THAT(Listing(folder), ::testing::UnorderedElementsAre("new.trn", "Säule-漢.trn"));
 }
 
+// The case being converted is refused before anything is created, by any
+// name or link it is reached by, and stays as it was.
 TEST(FileTargetEverywhere, NeverReplacesTheCaseByAnyOfItsNames) {
   const fs::path folder = testing::TestFolder();
   const std::string dir = Utf8FromPath(folder);
@@ -63,16 +64,26 @@ TEST(FileTargetEverywhere, NeverReplacesTheCaseByAnyOfItsNames) {
   const std::string kept = dir + "/case.hsc";
   std::vector<std::string> names = {kept, dir + "/./case.hsc", dir + "//case.hsc"};
   if (fs::path::preferred_separator == '\\') names.push_back(dir + "\\case.hsc");
+  // Windows lets only privileged users make symbolic links, and not every
+  // file system has hard links; elsewhere both always work.
+  std::error_code no_link;
+  fs::create_symlink(folder / "case.hsc", folder / "link.trn", no_link);
+  if (!no_link) names.push_back(dir + "/link.trn");
+  fs::create_hard_link(folder / "case.hsc", folder / "hard.trn", no_link);
+  if (!no_link) names.push_back(dir + "/hard.trn");
+  const std::vector<std::string> before = Listing(folder);
   for (const std::string& name : names) {
     try {
       WriteAll(name, "new contents", kept);
       ADD_FAILURE() << name << ": not refused";
     } catch (const Failure& f) {
-      EXPECT_THAT(f.what(), ::testing::HasSubstr("it is the case file being converted")) << name;
+      EXPECT_THAT(f.what(), ::testing::HasSubstr("cannot write " + name +
+                                                 ": it is the case file being converted"))
+          << name;
     }
+    EXPECT_EQ(Listing(folder), before) << name;
   }
   EXPECT_EQ(testing::ReadFile(folder / "case.hsc"), "the case");
-  EXPECT_EQ(Listing(folder), std::vector<std::string>{"case.hsc"});
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "datafile/file_target.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/file_target.h"
 #include "sim/failure.h"
 #include "tests/datafile/child_process.h"
 #include "tests/datafile/scratch_folder.h"
@@ -42,38 +41,27 @@ class FileTarget : public testing::ScratchFolderTest {
   }
 };
 
-// The case being converted, by any name, and anything but a regular file are
-// refused before anything is created; each stays as it was.
-TEST_F(FileTarget, RefusesTheCaseAndEverythingButARegularFile) {
-  const std::string case_path = Put("case.trn", "the case");
-  ASSERT_EQ(::symlink(case_path.c_str(), (dir_ + "/link.trn").c_str()), 0);
-  ASSERT_EQ(::link(case_path.c_str(), (dir_ + "/hard.trn").c_str()), 0);
+// Anything but a regular file is refused before anything is created, and
+// stays as it was. (The case being converted is refused by every name in
+// file_target_everywhere_test.cc.)
+TEST_F(FileTarget, RefusesEverythingButARegularFile) {
+  const std::string regular = Put("column.trn", "earlier");
   ASSERT_EQ(::mkfifo((dir_ + "/fifo.trn").c_str(), 0600), 0);
   ASSERT_EQ(::symlink("fifo.trn", (dir_ + "/to-fifo.trn").c_str()), 0);
-  const struct {
-    std::string path;
-    const char* reason;
-  } cases[] = {
-      {case_path, "it is the case file being converted"},
-      {dir_ + "/link.trn", "it is the case file being converted"},
-      {dir_ + "/hard.trn", "it is the case file being converted"},
-      {dir_ + "/fifo.trn", "it is not a regular file"},
-      {dir_ + "/to-fifo.trn", "it is not a regular file"},
-      {"/dev/null", "it is not a regular file"},
-  };
+  const std::string cases[] = {dir_ + "/fifo.trn", dir_ + "/to-fifo.trn", "/dev/null"};
   const std::vector<std::string> before = Listing();
-  for (const auto& c : cases) {
+  for (const std::string& path : cases) {
     try {
-      WriteAll(c.path, "new contents", case_path);
-      ADD_FAILURE() << c.path << ": not refused";
+      WriteAll(path, "new contents");
+      ADD_FAILURE() << path << ": not refused";
     } catch (const Failure& f) {
-      EXPECT_THAT(f.what(), HasSubstr("cannot write " + c.path + ": " + c.reason)) << c.path;
+      EXPECT_THAT(f.what(), HasSubstr("cannot write " + path + ": it is not a regular file"))
+          << path;
     }
-    EXPECT_EQ(Listing(), before) << c.path;
+    EXPECT_EQ(Listing(), before) << path;
   }
-  EXPECT_EQ(Read(case_path), "the case");
   EXPECT_TRUE(fs::is_fifo(dir_ + "/fifo.trn"));
-  EXPECT_NO_THROW(RefuseSpecialFile(case_path));
+  EXPECT_NO_THROW(RefuseSpecialFile(regular));
   EXPECT_THROW(RefuseSpecialFile("/dev/full"), Failure);
 }
 
