@@ -33,7 +33,12 @@ int main(int argc, char** argv_ansi) {
     sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
     const cli::RealSimulatorOptions real{
         [&](const std::optional<std::string>& file) {
-          simulator.SetMembers(sim::MemberMap::ForProgram(ProgramFolder(), file));
+          sim::MemberMap members = sim::MemberMap::ForProgram(ProgramFolder(), file);
+          // Said before anything else, so that a mistake in a member file is
+          // seen whatever the conversion then says.
+          for (const std::string& warning : members.Warnings())
+            std::cerr << "Warning: " << warning << '\n';
+          simulator.SetMembers(std::move(members));
         },
         [&](const std::string& path, std::ostream& out, std::ostream& err) {
           return cli::Probe(simulator, path, out, err);

@@ -12,17 +12,33 @@ namespace fenwold::cli {
 
 namespace {
 
-// Whether `a` and `b` name the same file: compared as files where both
-// exist (links followed), else by their names with what exists resolved.
+// The file that writing to `name` replaces: the name made absolute, links
+// followed as the file target follows them (a link to a file that does not
+// exist yet names the file it would create), and the existing part of its
+// folder resolved. Two names of one file that does not exist yet, relative
+// or absolute, reached directly or through links, come out equal.
+std::filesystem::path FileWritten(const std::filesystem::path& name) {
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::absolute(name, ec);
+  if (ec) return name.lexically_normal();
+  // The system's own limit of hops; a longer chain is refused when written.
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(file, ec); ++hops) {
+    const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
+  return ec ? file.lexically_normal() : resolved;
+}
+
+// Whether writing to `a` and to `b` would reach the same file: compared as
+// files where both exist (hard links too), else by the file each name leads to.
 bool SameFile(const std::string& a_utf8, const std::string& b_utf8) {
   const std::filesystem::path a = PathFromUtf8(a_utf8);
   const std::filesystem::path b = PathFromUtf8(b_utf8);
   std::error_code ec;
   if (std::filesystem::equivalent(a, b, ec)) return true;
-  std::error_code ec_a, ec_b;
-  const auto ca = std::filesystem::weakly_canonical(a, ec_a);
-  const auto cb = std::filesystem::weakly_canonical(b, ec_b);
-  return !ec_a && !ec_b && ca == cb;
+  return FileWritten(a) == FileWritten(b);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 #include "datafile/column_file_layout.h"
 #include "datafile/column_file_lines.h"
-#include "sim/file_open.h"
+#include "sim/failure.h"
+#include "sim/regular_file.h"
 
 namespace fenwold {
 
@@ -394,19 +395,11 @@ ColumnFileReading ReadColumnFile(std::string_view bytes) {
 
 ColumnFileReading ReadColumnFileAt(const std::string& path) {
   std::string bytes;
-  errno = 0;
-  std::FILE* file = OpenForReading(path);
-  bool failed = file == nullptr;
-  if (file != nullptr) {
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    failed = std::ferror(file) != 0;
-    std::fclose(file);
-  }
-  if (failed) {
+  try {
+    bytes = ReadRegularFile(path, {kMaxColumnFileBytes, "column data file"});
+  } catch (const Failure& failure) {
     ColumnFileReading reading;
-    reading.faults.push_back({0, std::string("cannot read the file: ") + std::strerror(errno)});
+    reading.faults.push_back({0, std::string("cannot read the file: ") + failure.what()});
     return reading;
   }
   return ReadColumnFile(bytes);

@@ -28,6 +28,7 @@
 // material feeds only (NumFeeds == NumMaterialFeeds, every Kind "MATERIAL",
 // FeedStage(i) the stage of Feeds(i)), and the same for products.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,14 @@ struct ColumnFileReading {
 // Reads the bytes of a whole file.
 ColumnFileReading ReadColumnFile(std::string_view bytes);
 
-// Reads the file at `path`. A file that cannot be read gives the one fault
-// "cannot read the file: <the system's reason>" at line 0.
+// The largest column data file that is read: 512 MiB, fifty times the largest
+// column met so far (1,000 stages and 101 components make 10.6 MB).
+inline constexpr std::uintmax_t kMaxColumnFileBytes = std::uintmax_t{512} << 20;
+
+// Reads the file at `path`. A file that cannot be read (it is missing, not a
+// regular file, such as a FIFO or a device that could block or never end,
+// or larger than kMaxColumnFileBytes) gives the one fault "cannot read the
+// file: <the reason>" at line 0.
 ColumnFileReading ReadColumnFileAt(const std::string& path);
 
 }  // namespace fenwold

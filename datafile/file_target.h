@@ -81,6 +81,10 @@ class FilePrintTarget : public PrintTarget {
   std::string final_;      // the file to replace: `path`, or where its link points
   std::string temporary_;  // the staging file's name while it has one
   int fd_ = -1;
+  // Where the system has them (not Windows): the folder of `final_`, open, so
+  // that the staging file is named within it and its name need only fit a
+  // file name, not a path: any file name the folder can hold can be staged.
+  int folder_fd_ = -1;
   bool anonymous_ = false;     // staged without a name until Close
   bool in_place_ = false;      // writing `final_` itself
   bool owns_signals_ = false;  // the ending signals remove this target's staging file

@@ -29,16 +29,18 @@ std::string FolderOf(const std::string& path) {
 constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::size_t kNumEnding = sizeof kEnding / sizeof kEnding[0];
 
-// The one staging file a signal must remove. Only async-signal-safe calls
-// touch it from the handler.
-char g_pending[PATH_MAX];
+// The one staging file a signal must remove: its name within the folder open
+// as g_pending_folder. Only async-signal-safe calls touch them from the
+// handler.
+char g_pending[NAME_MAX + 1];
+int g_pending_folder = -1;
 volatile std::sig_atomic_t g_has_pending = 0;
 bool g_slot_taken = false;
 struct sigaction g_previous[kNumEnding];
 bool g_replaced[kNumEnding];
 
 extern "C" void RemovePendingAndEnd(int signal) {
-  if (g_has_pending) ::unlink(g_pending);
+  if (g_has_pending) ::unlinkat(g_pending_folder, g_pending, 0);
   g_has_pending = 0;
   ::signal(signal, SIG_DFL);
   ::raise(signal);  // delivered as the handler returns: the program ends as it would have
@@ -90,18 +92,21 @@ void ReleaseSignalSlot() {
 }
 
 // Call with the ending signals held.
-void SetPending(const std::string& name) {
+void SetPending(int folder, const std::string& name) {
   g_has_pending = 0;
   if (name.size() >= sizeof g_pending) return;
   std::memcpy(g_pending, name.c_str(), name.size() + 1);
+  g_pending_folder = folder;
   g_has_pending = 1;
 }
 
-// Runs make(name) on fresh names stem + "XXXXXX.tmp" (a short name of fixed
-// length, so that any name the folder can hold can also be staged) until it
-// succeeds or fails other than for an existing name. Returns 0 or the error.
+// Runs make(name) on fresh names ".fenwold-XXXXXX.tmp" (a short name of fixed
+// length, so that any folder that can hold a file can also hold the staging
+// file) until it succeeds or fails other than for an existing name. Returns 0
+// or the error.
 template <typename F>
-int WithFreshName(const std::string& stem, std::string& name, F make) {
+int WithFreshName(std::string& name, F make) {
+  const std::string stem = ".fenwold-";
   const auto seed = static_cast<unsigned long>(
       std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid());
   for (unsigned long attempt = 0;; ++attempt) {
@@ -176,19 +181,22 @@ FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging sta
   }
 }
 
-// Creates the staging file: fd_ >= 0 on success, else fd_ < 0 and errno set.
+// Creates the staging file in the folder of final_, named within the folder
+// (folder_fd_): fd_ >= 0 on success, else fd_ < 0 and errno set.
 void FilePrintTarget::Stage(Staging staging) {
   owns_signals_ = TakeSignalSlot();
   const std::string folder = FolderOf(final_);
+  folder_fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd_ < 0) return;
   // An anonymous file is linked through its /proc name at Close.
   if (staging == Staging::kAnonymousWhereAvailable && ::access("/proc/self/fd", X_OK) == 0) {
-    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    fd_ = ::openat(folder_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     anonymous_ = fd_ >= 0;
     if (anonymous_) return;
   }
   EndingSignalsHeld held;
-  const int error = WithFreshName(folder + ".fenwold-", temporary_, [&](const std::string& name) {
-    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int error = WithFreshName(temporary_, [&](const std::string& name) {
+    fd_ = ::openat(folder_fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     return fd_ >= 0;
   });
   if (error != 0) {
@@ -196,7 +204,7 @@ void FilePrintTarget::Stage(Staging staging) {
     errno = error;
     return;
   }
-  if (owns_signals_) SetPending(temporary_);
+  if (owns_signals_) SetPending(folder_fd_, temporary_);
 }
 
 FilePrintTarget::~FilePrintTarget() { Discard(); }
@@ -206,12 +214,14 @@ void FilePrintTarget::Discard() {
   fd_ = -1;
   if (!temporary_.empty()) {
     EndingSignalsHeld held;
-    ::unlink(temporary_.c_str());
+    ::unlinkat(folder_fd_, temporary_.c_str(), 0);
     temporary_.clear();
     g_has_pending = 0;
   }
   if (owns_signals_) ReleaseSignalSlot();
   owns_signals_ = false;
+  if (folder_fd_ >= 0) ::close(folder_fd_);
+  folder_fd_ = -1;
 }
 
 void FilePrintTarget::WriteToSink(std::string_view bytes) {
@@ -231,22 +241,22 @@ void FilePrintTarget::Close() {
   if (anonymous_) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     EndingSignalsHeld held;
-    const int error =
-        WithFreshName(FolderOf(final_) + ".fenwold-", temporary_, [&](const std::string& name) {
-          return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        });
+    const int error = WithFreshName(temporary_, [&](const std::string& name) {
+      return ::linkat(AT_FDCWD, self.c_str(), folder_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
     if (error != 0) {
       temporary_.clear();
       Fail(error);
     }
-    if (owns_signals_) SetPending(temporary_);
+    if (owns_signals_) SetPending(folder_fd_, temporary_);
   }
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail(errno);
   if (!in_place_) {
     EndingSignalsHeld held;
-    if (::rename(temporary_.c_str(), final_.c_str()) != 0) Fail(errno);
+    const std::string name = final_.substr(FolderOf(final_).size());
+    if (::renameat(folder_fd_, temporary_.c_str(), folder_fd_, name.c_str()) != 0) Fail(errno);
     temporary_.clear();
     g_has_pending = 0;
   }

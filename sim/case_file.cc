@@ -1,74 +1,59 @@
 #include "sim/case_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <memory>
-#include <system_error>
+#include <optional>
+#include <string_view>
 
 #include "sim/case_reader.h"
 #include "sim/failure.h"
-#include "sim/file_open.h"
-#include "sim/large_memory.h"
-#include "sim/utf8_path.h"
+#include "sim/regular_file.h"
 
 namespace fenwold::sim {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// A character a case document's first line may begin with, written as one
+// byte in UTF-8 and as that byte beside a NUL in UTF-16.
+bool BeginsJson(char c) { return std::string_view("{[ \t\r\n").find(c) != std::string_view::npos; }
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
-  throw Failure("case document \"" + path + "\": " + reason);
-}
-
-[[noreturn]] void CannotRead(const std::string& path) {
-  Refuse(path, std::string("cannot be read: ") + std::strerror(errno));
-}
-
-[[noreturn]] void TooLarge(const std::string& path) {
-  Refuse(path, "cannot be read: it is larger than " + std::to_string(kMaxCaseDocumentBytes >> 20) +
-                   " MiB, the largest case document that is opened");
+// What the bytes are when they cannot be a case document, or nothing: the
+// user learns what the file is and what to do, not how JSON failed.
+std::optional<std::string> NotACaseDocument(std::string_view text, const std::string& path) {
+  const std::string head = "\"" + path + "\" is not a case document of the built-in simulator: ";
+  if (text.starts_with("\xEF\xBB\xBF"))
+    return head +
+           "it begins with a byte-order mark (it was saved as \"UTF-8 with BOM\"). A case "
+           "document must be UTF-8 without one: save it again as plain UTF-8.";
+  const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+                     (text.size() >= 2 && ((BeginsJson(text[0]) && text[1] == '\0') ||
+                                           (text[0] == '\0' && BeginsJson(text[1]))));
+  if (utf16)
+    return head +
+           "it is text in UTF-16 (as Windows PowerShell 5 writes files). A case document must be "
+           "UTF-8: save it again as UTF-8.";
+  // A file that does not even begin like JSON is most likely a case saved by
+  // the real simulator.
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos &&
+      std::string_view("{[\"-0123456789tfn").find(text[first]) == std::string_view::npos)
+    return head +
+           "it looks like a case saved by the simulator itself, which only the simulator can "
+           "open, and the simulator runs only on Windows. Convert the case there with Fenwold, "
+           "or record its conversion there (fenwold-convert CASE.hsc --record CASE.json): the "
+           "recording converts here.";
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string ReadCaseFile(const std::string& path) {
-  const std::filesystem::path name = PathFromUtf8(path);
-  std::error_code error;
-  std::uintmax_t size = 0;
-  const std::filesystem::file_status status = std::filesystem::status(name, error);
-  if (!error) {  // a path that cannot be looked at is left to the open below to explain
-    if (std::filesystem::is_directory(status)) Refuse(path, "cannot be read: it is a folder");
-    if (!std::filesystem::is_regular_file(status))
-      Refuse(path, "cannot be read: it is not a regular file (a device, a FIFO or a socket)");
-    size = std::filesystem::file_size(name, error);
-    if (error) size = 0;
-    if (size > kMaxCaseDocumentBytes) TooLarge(path);
-  }
-
-  std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
-  if (!file) CannotRead(path);
-  // In one piece into a text of the file's size, asking for huge pages, so
-  // that a large document costs a few page faults; then whatever the file grew
-  // by while being read.
   std::string text;
-  if (size > 0) {
-    text.reserve(static_cast<std::size_t>(size) + kCaseDocumentPadding);  // the parser's room
-    AdviseHugePages(text.data(), text.capacity());
-    text.resize(static_cast<std::size_t>(size));
-    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+  try {
+    text = ReadRegularFile(path, {kMaxCaseDocumentBytes, "case document", kCaseDocumentPadding,
+                                  /*huge_pages=*/true});
+  } catch (const Failure& failure) {
+    throw Failure("case document \"" + path + "\": cannot be read: " + failure.what());
   }
-  char buffer[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    if (text.size() + got > kMaxCaseDocumentBytes) TooLarge(path);  // it grew while being read
-    text.append(buffer, got);
-  }
-  if (std::ferror(file.get())) CannotRead(path);
+  if (const std::optional<std::string> what = NotACaseDocument(text, path)) throw Failure(*what);
   return text;
 }
 

@@ -9,16 +9,19 @@
 
 namespace fenwold::sim {
 
-// The largest case document that is opened: 64 MiB, about eight times the
-// largest column met so far (1,000 stages and 101 components make 7.5 MB).
-// Parsing takes up to about thirty times a document's size in memory, so the
-// limit keeps that within what a desktop has.
-inline constexpr std::uintmax_t kMaxCaseDocumentBytes = std::uintmax_t{64} << 20;
+// The largest case document that is opened: 24 MiB, three times the largest
+// column met so far (1,000 stages and 101 components make 7.5 MB). Opening
+// takes up to about 75 times a document's size in memory (a document of
+// nothing but empty objects; a column's takes about 30 times), so the limit
+// keeps that under 2 GB (1.8 GB measured).
+inline constexpr std::uintmax_t kMaxCaseDocumentBytes = std::uintmax_t{24} << 20;
 
-// Returns every byte of the file at `path`. Refuses, before reading anything,
-// a path that is not a regular file (a folder, a device, a FIFO, which could
-// block or never end) and a file above kMaxCaseDocumentBytes. Throws
-// Failure("case document "<path>": <reason>").
+// Returns every byte of the file at `path`, as ReadRegularFile reads it
+// (regular_file.h), within kMaxCaseDocumentBytes. Throws
+// Failure("case document "<path>": cannot be read: <reason>"), and, naming
+// the path, says what the bytes are when they cannot be a case document: text
+// with a byte-order mark, text in UTF-16, or (not even beginning like JSON)
+// most likely a case saved by the simulator itself.
 std::string ReadCaseFile(const std::string& path);
 
 }  // namespace fenwold::sim

@@ -19,6 +19,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include "sim/abbreviated.h"
 #include "sim/failure.h"
 #include "sim/json_pointer.h"
 #include "sim/units.h"
@@ -28,6 +29,11 @@ namespace fenwold::sim {
 namespace {
 
 constexpr std::string_view kFormat = "fenwold-case/1";
+
+// How much of the document a failure message quotes.
+constexpr std::size_t kMaxPointerInMessage = 256;
+constexpr std::size_t kMaxCauseInMessage = 2048;
+constexpr std::size_t kCycleLinksShown = 4;  // at each end of a long $ref cycle
 
 enum class Directive { kNone, kFormat, kRef, kFail, kCount, kValue, kUnit, kIs, kUnknown };
 
@@ -227,10 +233,13 @@ class Builder {
   const std::vector<DocNode*>& refs() const { return refs_; }
   const std::string& prefix() const { return prefix_; }
 
+  // The place and the cause are cut to a readable size: both may hold keys
+  // of the document, which may be of any length.
   [[noreturn]] void Fail(const std::string& pointer, const std::string& cause) const {
     throw Failure(prefix_ +
-                  (pointer.empty() ? std::string("at the root") : "at \"" + pointer + "\"") + ": " +
-                  cause);
+                  (pointer.empty() ? std::string("at the root")
+                                   : "at \"" + Abbreviated(pointer, kMaxPointerInMessage) + "\"") +
+                  ": " + Abbreviated(cause, kMaxCauseInMessage));
   }
   // A NUL byte at `offset`: no valid document holds one, not even in a text.
   [[noreturn]] void FailNul(std::size_t offset) const {
@@ -594,10 +603,20 @@ class RefResolver {
         break;
       }
       if (current->on_chain) {
+        // A long cycle is told by its first links and its last.
         std::string cycle;
-        for (const DocNode* link : chain_)
-          cycle.append("\"").append(link->Pointer()).append("\" -> ");
-        builder_.Fail(ref->Pointer(), "$ref cycle: " + cycle + "\"" + current->Pointer() + "\"");
+        for (std::size_t k = 0; k < chain_.size(); ++k) {
+          if (k == kCycleLinksShown && chain_.size() > 2 * kCycleLinksShown) {
+            cycle.append(AndMore(chain_.size() - 2 * kCycleLinksShown)).append(" -> ");
+            k = chain_.size() - kCycleLinksShown;
+          }
+          cycle.append("\"")
+              .append(Abbreviated(chain_[k]->Pointer(), kMaxPointerInMessage))
+              .append("\" -> ");
+        }
+        builder_.Fail(ref->Pointer(), "$ref cycle: " + cycle + "\"" +
+                                          Abbreviated(current->Pointer(), kMaxPointerInMessage) +
+                                          "\"");
       }
       current->on_chain = true;
       chain_.push_back(current);
@@ -715,7 +734,13 @@ std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view s
     std::string cause = rapidjson::GetParseError_En(parsed.Code());
     if (parsed.Code() == rapidjson::kParseErrorNumberTooBig) {
       const std::size_t end = text.find_first_of(",]} \t\r\n", at);
-      cause += " " + text.substr(at, end == std::string::npos ? end : end - at);
+      const std::string number = text.substr(at, end == std::string::npos ? end : end - at);
+      // The parser refuses every exponent above 308 before the number's
+      // digits are looked at, zero's too: say so rather than "too big".
+      const std::size_t e = number.find_first_of("eE");
+      if (number.find_first_of("123456789") >= e)
+        cause = "zero written with an exponent above 308 is not read; write it as 0:";
+      cause += " " + number;
     }
     builder.FailJson(at, cause);
   }

@@ -1,12 +1,12 @@
 #include "sim/member_map.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <set>
 
 #include "sim/failure.h"
+#include "sim/regular_file.h"
 
 namespace fenwold::sim {
 
@@ -49,6 +49,8 @@ constexpr std::string_view kTypedOperations[] = {"CaseTitle",
                                                  "StreamComponentList",
                                                  "StreamAttachedList",
                                                  "FluidPhaseList"};
+
+constexpr std::string_view kConfidences[] = {"confirmed", "likely", "guess"};
 
 [[noreturn]] void Bad(const std::string& source, const std::string& cause) {
   throw Failure("member table " + source + ": " + cause);
@@ -101,16 +103,29 @@ MemberMap MemberMap::Builtin() {
 }
 
 MemberMap MemberMap::FromText(std::string_view text, const std::string& source) {
+  MemberMap map;
+  // JSON lets a key appear twice in one object, and the parser keeps the
+  // last: say so, since the first is what a reader of the file may believe.
+  std::vector<std::set<std::string>> keys;
+  const auto note_duplicates = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) keys.emplace_back();
+    if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+    if (event == json::parse_event_t::key && !keys.empty() &&
+        !keys.back().insert(parsed.get<std::string>()).second)
+      map.warnings_.push_back("member table " + source + ": the key \"" +
+                              parsed.get<std::string>() +
+                              "\" appears twice in one object; the last one counts");
+    return true;
+  };
   json doc;
   try {
-    doc = json::parse(text);
+    doc = json::parse(text, note_duplicates);
   } catch (const json::exception& error) {
     Bad(source, std::string("not valid JSON: ") + error.what());
   }
   if (!doc.is_object()) Bad(source, "a member table is a JSON object");
   if (TextAt(doc, "format", "", source) != kFormat)
     Bad(source, "\"format\" must be \"" + std::string(kFormat) + "\"");
-  MemberMap map;
   map.sources_ = source;
   map.application_class_ = TextAt(doc, "applicationClass", "", source);
   const json* members = Optional(doc, "members");
@@ -121,6 +136,11 @@ MemberMap MemberMap::FromText(std::string_view text, const std::string& source) 
     if (!entry.is_object()) Bad(source, where + "an entry is an object with a \"path\"");
     MemberEntry parsed{
         name, {}, TextAt(entry, "confidence", where, source), TextAt(entry, "note", where, source)};
+    if (!parsed.confidence.empty() && std::find(std::begin(kConfidences), std::end(kConfidences),
+                                                parsed.confidence) == std::end(kConfidences))
+      map.warnings_.push_back("member table " + source + ": " + where + "the confidence \"" +
+                              parsed.confidence +
+                              "\" is none of \"confirmed\", \"likely\", \"guess\"");
     const std::string path = TextAt(entry, "path", where, source);
     try {
       parsed.path = SplitMemberPath(path);
@@ -129,17 +149,27 @@ MemberMap MemberMap::FromText(std::string_view text, const std::string& source) 
     }
     map.entries_[name] = std::move(parsed);
   }
+  // A name the converter never asks for (a misspelt one, say) corrects
+  // nothing; the built-in table names every member the converter asks for
+  // under a name of its own.
+  if (source != kBuiltinSource) {
+    const MemberMap builtin = Builtin();
+    for (const auto& [name, entry] : map.entries_)
+      if (!IsTypedOperation(name) && !builtin.entries_.contains(name))
+        map.warnings_.push_back("member table " + source + ": member \"" + name +
+                                "\" is not a member the converter asks for; it changes nothing");
+  }
   return map;
 }
 
 MemberMap MemberMap::FromFile(const std::string& path) {
-  // The path is UTF-8, on Windows too.
-  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                     std::ios::binary);
-  if (!file.is_open()) Bad("\"" + path + "\"", "cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return FromText(text.str(), "\"" + path + "\"");
+  std::string text;
+  try {
+    text = ReadRegularFile(path, {kMaxMemberFileBytes, "member file"});
+  } catch (const Failure& failure) {
+    Bad("\"" + path + "\"", std::string("cannot be read: ") + failure.what());
+  }
+  return FromText(text, "\"" + path + "\"");
 }
 
 MemberMap MemberMap::ForProgram(const std::filesystem::path& program_folder,
@@ -155,6 +185,7 @@ MemberMap MemberMap::ForProgram(const std::filesystem::path& program_folder,
 
 void MemberMap::Override(const MemberMap& overrides) {
   for (const auto& [name, entry] : overrides.entries_) entries_[name] = entry;
+  warnings_.insert(warnings_.end(), overrides.warnings_.begin(), overrides.warnings_.end());
   if (!overrides.application_class_.empty()) application_class_ = overrides.application_class_;
   sources_ += (sources_.empty() ? "" : " and ") + overrides.sources_;
 }

@@ -12,6 +12,7 @@
 // "members": {NAME: {"path": "A.B", "confidence": "confirmed" | "likely" |
 // "guess", "note": text}}}. In an override file every key is optional.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -34,6 +35,9 @@ struct MemberEntry {
   std::string note;
 };
 
+// The largest member file that is read; the built-in table is 6 KB.
+inline constexpr std::uintmax_t kMaxMemberFileBytes = std::uintmax_t{1} << 20;
+
 class MemberMap {
  public:
   // The table compiled into the program.
@@ -41,7 +45,8 @@ class MemberMap {
   // A table from text; `source` names it in failures and in Path's reason.
   // Throws Failure (source and fault) when the text is not a member table.
   static MemberMap FromText(std::string_view json, const std::string& source);
-  // A table from a file. Throws Failure naming the file when it cannot be read
+  // A table from a file, read as ReadRegularFile reads (regular_file.h) within
+  // kMaxMemberFileBytes. Throws Failure naming the file when it cannot be read
   // or is not a member table.
   static MemberMap FromFile(const std::string& path);
 
@@ -63,6 +68,11 @@ class MemberMap {
   const std::string& ApplicationClass() const { return application_class_; }
   // Every entry, ordered by name.
   std::vector<MemberEntry> Entries() const;
+  // What the tables this one was made of hold that is likely a mistake but
+  // does no harm to the reading: a key that appears twice in one object, an
+  // unknown confidence, a member the converter never asks for. Each names
+  // the file and the entry.
+  const std::vector<std::string>& Warnings() const { return warnings_; }
   // The tables this one was made of, for messages ("the built-in member
   // table", then each override file).
   const std::string& Sources() const { return sources_; }
@@ -71,6 +81,7 @@ class MemberMap {
   std::map<std::string, MemberEntry, std::less<>> entries_;
   std::string application_class_;
   std::string sources_;
+  std::vector<std::string> warnings_;
 };
 
 // "A.B.C" as its members; throws Failure when a member is empty.

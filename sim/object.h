@@ -34,6 +34,9 @@ class Node;
 // What counts as one call of the simulator: Get, Count, Item, Names, GetValue,
 // IsKnown, As and Quit. Text, Number, Boolean and Numbers only convert a value
 // the simulator already returned; they fail when the value is of another kind.
+// GetValue, Number and Numbers never return a value that is not a finite
+// number: such an answer (or one that becomes infinite in the unit asked
+// for) fails, as a read the simulator could not answer.
 class Object {
  public:
   Object() = default;

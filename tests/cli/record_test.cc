@@ -16,6 +16,21 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
+// Makes `folder` the working folder for as long as it lives.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::filesystem::path& folder)
+      : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(before_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
 class RecordTest : public ::testing::Test {
  protected:
   std::filesystem::path folder = testing::TestFolder();
@@ -84,12 +99,32 @@ TEST_F(RecordTest, NeverReplacesTheCaseOrTheColumnDataFile) {
        {case_path, "--list", "--record", Path("listed.json")},
        "excludes"},
   };
+  // Names relative to the working folder, for a column data file that does
+  // not exist yet: both lead to the same new file.
+  cases.push_back({"relative names of an output not there yet",
+                   {case_path, "-o", "new.trn", "--record", "new.trn"},
+                   "would replace the column data file"});
+  cases.push_back({"a relative name against the full one",
+                   {case_path, "-o", Path("new.trn"), "--record", "./new.trn"},
+                   "would replace the column data file"});
   // Windows lets only privileged users make links; elsewhere this always works.
   std::error_code no_link;
   std::filesystem::create_symlink(case_path, folder / "link.json", no_link);
-  if (!no_link)
+  if (!no_link) {
     cases.push_back(
         {"a link to the case", {case_path, "--record", Path("link.json")}, "the case file"});
+    // Links to files that do not exist yet: writing through them creates the
+    // file they point to.
+    std::filesystem::create_symlink("new.trn", folder / "r.json");
+    cases.push_back({"the recording a dangling link to the output",
+                     {case_path, "-o", "new.trn", "--record", "r.json"},
+                     "would replace the column data file"});
+    std::filesystem::create_symlink("later.json", folder / "via.trn");
+    cases.push_back({"the output a dangling link to the recording",
+                     {case_path, "-o", "via.trn", "--record", "later.json"},
+                     "would replace the column data file"});
+  }
+  const WorkingFolder in_folder(folder);
   for (const auto& c : cases) {
     const ToolRun run = Tool(c.args);
     EXPECT_EQ(run.status, kExitUsage) << c.label;
@@ -97,6 +132,8 @@ TEST_F(RecordTest, NeverReplacesTheCaseOrTheColumnDataFile) {
     EXPECT_TRUE(testing::ReadFile(case_path) == before) << c.label;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "out.trn"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "new.trn"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "later.json"));
   EXPECT_FALSE(std::filesystem::exists(folder / "listed.json"));
 }
 

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +88,33 @@ TEST_F(FileTarget, AKilledWriteLeavesNothingBehind) {
       EXPECT_EQ(Read(path), "earlier");
     }
   }
+}
+
+// An output path as long as the system accepts, with a short file name: the
+// staging file's longer name still fits, since it is named within the folder.
+TEST_F(FileTarget, AnyPathTheSystemAcceptsIsWritten) {
+  constexpr std::size_t kLongest = PATH_MAX - 2;  // 4,094 characters on Linux
+  const std::string file = "/c.trn";
+  std::string folder = dir_;
+  while (kLongest - folder.size() - file.size() - 1 > 255) {
+    folder += "/" + std::string(250, 'd');
+    ASSERT_TRUE(fs::create_directory(folder)) << folder.size();
+  }
+  folder += "/" + std::string(kLongest - folder.size() - file.size() - 1, 'e');
+  ASSERT_TRUE(fs::create_directory(folder));
+  const std::string path = folder + file;
+  ASSERT_EQ(path.size(), kLongest);
+  for (const auto staging :
+       {FilePrintTarget::Staging::kAnonymousWhereAvailable, FilePrintTarget::Staging::kNamed}) {
+    for (const char* contents : {"first", "second"}) {  // created, then replaced
+      FilePrintTarget target(path, {}, staging);
+      PrintLine(target, {TextItem(contents, Separator::kJoin)});
+      target.Close();
+      std::ifstream in(path, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), contents);
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 // The ending signals are the program's own again once the file is written.

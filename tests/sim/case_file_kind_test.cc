@@ -1,11 +1,12 @@
-// Opening a file that is not a case document at all (a case saved by the
-// simulator itself) says what it is and what to do; a broken case document
-// still says where JSON failed.
+// Opening a file that cannot be a case document (a case saved by the
+// simulator itself, text with a byte-order mark or in UTF-16) says what it
+// is and what to do; a broken case document still says where JSON failed.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "sim/builtin_simulator.h"
 #include "tests/sim/case_test_util.h"
@@ -13,26 +14,53 @@
 namespace fenwold::sim {
 namespace {
 
-TEST(CaseFileKind, NamesASavedSimulatorCaseForWhatItIs) {
+TEST(CaseFileKind, NamesWhatTheFileIsWhenItCannotBeACaseDocument) {
+  constexpr const char* kSavedCase = "looks like a case saved by the simulator itself";
+  constexpr const char* kBom = "it begins with a byte-order mark";
+  constexpr const char* kUtf16 = "it is text in UTF-16 (as Windows PowerShell 5 writes files)";
+  const std::string document = "{\"$format\": \"fenwold-case/1\"}";
+  // The document as UTF-16, little- and big-endian, with and without a mark.
+  std::string le, be;
+  for (const char c : document) {
+    le += std::string{c, '\0'};
+    be += std::string{'\0', c};
+  }
   const struct {
+    const char* label;
     std::string content;
-    bool saved_case;
+    const char* kind;  // nullptr: a case document, broken or not
   } cases[] = {
-      {std::string("\x01\x00HYSYS binary case", 18), true},
-      {"PK\x03\x04 zipped", true},
-      {"  {\"$format\": \"fenwold-case/1\",", false},  // a broken case document
-      {"[1, 2]", false},
+      {"binary", std::string("\x01\x00HYSYS binary case", 18), kSavedCase},
+      {"zipped", "PK\x03\x04 zipped", kSavedCase},
+      {"UTF-8 with a mark", std::string("\xEF\xBB\xBF").append(document), kBom},
+      {"UTF-16 LE with a mark", std::string("\xFF\xFE").append(le), kUtf16},
+      {"UTF-16 BE with a mark", std::string("\xFE\xFF").append(be), kUtf16},
+      {"UTF-16 LE", le, kUtf16},
+      {"UTF-16 BE", be, kUtf16},
+      {"a broken case document", "  {\"$format\": \"fenwold-case/1\",", nullptr},
+      {"JSON of another kind", "[1, 2]", nullptr},
   };
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "kind.hsc";
   for (const auto& c : cases) {
     std::ofstream(file, std::ios::binary) << c.content;
     const std::string reason = testing::FailureOf([&] { OpenCaseFile(file.string()); });
-    const bool named =
-        reason.find("is not a case document of the built-in simulator") != std::string::npos &&
-        reason.find("runs only on Windows") != std::string::npos;
-    EXPECT_EQ(named, c.saved_case) << reason;
-    EXPECT_NE(reason, "(no failure)");
+    EXPECT_NE(reason, "(no failure)") << c.label;
+    const std::string head = std::string("\"")
+                                 .append(file.string())
+                                 .append("\" is not a case document of the built-in simulator: ");
+    if (c.kind == nullptr) {
+      EXPECT_FALSE(reason.starts_with(head)) << c.label << ": " << reason;
+    } else {
+      EXPECT_TRUE(reason.starts_with(head)) << c.label << ": " << reason;
+      EXPECT_NE(reason.find(c.kind), std::string::npos) << c.label << ": " << reason;
+    }
   }
+  // The mark and UTF-16 say what to do.
+  std::ofstream(file, std::ios::binary) << le;
+  EXPECT_NE(testing::FailureOf([&] {
+              OpenCaseFile(file.string());
+            }).find("A case document must be UTF-8: save it again as UTF-8."),
+            std::string::npos);
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
       {"number too large",
        R"({"$format": "fenwold-case/1", "x": 1e400})",
        {"not valid JSON", "1e400"}},
+      {"zero with an exponent the parser refuses",
+       R"({"$format": "fenwold-case/1", "x": -0.00E+400})",
+       {"not valid JSON",
+        "zero written with an exponent above 308 is not read; write it as 0: "
+        "-0.00E+400"}},
       {"invalid UTF-8", "{\"$format\": \"fenwold-case/1\", \"x\": \"\xff\"}", {"not valid JSON"}},
       {"lone low surrogate",
        R"({"$format": "fenwold-case/1", "x": "a\udc00"})",
@@ -175,6 +180,32 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
   }
 }
 
+// A failure quotes keys and places of the document, which may be of any
+// length: a message stays readable and says how much it left out.
+TEST(OpenCase, MessagesQuoteTheDocumentWithinAReadableSize) {
+  const std::string key(1 << 20, 'k');
+  const std::string twice =
+      R"({"$format": "fenwold-case/1", ")" + key + R"(": 1, ")" + key + R"(": 2})";
+  std::string cycle = R"({"$format": "fenwold-case/1")";
+  for (int k = 0; k < 10000; ++k)
+    cycle += ", \"R" + std::to_string(k) + R"(": {"$ref": "/R)" + std::to_string((k + 1) % 10000) +
+             "\"}";
+  cycle += "}";
+  const struct {
+    const char* label;
+    std::string doc;
+    const char* says;
+  } cases[] = {
+      {"a long key given twice", twice, "more bytes)"},
+      {"a long cycle of $refs", cycle, "\"/R3\" -> ... and 9992 more -> \"/R9996\""},
+  };
+  for (const auto& c : cases) {
+    const std::string reason = FailureOf([&] { OpenDoc(c.doc); });
+    EXPECT_LT(reason.size(), 4000u) << c.label;
+    EXPECT_NE(reason.find(c.says), std::string::npos) << c.label << ": " << reason;
+  }
+}
+
 TEST(OpenCase, AcceptsTheEdgesOfTheFormat) {
   const struct {
     const char* label;
@@ -252,7 +283,7 @@ TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
   } cases[] = {
       {"missing file", (dir_ / "missing.hsc").string(), "No such file"},
       {"a directory", dir_.string(), "a folder"},
-      {"above the size limit", (dir_ / "large.hsc").string(), "larger than 64 MiB"},
+      {"above the size limit", (dir_ / "large.hsc").string(), "larger than 24 MiB"},
   };
   std::filesystem::resize_file(Write("large.hsc", ""), kMaxCaseDocumentBytes + 1);  // sparse
   for (const auto& k : cases) {

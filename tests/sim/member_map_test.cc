@@ -81,8 +81,38 @@ TEST(MemberMap, TableFileIsReadOrRefusedByName) {
   std::ofstream(file) << R"({"format": "fenwold-members/1",
       "members": {"StageIndex": {"path": "IFaceStageNumber"}}})";
   EXPECT_EQ(MemberMap::FromFile(file.string()).Path("StageIndex"), Path{"IFaceStageNumber"});
-  EXPECT_EQ(FailureOf([&] { MemberMap::FromFile((file.string() + ".missing")); }),
-            "member table \"" + file.string() + ".missing\": cannot be read");
+  EXPECT_TRUE(FailureOf([&] {
+                MemberMap::FromFile((file.string() + ".missing"));
+              }).starts_with("member table \"" + file.string() + ".missing\": cannot be read: "));
+}
+
+TEST(MemberMap, LikelyMistakesAreWarnedOfNamingTheFileAndTheEntry) {
+  const struct {
+    const char* label;
+    const char* members;
+    const char* warning;  // empty: none
+  } cases[] = {
+      {"a sound entry", R"("StageLiquid": {"path": "A", "confidence": "guess"})", ""},
+      {"an unknown confidence", R"("StageLiquid": {"path": "A", "confidence": "sure"})",
+       "member table fix.json: member \"StageLiquid\": the confidence \"sure\" is none of "
+       "\"confirmed\", \"likely\", \"guess\""},
+      {"a member never asked for", R"("StageLiqiud": {"path": "A"})",
+       "member table fix.json: member \"StageLiqiud\" is not a member the converter asks for; it "
+       "changes nothing"},
+      {"an entry given twice", R"("StageLiquid": {"path": "A"}, "StageLiquid": {"path": "B"})",
+       "member table fix.json: the key \"StageLiquid\" appears twice in one object; the last one "
+       "counts"},
+  };
+  for (const auto& c : cases) {
+    MemberMap map = MemberMap::Builtin();
+    EXPECT_TRUE(map.Warnings().empty()) << "the built-in table";
+    map.Override(MemberMap::FromText(
+        std::string(R"({"format": "fenwold-members/1", "members": {)") + c.members + "}}",
+        "fix.json"));
+    const std::vector<std::string> expected =
+        *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{};
+    EXPECT_EQ(map.Warnings(), expected) << c.label;
+  }
 }
 
 TEST(MemberMap, ProgramTableIsBuiltinThenBesideTheProgramThenTheOption) {
