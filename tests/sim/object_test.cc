@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/sim/case_test_util.h"
-#include "tests/sim/forwarding_node.h"
+#include "tests/support/forwarding_node.h"
 
 namespace fenwold::sim {
 namespace {
