@@ -61,6 +61,12 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     const int result = CheckFile(file, out);
     if (weight(result) > weight(status)) status = result;
   }
+  // A report that did not reach its reader (a full disk, a closed pipe) is
+  // no report: the files count as not checked.
+  if (!out.flush()) {
+    err << "cannot write the report to standard output\n";
+    return kCheckFaults;
+  }
   return status;
 }
 

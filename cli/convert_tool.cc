@@ -15,6 +15,7 @@
 #include "convert/mainconv.h"
 #include "convert/messages.h"
 #include "datafile/column_file.h"
+#include "sim/abbreviated.h"
 #include "sim/failure.h"
 #include "sim/utf8_path.h"
 
@@ -53,6 +54,12 @@ int List(sim::Simulator& simulator, const std::string& path, std::ostream& out, 
     for (const ConvertibleOperation& op : ListConvertibleOperations(simulator.Open(path)))
       out << op.name << '\t' << op.visible_type << '\t'
           << (op.converged ? "converged" : "not converged") << '\n';
+    // A listing that did not reach its reader (a full disk, a closed pipe)
+    // is no listing.
+    if (!out.flush()) {
+      err << "cannot write the listing of " << path << " to standard output\n";
+      return kExitEnded;
+    }
     return kExitSaved;
   } catch (const Failure& failure) {
     err << "cannot list the operations of " << path << ": " << failure.what() << '\n';
@@ -70,23 +77,39 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   bool list = false;
   bool check = false;
   std::string record;
-  app.add_option("CASE", case_path, "the simulation case (.hsc)")->required();
-  app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)");
-  app.add_option("-c,--column", column, "the column to convert when the case has several");
-  CLI::Option* list_flag =
-      app.add_flag("--list", list, "list the convertible operations of CASE and exit");
-  app.add_flag("--check", check,
-               "after writing, check the file as fenwold-check does and print its report to "
-               "standard error (the exit status stays that of the conversion)");
-  app.add_option("--record", record,
-                 "also write what the simulator answered as a case document that converts the "
-                 "same anywhere (attach it to a problem report)")
-      ->excludes(list_flag);
+  // An empty name names no file: a usage error, never a fallback.
+  const CLI::Validator not_empty(
+      [](const std::string& value) {
+        return value.empty() ? std::string("must not be empty") : std::string();
+      },
+      "NOT EMPTY");
+  app.add_option("CASE", case_path, "the simulation case (.hsc)")->required()->check(not_empty);
+  CLI::Option* output_option =
+      app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)")
+          ->check(not_empty);
+  CLI::Option* column_option =
+      app.add_option("-c,--column", column, "the column to convert when the case has several");
+  CLI::Option* check_flag =
+      app.add_flag("--check", check,
+                   "after writing, check the file as fenwold-check does and print its report to "
+                   "standard error (the exit status stays that of the conversion)");
+  CLI::Option* record_option =
+      app.add_option("--record", record,
+                     "also write what the simulator answered as a case document that converts "
+                     "the same anywhere (attach it to a problem report)")
+          ->check(not_empty);
+  // A listing converts nothing: what only a conversion uses is refused with it.
+  app.add_flag("--list", list, "list the convertible operations of CASE and exit")
+      ->excludes(output_option)
+      ->excludes(column_option)
+      ->excludes(check_flag)
+      ->excludes(record_option);
   std::optional<std::string> member_map;
   bool probe = false;
   if (real != nullptr) {
     app.add_option("--member-map", member_map,
-                   "corrections to the member table of the simulator's automation interface");
+                   "corrections to the member table of the simulator's automation interface")
+        ->check(not_empty);
     app.add_flag("--probe", probe,
                  "ask the simulator which members of the member table it knows, and exit");
   }
@@ -139,7 +162,11 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   if ((outcome == O::kNoCandidate || outcome == O::kNotChosen || outcome == O::kNotConverged) &&
       !command.PassedOver().empty()) {
     err << "Some data could not be read:\n";
-    for (const std::string& line : command.PassedOver()) err << "- " << line << '\n';
+    const std::vector<std::string>& passed_over = command.PassedOver();
+    for (std::size_t k = 0; k < passed_over.size() && k < messages::kMostListed; ++k)
+      err << "- " << passed_over[k] << '\n';
+    if (passed_over.size() > messages::kMostListed)
+      err << AndMore(passed_over.size() - messages::kMostListed) << '\n';
   }
   if (check && !command.LastSavedPath().empty()) CheckFile(command.LastSavedPath(), err);
   const int status = ui.WrongColumn() ? kExitUsage : StatusOf(outcome);

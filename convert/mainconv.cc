@@ -10,6 +10,7 @@
 #include "readers/read_column_topology.h"
 #include "readers/read_stage_profiles.h"
 #include "readers/read_stream_state.h"
+#include "sim/abbreviated.h"
 #include "sim/failure.h"
 
 namespace fenwold {
@@ -263,7 +264,10 @@ bool MainConv::WriteFile(const std::string& case_path, const CaseSummary& summar
   // incomplete file is never taken for a complete one.
   if (!swallowed_.empty()) {
     std::string text = std::string(m::kIncompleteHead) + std::string(m::kLineBreak);
-    for (const std::string& line : swallowed_) text += "- " + line + std::string(m::kLineBreak);
+    for (std::size_t k = 0; k < swallowed_.size() && k < m::kMostListed; ++k)
+      text += "- " + swallowed_[k] + std::string(m::kLineBreak);
+    if (swallowed_.size() > m::kMostListed)
+      text += AndMore(swallowed_.size() - m::kMostListed) + std::string(m::kLineBreak);
     text += m::kIncompleteTail;
     ui_.ShowWarning(text);
   }

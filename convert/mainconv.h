@@ -117,7 +117,8 @@ class MainConv {
   // Ui asks to.
   void ReadColumn(const std::string& chosen);
   // Says what could not be read, then has the writer ask for the output file
-  // and write it into `save`; false, with an error shown, when it failed.
+  // and write it; `save` tells how that ended. False, with an error shown,
+  // when the write failed.
   bool WriteFile(const std::string& case_path, const CaseSummary& summary, ColumnFileSave& save);
   // Tells the user how the write ended and sets the outcome.
   void ReportSaved(const ColumnFileSave& save);

@@ -5,6 +5,7 @@
 // carriage return (code 13).
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ inline constexpr std::string_view kCutShort =
 inline constexpr std::string_view kStopped = "The conversion was stopped. Nothing was written.";
 inline constexpr std::string_view kOutOfMemory =
     "Not enough memory to go on: the conversion was stopped.";
+
+// The most failures a message lists one a line; the rest are counted on one
+// more line (AndMore, sim/abbreviated.h), so that thousands of failures make
+// a message a person can still read.
+inline constexpr std::size_t kMostListed = 20;
 
 // `reason` (a failure's text) as a line a user reads: it starts with a
 // capital letter.

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 
 #include "datafile/column_file.h"
 #include "tests/convert/case_files.h"
@@ -109,6 +111,20 @@ TEST_F(CheckToolTest, UsageErrors) {
                          "  2  usage error\n"
                          "  4  no faults, but warnings\n"))
       << help.out;
+}
+
+// A report that did not reach its reader (a full disk, a closed pipe) is no
+// report: the files count as not checked.
+TEST_F(CheckToolTest, AReportThatCannotBeWrittenIsAFailure) {
+  struct FullBuffer : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  const std::string path = Write("column.trn", fenwold::testing::MakeColumn(3, 8, 0, 0, 0));
+  const char* argv[] = {"fenwold-check", path.c_str()};
+  EXPECT_EQ(RunCheckTool(2, argv, out, err), kCheckFaults);
+  EXPECT_EQ(err.str(), "cannot write the report to standard output\n");
 }
 
 }  // namespace

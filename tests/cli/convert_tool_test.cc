@@ -5,6 +5,8 @@
 
 #include <new>
 #include <sstream>
+#include <streambuf>
+#include <utility>
 
 #include "cli/cli_ui.h"
 #include "sim/builtin_simulator.h"
@@ -17,6 +19,7 @@ namespace fenwold::cli {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Json = nlohmann::json;
 
 // A simulator for which memory runs out at the open.
@@ -274,6 +277,74 @@ TEST_F(ConvertToolTest, UsageErrors) {
       "  4  the conversion ended as above, but the recording (--record) could not be\n"
       "     written\n"))
       << help.out;
+}
+
+// Arguments that name nothing, or that a listing would ignore, are usage
+// errors said on standard error; nothing is read or written.
+TEST_F(ConvertToolTest, EmptyNamesAndOptionsAListingIgnoresAreUsageErrors) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const std::string out = (folder / "out.trn").string();
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {"an empty case", {""}, "CASE: must not be empty"},
+      {"an empty output", {path, "-o", ""}, "must not be empty"},
+      {"an empty recording", {path, "--record", ""}, "must not be empty"},
+      {"--list with -o", {path, "--list", "-o", out}, "excludes"},
+      {"--list with -c", {path, "--list", "-c", "T-1"}, "excludes"},
+      {"--list with --check", {path, "--list", "--check"}, "excludes"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, kExitUsage) << c.label;
+    EXPECT_THAT(run.err, HasSubstr(c.says)) << c.label << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.label;
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_FALSE(std::filesystem::exists(folder / "small.trn"));
+}
+
+// A stream that takes nothing, as a full disk or a closed pipe.
+class FullBuffer : public std::streambuf {
+ protected:
+  int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST_F(ConvertToolTest, AListingThatCannotBeWrittenIsAFailure) {
+  const std::string path = testing::WriteCase(folder, "small.hsc", testing::SmallColumn());
+  const char* argv[] = {"fenwold-convert", path.c_str(), "--list"};
+  FullBuffer full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  sim::BuiltinSimulator simulator;
+  EXPECT_EQ(RunConvertTool(3, argv, simulator, out, err), kExitEnded);
+  EXPECT_THAT(err.str(), HasSubstr("cannot write the listing of " + path));
+}
+
+// Thousands of failures make a message a person can still read: the first
+// ones, then how many more.
+TEST_F(ConvertToolTest, LongListsOfFailuresAreCutWithACount) {
+  Json broken = Json::array();
+  for (int k = 0; k < 30; ++k)
+    broken.push_back(
+        {{"name", "V-" + std::to_string(k)}, {"VisibleTypeName", {{"$fail", "gone"}}}});
+  // No column at all: the tool lists what it passed over after the message.
+  Json none = testing::SmallColumn();
+  none["/Flowsheet/Operations"_json_pointer] = broken;
+  // A column after them: the warning before the save lists them.
+  Json column = testing::SmallColumn();
+  Json operations = broken;
+  operations.push_back(column["/Flowsheet/Operations/0"_json_pointer]);
+  column["/Flowsheet/Operations"_json_pointer] = operations;
+  for (const auto& [label, doc] : {std::pair{"no column", none}, std::pair{"a column", column}}) {
+    const ToolRun run =
+        Tool({testing::WriteCase(folder, "many.hsc", doc), "-o", (folder / "many.trn").string()});
+    EXPECT_THAT(run.err, HasSubstr("- the type of operation 20: gone\n... and 10 more\n"))
+        << label << ": " << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("operation 21:"))) << label;
+  }
 }
 
 // Progress is shown only when asked for (on a terminal), as one line that is
