@@ -6,7 +6,6 @@
 #include <new>
 #include <sstream>
 #include <streambuf>
-#include <utility>
 
 #include "cli/cli_ui.h"
 #include "sim/builtin_simulator.h"
@@ -333,17 +332,25 @@ TEST_F(ConvertToolTest, LongListsOfFailuresAreCutWithACount) {
   // No column at all: the tool lists what it passed over after the message.
   Json none = testing::SmallColumn();
   none["/Flowsheet/Operations"_json_pointer] = broken;
-  // A column after them: the warning before the save lists them.
+  // A column before them: the warning before the save lists them.
   Json column = testing::SmallColumn();
-  Json operations = broken;
-  operations.push_back(column["/Flowsheet/Operations/0"_json_pointer]);
-  column["/Flowsheet/Operations"_json_pointer] = operations;
-  for (const auto& [label, doc] : {std::pair{"no column", none}, std::pair{"a column", column}}) {
+  for (const Json& operation : broken)
+    column["/Flowsheet/Operations"_json_pointer].push_back(operation);
+  const struct {
+    const char* label;
+    Json doc;
+    const char* last_listed;  // the twentieth failure, then the count of the rest
+    const char* left_out;     // the first failure not listed
+  } cases[] = {
+      {"no column", none, "- the type of operation 20: gone\n... and 10 more\n", "operation 21:"},
+      // The small column's case holds two operations before the broken ones.
+      {"a column", column, "- the type of operation 22: gone\n... and 10 more\n", "operation 23:"},
+  };
+  for (const auto& c : cases) {
     const ToolRun run =
-        Tool({testing::WriteCase(folder, "many.hsc", doc), "-o", (folder / "many.trn").string()});
-    EXPECT_THAT(run.err, HasSubstr("- the type of operation 20: gone\n... and 10 more\n"))
-        << label << ": " << run.err;
-    EXPECT_THAT(run.err, Not(HasSubstr("operation 21:"))) << label;
+        Tool({testing::WriteCase(folder, "many.hsc", c.doc), "-o", (folder / "many.trn").string()});
+    EXPECT_THAT(run.err, HasSubstr(c.last_listed)) << c.label << ": " << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr(c.left_out))) << c.label;
   }
 }
 
