@@ -11,6 +11,7 @@
 
 #include "sim/failure.h"
 #include "tests/datafile/sample_column.h"
+#include "tests/test_paths.h"
 
 namespace fenwold {
 namespace {
@@ -356,7 +357,7 @@ TEST(ColumnFile, IndexOutsideTableFails) {
 // A realistic column, reviewed line by line against the file layout.
 TEST(ColumnFile, MatchesGoldenFile) {
   const std::string actual = Sections(MakeDepropaniser());
-  const std::string path = std::string(FENWOLD_TEST_DATA) + "/depropaniser.trn";
+  const std::string path = std::string(testing::TestDataFolder()) + "/depropaniser.trn";
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in) << "cannot read " << path;
   std::stringstream golden;
