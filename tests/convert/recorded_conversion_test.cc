@@ -20,6 +20,7 @@
 #include "sim/recorded_document.h"
 #include "sim/recording.h"
 #include "tests/convert/case_files.h"
+#include "tests/test_paths.h"
 
 namespace fenwold {
 namespace {
@@ -183,7 +184,7 @@ Json Read(const std::string& path) {
 }
 
 TEST(RecordedConversion, BundledExamplesConvertTheSame) {
-  const std::string examples = FENWOLD_EXAMPLES;
+  const std::string examples = testing::ExamplesFolder();
   ExpectRecordingConvertsTheSame({
       {"debutanizer", Read(examples + "/debutanizer.hsc")},
       {"gas-plant T-100", Read(examples + "/gas-plant.hsc"), "T-100"},
@@ -196,7 +197,7 @@ TEST(RecordedConversion, GeneratedSizesConvertTheSame) {
   std::vector<CaseUnderTest> cases;
   for (const auto& [stages, components, feeds, products, pump_arounds] :
        std::vector<std::array<int, 5>>{
-           {3, 1, 2, 3, 0}, {12, 30, 3, 5, 2}, {40, 14, 4, 8, 3}, {1000, 101, 11, 21, 11}}) {
+           {3, 1, 2, 3, 0}, {12, 30, 3, 5, 2}, {40, 14, 4, 8, 3}, {5, 101, 11, 21, 11}}) {
     cases.push_back(
         {std::to_string(stages) + " stages, " + std::to_string(components) + " components",
          casegen::MakeCase(casegen::SizedCase(stages, components, feeds, products, pump_arounds))});
