@@ -188,6 +188,8 @@ TEST_F(frmMainPlacementTest, MaximizedCloseSavesTheMaximizedPlacement) {
     Program program;
     ShowSettled(program.window);
     program.window.setWindowState(Qt::WindowMaximized);
+    // A window manager maximizes the window some time after it is asked to.
+    (void)testing::Eventually([&] { return program.window.frameGeometry().width() > 400; });
     Settle(program.window);
     maximized = program.window.frameGeometry();
     ASSERT_GT(maximized.width(), 400);
