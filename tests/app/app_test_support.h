@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -69,22 +71,44 @@ inline std::vector<NamedPlacement> OffScreenPlacements(const QString& width,
           {"right of every screen", {twips(screen.right() + 1), "1500", width, height}}};
 }
 
-// Lets the window system finish with `window`: under a window manager,
-// showing, framing, moving, resizing and state changes arrive some time after
-// they are asked for. Returns once a shown window has its frame and its outer
-// rectangle has stayed the same for a few rounds of events (or after about
-// three seconds).
+// How long a window test waits for the window system before it fails: under
+// a window manager on a loaded machine, showing, moving, resizing and state
+// changes arrive some time after they are asked for. A test that passes waits
+// only as long as the window system takes.
+inline constexpr int kPatienceMs = 10000;
+// A window manager frames a window as it first shows it; where no frame is
+// known some time after that, the window system reports none (the offscreen
+// platform frames every window at once).
+inline constexpr int kFramePatienceMs = 3000;
+
+// Handles events until `done()` holds, for up to `ms`; whether it does. The
+// events already queued are handled before `done()` is first asked.
+template <typename Done>
+bool Eventually(Done done, int ms = kPatienceMs) {
+  QCoreApplication::processEvents();
+  return QTest::qWaitFor(done, ms);
+}
+
+// Whether the window system has answered every move and resize asked of
+// `window`, and what its answers set off is done: the rectangle it last
+// reported for the window is the one the window asked for, and no event is
+// left queued that could ask for another (such as a review of its place).
+inline bool Answered(QWidget& window) {
+  QCoreApplication::sendPostedEvents();
+  const QWindow* handle = window.windowHandle();
+  return handle == nullptr || handle->geometry() == window.geometry();
+}
+
+// Lets the window system finish with `window`: a shown window is exposed and
+// framed (where the window system draws frames: its outer rectangle is then
+// the one the user sees), and every move and resize asked of it is answered
+// (Answered); or the patience above has run out, and the test's own checks
+// tell what is wrong.
 inline void Settle(QWidget& window) {
-  const bool shown = window.isVisible() && !window.isMinimized();
-  if (shown) (void)QTest::qWaitForWindowExposed(&window);
-  QRect last = window.frameGeometry();
-  for (int round = 0, still = 0; round < 120 && still < 4; ++round) {
-    QTest::qWait(25);
-    const QRect now = window.frameGeometry();
-    const bool framed = !shown || Framed(window);
-    still = now == last && framed ? still + 1 : 0;
-    last = now;
-  }
+  if (window.isVisible() && !window.isMinimized() &&
+      QTest::qWaitForWindowExposed(&window, kPatienceMs))
+    (void)Eventually([&] { return Framed(window); }, kFramePatienceMs);
+  (void)Eventually([&] { return Answered(window); });
 }
 
 // Shows `window` and lets the window system finish with it.
@@ -94,12 +118,15 @@ inline void ShowSettled(QWidget& window) {
 }
 
 // An owner window shown in the middle of the screen, with room around it for
-// a dialog larger than it.
+// a dialog larger than it. A window manager activates a window last of all
+// as it shows it; a dialog shown over the owner before that may never learn
+// its frame, so the owner is waited for until it is active.
 inline void PlaceInTheMiddle(QWidget& owner) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   owner.resize(400, 233);
   owner.move(screen.center() - QPoint(200, 116));
   ShowSettled(owner);
+  (void)QTest::qWaitForWindowActive(&owner, kPatienceMs);
 }
 
 // Whether `window`'s outer rectangle is centred on `owner`'s (to a pixel of

@@ -20,6 +20,7 @@
 #include "sim/builtin_simulator.h"
 #include "tests/support/probed_case.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::app {
 namespace {
@@ -82,7 +83,9 @@ TEST(frmMainTest, LoadSetsThePlaceholder) {
   sim::BuiltinSimulator simulator;
   ScriptedUi ui;
   MainConv conversion(simulator, ui);
-  conversion.CurrentCase = sim::OpenCaseFile(FENWOLD_EXAMPLES "/debutanizer.hsc")->Root();
+  conversion.CurrentCase =
+      sim::OpenCaseFile(std::string(fenwold::testing::ExamplesFolder()) + "/debutanizer.hsc")
+          ->Root();
   frmMain window(conversion);
   EXPECT_FALSE(conversion.HasCase());
 }
@@ -186,6 +189,8 @@ TEST_F(frmMainPlacementTest, MaximizedCloseSavesTheMaximizedPlacement) {
     Program program;
     ShowSettled(program.window);
     program.window.setWindowState(Qt::WindowMaximized);
+    // A window manager maximizes the window some time after it is asked to.
+    (void)testing::Eventually([&] { return program.window.frameGeometry().width() > 400; });
     Settle(program.window);
     maximized = program.window.frameGeometry();
     ASSERT_GT(maximized.width(), 400);
@@ -259,8 +264,8 @@ TEST(frmMainTest, UnloadClosesTheOtherWindowsLatestFirst) {
 TEST(frmMainTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
   const std::string output =
       (std::filesystem::path(::testing::TempDir()) / "frmMainTest_Exit.trn").string();
-  const std::string good = FENWOLD_EXAMPLES "/debutanizer.hsc";
-  const std::string missing = FENWOLD_EXAMPLES "/no-such-case.hsc";
+  const std::string good = std::string(fenwold::testing::ExamplesFolder()) + "/debutanizer.hsc";
+  const std::string missing = std::string(fenwold::testing::ExamplesFolder()) + "/no-such-case.hsc";
   const struct {
     const char* name;
     std::vector<std::string> opened;  // the case file of each conversion
@@ -301,7 +306,8 @@ TEST(frmMainTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
 TEST(frmMainTest, ExitWhenTheSimulatorIsGoneEndsQuietly) {
   Program program;
   program.window.show();
-  program.ui.open_answers.push_back(FENWOLD_EXAMPLES "/debutanizer.hsc");
+  program.ui.open_answers.push_back(std::string(fenwold::testing::ExamplesFolder()) +
+                                    "/debutanizer.hsc");
   program.Action("mnuFileConvert")->trigger();  // save cancelled; the case stays open
   ASSERT_TRUE(program.conversion.HasCase());
   program.simulator.LastCase()->FailCall(

@@ -160,9 +160,9 @@ TEST(pickTest, KeysOnOk) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Dialog d({"T-101", "T-100"});
-    testing::ShowSettled(d.dialog);
+    d.dialog.show();
     QApplication::setActiveWindow(&d.dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog, testing::kPatienceMs));
     if (c.select >= 0) d.sel_list->activated(c.select);  // picked from the list
     if (c.select >= 0) d.sel_list->setCurrentIndex(c.select);
     QTest::keyClicks(d.sel_list->lineEdit(), c.type);
@@ -176,7 +176,8 @@ TEST(pickTest, KeysOnOk) {
 
 TEST(pickTest, MinimizedIsShownAgain) {
   Dialog d({"T-101"});
-  testing::ShowSettled(d.dialog);
+  d.dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog, testing::kPatienceMs));
   d.dialog.setWindowState(Qt::WindowMinimized);
   testing::Settle(d.dialog);
   EXPECT_FALSE(d.dialog.isMinimized());

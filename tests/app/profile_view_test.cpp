@@ -27,6 +27,7 @@
 #include "sim/builtin_simulator.h"
 #include "tests/support/memory_print_target.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::app {
 namespace {
@@ -37,8 +38,9 @@ using testing::Store;
 using testing::Stored;
 using testing::WhenShown;
 
-const QString kDebutanizer = FENWOLD_TEST_DATA "/examples/debutanizer.trn";
-const QString kDepropaniser = FENWOLD_TEST_DATA "/depropaniser.trn";
+const QString kDebutanizer =
+    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
+const QString kDepropaniser = QString(fenwold::testing::TestDataFolder()) + "/depropaniser.trn";
 
 // The curves shown: the line series that are visible.
 std::vector<QLineSeries*> Curves(QChart* chart) {
@@ -289,7 +291,8 @@ TEST(ProfileViewTest, OfferedAfterFileSaved) {
   for (const bool saved : {false, true}) {
     SCOPED_TRACE(saved);
     Program program;
-    program.ui.open_answers.push_back(FENWOLD_EXAMPLES "/debutanizer.hsc");
+    program.ui.open_answers.push_back(std::string(fenwold::testing::ExamplesFolder()) +
+                                      "/debutanizer.hsc");
     if (saved) program.ui.save_answers.push_back(dir.filePath("out.trn").toStdString());
     program.window.findChild<QAction*>("mnuFileConvert")->trigger();
     auto* offer = program.window.findChild<QMessageBox*>("dlgOfferProfiles");

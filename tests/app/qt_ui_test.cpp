@@ -19,6 +19,7 @@
 #include "app_test_support.h"
 #include "convert/mainconv.h"
 #include "sim/builtin_simulator.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::app {
 namespace {
@@ -229,7 +230,9 @@ class SlowSimulator : public sim::Simulator {
 class AnsweringUi : public QtUi {
  public:
   using QtUi::QtUi;
-  std::string OpenDialog(std::string_view) override { return FENWOLD_EXAMPLES "/debutanizer.hsc"; }
+  std::string OpenDialog(std::string_view) override {
+    return std::string(fenwold::testing::ExamplesFolder()) + "/debutanizer.hsc";
+  }
   std::string SaveDialog(std::string_view) override {
     ++saves;
     return {};

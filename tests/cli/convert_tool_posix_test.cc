@@ -7,6 +7,7 @@
 
 #include "tests/cli/tool_run.h"
 #include "tests/datafile/child_process.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::cli {
 namespace {
@@ -49,7 +50,8 @@ TEST_F(ConvertToolTest, AClosedStandardErrorDoesNotStopTheTool) {
     if (::pipe(ends) != 0) return 125;
     ::close(ends[0]);
     ::dup2(ends[1], 2);
-    ::execl(FENWOLD_CONVERT_TOOL, "fenwold-convert", path.c_str(), "-o", out.c_str(), nullptr);
+    ::execl(testing::ConvertToolPath(), "fenwold-convert", path.c_str(), "-o", out.c_str(),
+            nullptr);
     return 127;
   });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitSaved) << status;

@@ -10,6 +10,7 @@
 #include "tests/convert/case_files.h"
 #include "tests/sim/case_test_util.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::testing {
 namespace {
@@ -83,7 +84,7 @@ TEST(ServerDocument, BundledExamplesConvertTheSameUnderTheRealMemberNames) {
   for (const auto& c : cases) {
     const auto convert = [&](sim::Simulator& simulator, const std::string& out) {
       ScriptedUi ui;
-      ui.open_answers.push_back(std::string(FENWOLD_EXAMPLES) + "/" + c.example);
+      ui.open_answers.push_back(std::string(testing::ExamplesFolder()) + "/" + c.example);
       ui.save_answers.push_back((folder / out).string());
       ui.pick_answers.push_back(c.column);
       MainConv command(simulator, ui);

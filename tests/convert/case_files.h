@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sim/utf8_path.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::testing {
 
@@ -20,7 +21,7 @@ namespace fenwold::testing {
 // vapour product "Top" drawn from stage 0 and the liquid product "Bottom" from
 // stage 1; and a heater E-1.
 inline nlohmann::json SmallColumn() {
-  std::ifstream in(std::string(FENWOLD_TEST_DATA) + "/convert/small_column.hsc");
+  std::ifstream in(std::string(TestDataFolder()) + "/convert/small_column.hsc");
   return nlohmann::json::parse(in);
 }
 

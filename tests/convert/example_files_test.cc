@@ -11,6 +11,7 @@
 #include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/test_paths.h"
 
 namespace fenwold {
 namespace {
@@ -29,14 +30,15 @@ TEST(ExampleFiles, ConvertToTheirExpectedFiles) {
   for (const auto& c : cases) {
     sim::BuiltinSimulator simulator;
     ScriptedUi ui;
-    ui.open_answers.push_back(std::string(FENWOLD_EXAMPLES) + "/" + c.example);
+    ui.open_answers.push_back(std::string(testing::ExamplesFolder()) + "/" + c.example);
     ui.save_answers.push_back((folder / c.expected).string());
     ui.pick_answers.push_back(std::string(c.column));
     MainConv command(simulator, ui);
     command.ConvertCase();
     ASSERT_EQ(command.LastOutcome(), MainConv::Outcome::kSaved) << c.expected;
-    EXPECT_TRUE(testing::ReadFile(folder / c.expected) ==
-                testing::ReadFile(std::string(FENWOLD_TEST_DATA) + "/examples/" + c.expected))
+    EXPECT_TRUE(
+        testing::ReadFile(folder / c.expected) ==
+        testing::ReadFile(std::string(testing::TestDataFolder()) + "/examples/" + c.expected))
         << c.expected << " differs from tests/data/examples/" << c.expected;
     testing::ExpectRoundTrip(testing::ReadFile(folder / c.expected), c.expected);
   }

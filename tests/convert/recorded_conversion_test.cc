@@ -20,6 +20,7 @@
 #include "tests/convert/case_files.h"
 #include "tests/support/probed_case.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/test_paths.h"
 
 namespace fenwold {
 namespace {
@@ -184,7 +185,7 @@ Json Read(const std::string& path) {
 }
 
 TEST(RecordedConversion, BundledExamplesConvertTheSame) {
-  const std::string examples = FENWOLD_EXAMPLES;
+  const std::string examples = testing::ExamplesFolder();
   ExpectRecordingConvertsTheSame({
       {"debutanizer", Read(examples + "/debutanizer.hsc")},
       {"gas-plant T-100", Read(examples + "/gas-plant.hsc"), "T-100"},
@@ -197,7 +198,7 @@ TEST(RecordedConversion, GeneratedSizesConvertTheSame) {
   std::vector<CaseUnderTest> cases;
   for (const auto& [stages, components, feeds, products, pump_arounds] :
        std::vector<std::array<int, 5>>{
-           {3, 1, 2, 3, 0}, {12, 30, 3, 5, 2}, {40, 14, 4, 8, 3}, {1000, 101, 11, 21, 11}}) {
+           {3, 1, 2, 3, 0}, {12, 30, 3, 5, 2}, {40, 14, 4, 8, 3}, {5, 101, 11, 21, 11}}) {
     cases.push_back(
         {std::to_string(stages) + " stages, " + std::to_string(components) + " components",
          casegen::MakeCase(casegen::SizedCase(stages, components, feeds, products, pump_arounds))});

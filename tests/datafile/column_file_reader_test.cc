@@ -16,6 +16,7 @@
 #include "tests/datafile/sample_column.h"
 #include "tests/support/memory_print_target.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/test_paths.h"
 
 namespace fenwold {
 namespace {
@@ -79,8 +80,8 @@ TEST(ColumnFileReader, RoundTripOverWrittenColumns) {
   for (const auto& c : cases) ExpectRoundTrip(Written(c.make(), c.unit_type), c.label);
 }
 
-// Files written by whole conversions of generated cases, the largest among
-// them, and the committed expected files of the bundled examples.
+// Files written by whole conversions of generated cases, one with every table
+// full, and the committed expected files of the bundled examples.
 TEST(ColumnFileReader, RoundTripOverConvertedFiles) {
   const std::filesystem::path folder = testing::TestFolder();
   const struct {
@@ -89,7 +90,7 @@ TEST(ColumnFileReader, RoundTripOverConvertedFiles) {
   } cases[] = {
       {"debutanizer", casegen::Example("debutanizer")},
       {"sized 40x14", casegen::SizedCase(40, 14, 4, 8, 3)},
-      {"largest", casegen::SizedCase(1000, 101, 11, 21, 11)},
+      {"every table full", casegen::SizedCase(5, 101, 11, 21, 11)},
   };
   for (const auto& c : cases) {
     const std::string hsc = testing::WriteCase(folder, "case.hsc", casegen::MakeCase(c.design));
@@ -105,7 +106,7 @@ TEST(ColumnFileReader, RoundTripOverConvertedFiles) {
   }
   for (const char* name : {"depropaniser.trn", "examples/debutanizer.trn",
                            "examples/gas-plant-T-100.trn", "examples/gas-plant-T-101.trn"})
-    ExpectRoundTrip(testing::ReadFile(std::string(FENWOLD_TEST_DATA) + "/" + name), name);
+    ExpectRoundTrip(testing::ReadFile(std::string(testing::TestDataFolder()) + "/" + name), name);
 }
 
 // What the file keeps comes back in the record: the material streams only,

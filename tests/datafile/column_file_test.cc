@@ -18,6 +18,7 @@
 #include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
 #include "tests/support/memory_print_target.h"
+#include "tests/test_paths.h"
 
 namespace fenwold {
 namespace {
@@ -363,7 +364,7 @@ TEST(ColumnFile, IndexOutsideTableFails) {
 // A realistic column, reviewed line by line against the file layout.
 TEST(ColumnFile, MatchesGoldenFile) {
   const std::string actual = Sections(MakeDepropaniser());
-  const std::string path = std::string(FENWOLD_TEST_DATA) + "/depropaniser.trn";
+  const std::string path = std::string(testing::TestDataFolder()) + "/depropaniser.trn";
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in) << "cannot read " << path;
   std::stringstream golden;

@@ -9,6 +9,7 @@
 
 #include "examples/casegen.h"
 #include "sim/builtin_simulator.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::casegen {
 namespace {
@@ -22,7 +23,7 @@ std::string ReadFile(const std::string& path) {
 
 TEST(BundledExamples, AreTheGeneratorsOutputByteForByte) {
   for (const std::string& name : ExampleNames()) {
-    const std::string path = std::string(FENWOLD_EXAMPLES) + "/" + name + ".hsc";
+    const std::string path = std::string(testing::ExamplesFolder()) + "/" + name + ".hsc";
     const std::string committed = ReadFile(path);
     ASSERT_FALSE(committed.empty()) << path << " is missing or empty";
     EXPECT_TRUE(committed == MakeCaseText(Example(name)))
@@ -32,7 +33,7 @@ TEST(BundledExamples, AreTheGeneratorsOutputByteForByte) {
 
 TEST(BundledExamples, OpenAsValidCasesWithAConvertibleColumn) {
   for (const std::string& name : ExampleNames()) {
-    const std::string path = std::string(FENWOLD_EXAMPLES) + "/" + name + ".hsc";
+    const std::string path = std::string(testing::ExamplesFolder()) + "/" + name + ".hsc";
     sim::BuiltinSimulator simulator;
     const sim::Object root = simulator.Open(path).As(sim::Kind::kCase);
     EXPECT_EQ(root.Get("CaseTitle").Text(), Example(name).title) << name;

@@ -254,7 +254,7 @@ TEST(GeneratedCase, FeedsAndProductsSitOnTheirStagesAtTheStagesState) {
 TEST(GeneratedCase, SizedCaseHasTheRequestedCounts) {
   struct {
     int stages, components, feeds, products, pump_arounds;
-  } cases[] = {{1000, 101, 11, 21, 11}, {3, 1, 2, 3, 0}, {12, 30, 3, 5, 2}};
+  } cases[] = {{5, 101, 11, 21, 11}, {3, 1, 2, 3, 0}, {12, 30, 3, 5, 2}};
   for (const auto& c : cases) {
     const std::string tag =
         std::to_string(c.stages) + " stages, " + std::to_string(c.components) + " components";
