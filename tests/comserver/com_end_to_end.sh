@@ -78,8 +78,13 @@ convert() {
     --member-map "$(windows_path "$work/standin-members.json")" "$@" \
     >"$out/windows/stdout" 2>"$out/windows/stderr-all"
   local windows_status=$?
+  # Two lines are no fault of the tool's: the last release, whose answer the
+  # ending server may cut off, and Wine's own start of its RPC service when
+  # its service manager is not up yet (seen on a loaded machine, before any
+  # call of the tool's; the conversion is still judged by the checks below).
   grep -E '^[0-9a-f]+:err:ole:' "$out/windows/stderr-all" |
-    grep -v 'IRemUnknown_RemRelease failed with error 0x800706be$' >"$out/windows/com-errors"
+    grep -v 'IRemUnknown_RemRelease failed with error 0x800706be$' |
+    grep -v 'err:ole:start_rpcss Failed to open service manager$' >"$out/windows/com-errors"
   grep -vE '^[0-9a-f]+:err:ole:' "$out/windows/stderr-all" >"$out/windows/stderr"
   [ -s "$out/windows/com-errors" ] &&
     fail "$name: Wine's COM reported errors: $(sort "$out/windows/com-errors" | uniq -c | head -n 5)"
