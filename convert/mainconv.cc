@@ -212,8 +212,16 @@ bool MainConv::CheckConverged(const std::string& chosen) {
   ui_.SetWaitCursor(true);
   // A test that fails counts as not converged: so does a chosen name that
   // names no operation.
-  if (!Test("whether the column '" + chosen + "' is converged",
-            [&] { return !Operations().Item(chosen).Get("IsValid").Boolean(); }))
+  if (!Test("whether the column '" + chosen + "' is converged", [&] {
+        const sim::Object operation = Operations().Item(chosen);
+        if (!operation.Get("IsValid").Boolean()) return true;
+        // A valid operation is not always a converged column: where the
+        // simulator tells the column's converged state, a column that has not
+        // converged is not written as if it had. Where it does not, the
+        // operation's validity is all there is to go by.
+        return operation.Knows("ColumnConverged") &&
+               !operation.Get("ColumnConverged").Boolean();
+      }))
     return true;
   ui_.ShowMessage(m::kNotConverged);
   ui_.SetWaitCursor(false);

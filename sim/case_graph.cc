@@ -99,6 +99,11 @@ Object DocNode::Get(std::string_view name) const {
   return Wrap(member);
 }
 
+bool DocNode::Knows(std::string_view name) const {
+  graph->FailIfQuit(*this, "Knows");
+  return kind == ValueKind::kObject && FindMember(name) != nullptr;
+}
+
 std::int64_t DocNode::Count() const {
   graph->FailIfQuit(*this, "Count");
   switch (kind) {

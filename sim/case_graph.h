@@ -70,6 +70,8 @@ struct DocNode final : Node {
   DocNode() = default;
 
   Object Get(std::string_view name) const override;
+  // Whether this is an object with a member `name` ($fail members included).
+  bool Knows(std::string_view name) const override;
   std::int64_t Count() const override;
   Object Item(Integer position) const override;
   Object Item(std::string_view name) const override;

@@ -28,6 +28,7 @@ constexpr std::string_view kTypedOperations[] = {"CaseTitle",
                                                  "ColumnFeedList",
                                                  "ColumnProductList",
                                                  "ColumnApplication",
+                                                 "ColumnConverged",
                                                  "ColumnStageList",
                                                  "ColumnPumpAroundList",
                                                  "StageIndex",
@@ -69,6 +70,31 @@ std::string TextAt(const json& object, const char* key, const std::string& where
   return value->get<std::string>();
 }
 
+// The "path" of an entry: one path, or a non-empty list of paths.
+std::vector<MemberPath> CandidatesAt(const json& entry, const std::string& where,
+                                     const std::string& source) {
+  const json* path = Optional(entry, "path");
+  if (path == nullptr) Bad(source, where + "an entry has a \"path\"");
+  std::vector<const json*> texts;
+  if (path->is_array()) {
+    for (const json& candidate : *path) texts.push_back(&candidate);
+  } else {
+    texts.push_back(path);
+  }
+  if (texts.empty()) Bad(source, where + "\"path\" lists no candidate");
+  std::vector<MemberPath> candidates;
+  for (const json* text : texts) {
+    if (!text->is_string())
+      Bad(source, where + "\"path\" must be a text or a list of texts");
+    try {
+      candidates.push_back(SplitMemberPath(text->get<std::string>()));
+    } catch (const Failure& failure) {
+      Bad(source, where + failure.what());
+    }
+  }
+  return candidates;
+}
+
 }  // namespace
 
 std::span<const std::string_view> TypedOperations() { return kTypedOperations; }
@@ -78,8 +104,8 @@ bool IsTypedOperation(std::string_view name) {
          std::end(kTypedOperations);
 }
 
-std::vector<std::string> SplitMemberPath(std::string_view path) {
-  std::vector<std::string> members;
+MemberPath SplitMemberPath(std::string_view path) {
+  MemberPath members;
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = path.find('.', start);
@@ -92,9 +118,16 @@ std::vector<std::string> SplitMemberPath(std::string_view path) {
   }
 }
 
-std::string JoinMemberPath(const std::vector<std::string>& path) {
+std::string JoinMemberPath(const MemberPath& path) {
   std::string text;
-  for (const std::string& member : path) text += (text.empty() ? "" : ".") + member;
+  for (const std::string& member : path) text.append(text.empty() ? "" : ".").append(member);
+  return text;
+}
+
+std::string JoinCandidates(const std::vector<MemberPath>& candidates) {
+  std::string text;
+  for (const MemberPath& path : candidates)
+    text.append(text.empty() ? "" : ", ").append(JoinMemberPath(path));
   return text;
 }
 
@@ -141,12 +174,7 @@ MemberMap MemberMap::FromText(std::string_view text, const std::string& source) 
       map.warnings_.push_back("member table " + source + ": " + where + "the confidence \"" +
                               parsed.confidence +
                               "\" is none of \"confirmed\", \"likely\", \"guess\"");
-    const std::string path = TextAt(entry, "path", where, source);
-    try {
-      parsed.path = SplitMemberPath(path);
-    } catch (const Failure& failure) {
-      Bad(source, where + failure.what());
-    }
+    parsed.candidates = CandidatesAt(entry, where, source);
     map.entries_[name] = std::move(parsed);
   }
   // A name the converter never asks for (a misspelt one, say) corrects
@@ -190,13 +218,16 @@ void MemberMap::Override(const MemberMap& overrides) {
   sources_ += (sources_.empty() ? "" : " and ") + overrides.sources_;
 }
 
-std::vector<std::string> MemberMap::Path(std::string_view name) const {
+const std::vector<MemberPath>& MemberMap::Candidates(std::string_view name) const {
   const auto it = entries_.find(name);
-  if (it != entries_.end()) return it->second.path;
+  if (it != entries_.end()) return it->second.candidates;
   if (IsTypedOperation(name))
     throw Failure("the typed operation \"" + std::string(name) + "\" has no entry in " + sources_ +
                   ": add its member path there");
-  return {std::string(name)};
+  auto own = own_names_.find(name);
+  if (own == own_names_.end())
+    own = own_names_.emplace(std::string(name), std::vector<MemberPath>{{std::string(name)}}).first;
+  return own->second;
 }
 
 std::vector<MemberEntry> MemberMap::Entries() const {

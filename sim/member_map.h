@@ -9,8 +9,11 @@
 // wrong entry is corrected without a new build.
 //
 // A table is JSON: {"format": "fenwold-members/1", "applicationClass": text,
-// "members": {NAME: {"path": "A.B", "confidence": "confirmed" | "likely" |
-// "guess", "note": text}}}. In an override file every key is optional.
+// "members": {NAME: {"path": "A.B" | ["A.B", "C", ...], "confidence":
+// "confirmed" | "likely" | "guess", "note": text}}}. A list of paths gives
+// the candidates, in order: the backend takes, per type of object, the first
+// one whose first member the server knows. In an override file every key is
+// optional; an entry there replaces the built-in entry whole.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,9 +31,12 @@ namespace fenwold::sim {
 bool IsTypedOperation(std::string_view name);
 std::span<const std::string_view> TypedOperations();
 
+// A member path on the server: its members, one Invoke each.
+using MemberPath = std::vector<std::string>;
+
 struct MemberEntry {
-  std::string name;               // as the converter asks for it
-  std::vector<std::string> path;  // the server's members, one Invoke each
+  std::string name;                    // as the converter asks for it
+  std::vector<MemberPath> candidates;  // in order; never empty
   std::string confidence;
   std::string note;
 };
@@ -59,10 +65,10 @@ class MemberMap {
   // Entries (and the application class) of `overrides` replace this table's.
   void Override(const MemberMap& overrides);
 
-  // The member path that answers `name`. A name without entry is its own
-  // path, except a typed operation: that throws Failure naming it and the
-  // table files.
-  std::vector<std::string> Path(std::string_view name) const;
+  // The candidate member paths that may answer `name`, in order (at least
+  // one). A name without entry is its own path, except a typed operation:
+  // that throws Failure naming it and the table files.
+  const std::vector<MemberPath>& Candidates(std::string_view name) const;
 
   // The program id of the simulator application; empty when no table set it.
   const std::string& ApplicationClass() const { return application_class_; }
@@ -79,15 +85,20 @@ class MemberMap {
 
  private:
   std::map<std::string, MemberEntry, std::less<>> entries_;
+  // The answers of Candidates for names without entry, kept so that a
+  // reference to one stays valid as long as the table.
+  mutable std::map<std::string, std::vector<MemberPath>, std::less<>> own_names_;
   std::string application_class_;
   std::string sources_;
   std::vector<std::string> warnings_;
 };
 
 // "A.B.C" as its members; throws Failure when a member is empty.
-std::vector<std::string> SplitMemberPath(std::string_view path);
+MemberPath SplitMemberPath(std::string_view path);
 // The members joined by ".".
-std::string JoinMemberPath(const std::vector<std::string>& path);
+std::string JoinMemberPath(const MemberPath& path);
+// The candidates joined by ", ", for messages.
+std::string JoinCandidates(const std::vector<MemberPath>& candidates);
 
 }  // namespace fenwold::sim
 

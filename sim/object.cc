@@ -43,6 +43,7 @@ const Node& Object::Checked() const {
 }
 
 Object Object::Get(std::string_view name) const { return Checked().Get(name); }
+bool Object::Knows(std::string_view name) const { return Checked().Knows(name); }
 std::int64_t Object::Count() const { return Checked().Count(); }
 Object Object::Item(Integer position) const { return Checked().Item(position); }
 Object Object::Item(std::string_view name) const { return Checked().Item(name); }

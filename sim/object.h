@@ -32,7 +32,7 @@ class Node;
 // reference; every operation on it fails.
 //
 // What counts as one call of the simulator: Get, Count, Item, Names, GetValue,
-// IsKnown, As and Quit. Text, Number, Boolean and Numbers only convert a value
+// IsKnown, As and Quit. Knows asks only what the object's type offers. Text, Number, Boolean and Numbers only convert a value
 // the simulator already returned; they fail when the value is of another kind.
 // GetValue, Number and Numbers never return a value that is not a finite
 // number: such an answer (or one that becomes infinite in the unit asked
@@ -46,6 +46,10 @@ class Object {
 
   // The member `name` of this object (a by-name member or a typed operation).
   Object Get(std::string_view name) const;
+  // Whether this object has the member `name`, as its type tells it: no value
+  // of the member is read, so a member that is known may still fail when
+  // asked for. For members that only some simulators or versions answer.
+  bool Knows(std::string_view name) const;
 
   // Collections. Count is returned as the simulator gives it; callers convert
   // it with ToInteger. Item(position) is 0-based.
@@ -87,6 +91,7 @@ class Node {
  public:
   virtual ~Node() = default;
   virtual Object Get(std::string_view name) const = 0;
+  virtual bool Knows(std::string_view name) const = 0;
   virtual std::int64_t Count() const = 0;
   virtual Object Item(Integer position) const = 0;
   virtual Object Item(std::string_view name) const = 0;

@@ -50,6 +50,21 @@ class RecordingNode final : public Node {
         },
         [&] { return inner_.Get(name); }, [&] { return "Get " + std::string(name); });
   }
+  // Not kept itself: a member the server knows is kept when the converter
+  // asks for it, and one it does not know is left out, which is how the
+  // built-in simulator tells the two apart when the recording is replayed. A
+  // question that fails is kept as the member failing with that reason, so
+  // that the replayed conversion fails at the same place.
+  bool Knows(std::string_view name) const override {
+    try {
+      return inner_.Knows(name);
+    } catch (const Failure& failure) {
+      Keep([&](RecordedObject& o, bool& fresh) -> ObjectAnswer& {
+        return Keyed(o.members, std::string(name), fresh);
+      }, ObjectAnswer{true, failure.what(), kEmptyReference}, [&] { return "Get " + std::string(name); });
+      throw;
+    }
+  }
   std::int64_t Count() const override {
     return Ask(
         [](RecordedObject & o, bool& fresh) -> auto& { return Optional(o.count, fresh); },

@@ -55,6 +55,7 @@ class ValueNode final : public Node {
   Object Get(std::string_view name) const override {
     throw Failure(path_ + " is not an object: it has no member \"" + std::string(name) + "\"");
   }
+  bool Knows(std::string_view) const override { return false; }
   // An array of names counts and names its elements like a collection.
   std::int64_t Count() const override { return static_cast<std::int64_t>(Strings().size()); }
   Object Item(Integer) const override { NotA(path_, "a collection: it has no Item"); }
@@ -142,6 +143,7 @@ class DispatchNode final : public Node {
   }
 
   Object Get(std::string_view name) const override;
+  bool Knows(std::string_view name) const override;
   std::int64_t Count() const override {
     Variant count;
     Call("Count", kGet, {}, count);
@@ -193,7 +195,17 @@ class DispatchNode final : public Node {
   IDispatch* dispatch() const { return dispatch_.Get(); }
 
  private:
+  // The type of this object, asked for once (nullopt: the server tells none).
+  const std::optional<GUID>& Type() const;
+  // The DISPID of `member`; nullopt when the server knows no such member.
+  std::optional<DISPID> FindId(const std::string& member) const;
   DISPID Id(const std::string& member) const;
+  // The position of the candidate path of `name` that this object answers:
+  // the first whose first member the server knows, decided once per type of
+  // object (once per object where the server tells no types); nullopt when
+  // the server knows none.
+  std::optional<std::size_t> Choose(std::string_view name,
+                                    const std::vector<MemberPath>& candidates) const;
   // One Invoke of `member` with `args` (in order); `label` names it in the
   // path of a failure (the member by default).
   void Call(const std::string& member, WORD flags, std::vector<VARIANT> args, Variant& result,
@@ -219,13 +231,13 @@ class DispatchNode final : public Node {
   std::shared_ptr<Session> session_;
   ComPtr<IUnknown> identity_;
   mutable std::unordered_map<std::string, DISPID> ids_;
+  mutable std::unordered_map<std::string, std::size_t> choices_;
   // The object's type, asked for before its first name is looked up.
   mutable std::optional<GUID> type_;
   mutable bool typed_ = false;
 };
 
-DISPID DispatchNode::Id(const std::string& member) const {
-  if (const auto it = ids_.find(member); it != ids_.end()) return it->second;
+const std::optional<GUID>& DispatchNode::Type() const {
   if (!typed_) {
     if (const auto known = session_->recent.TypeOf(identity_.Get())) {
       type_ = *known;
@@ -235,8 +247,14 @@ DISPID DispatchNode::Id(const std::string& member) const {
     }
     typed_ = true;
   }
-  if (type_) {
-    if (const std::optional<DISPID> id = session_->ids.Find(*type_, member)) {
+  return type_;
+}
+
+std::optional<DISPID> DispatchNode::FindId(const std::string& member) const {
+  if (const auto it = ids_.find(member); it != ids_.end()) return it->second;
+  const std::optional<GUID>& type = Type();
+  if (type) {
+    if (const std::optional<DISPID> id = session_->ids.Find(*type, member)) {
       ids_.emplace(member, *id);
       return *id;
     }
@@ -245,13 +263,34 @@ DISPID DispatchNode::Id(const std::string& member) const {
   LPOLESTR names[] = {wide.data()};
   DISPID id = DISPID_UNKNOWN;
   const HRESULT hr = dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-  if (hr == DISP_E_UNKNOWNNAME)
-    throw Failure(path_ + "." + member + ": the simulator knows no member \"" + member +
-                  "\" here (" + HresultText(hr) + ")");
+  if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND) return std::nullopt;
   Check(hr, path_ + "." + member);
-  if (type_) session_->ids.Add(*type_, member, id);
+  if (type) session_->ids.Add(*type, member, id);
   ids_.emplace(member, id);
   return id;
+}
+
+DISPID DispatchNode::Id(const std::string& member) const {
+  if (const std::optional<DISPID> id = FindId(member)) return *id;
+  throw Failure(path_ + "." + member + ": the simulator knows no member \"" + member + "\" here");
+}
+
+std::optional<std::size_t> DispatchNode::Choose(std::string_view name,
+                                                const std::vector<MemberPath>& candidates) const {
+  const std::string entry(name);
+  if (const auto it = choices_.find(entry); it != choices_.end()) return it->second;
+  const std::optional<GUID>& type = Type();
+  std::optional<std::size_t> chosen;
+  if (type) chosen = session_->ids.FindChoice(*type, entry);
+  // A single candidate is asked for as it is: its DISPID is looked up when
+  // it is invoked, and an unknown one fails there naming the entry.
+  if (!chosen && candidates.size() == 1) chosen = 0;
+  for (std::size_t i = 0; !chosen && i < candidates.size(); ++i)
+    if (FindId(candidates[i].front())) chosen = i;
+  if (!chosen) return std::nullopt;
+  if (type) session_->ids.AddChoice(*type, entry, *chosen);
+  choices_.emplace(entry, *chosen);
+  return chosen;
 }
 
 void DispatchNode::Call(const std::string& member, WORD flags, std::vector<VARIANT> args,
@@ -284,7 +323,13 @@ Object DispatchNode::Wrap(Variant& value, std::string path) const {
 }
 
 Object DispatchNode::Get(std::string_view name) const {
-  const std::vector<std::string> path = session_->members.Path(name);
+  const std::vector<MemberPath>& candidates = session_->members.Candidates(name);
+  const std::optional<std::size_t> chosen = Choose(name, candidates);
+  if (!chosen || !FindId(candidates[*chosen].front()))
+    throw Failure(path_ + "." + std::string(name) + ": the simulator knows none of the member paths " +
+                  session_->members.Sources() + " gives for \"" + std::string(name) +
+                  "\" here: " + JoinCandidates(candidates));
+  const MemberPath& path = candidates[*chosen];
   Object value = Member(path.front());
   for (std::size_t i = 1; i < path.size(); ++i) {
     const auto* next = dynamic_cast<const DispatchNode*>(value.node());
@@ -293,6 +338,22 @@ Object DispatchNode::Get(std::string_view name) const {
     value = next->Member(path[i]);
   }
   return value;
+}
+
+bool DispatchNode::Knows(std::string_view name) const {
+  const std::vector<MemberPath>& candidates = session_->members.Candidates(name);
+  const std::optional<std::size_t> chosen = Choose(name, candidates);
+  if (!chosen) return false;
+  const MemberPath& path = candidates[*chosen];
+  const DispatchNode* object = this;
+  Object value;
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    if (!object->FindId(path[i])) return false;
+    value = object->Member(path[i]);
+    object = dynamic_cast<const DispatchNode*>(value.node());
+    if (object == nullptr) return false;  // a value, or the empty reference, has no members
+  }
+  return object->FindId(path.back()).has_value();
 }
 
 }  // namespace

@@ -48,4 +48,14 @@ void TypeIds::Add(const GUID& type, const std::string& name, DISPID id) {
   ids_.emplace(Key(type, name), id);
 }
 
+std::optional<std::size_t> TypeIds::FindChoice(const GUID& type, const std::string& entry) const {
+  const auto it = choices_.find(Key(type, entry));
+  if (it == choices_.end()) return std::nullopt;
+  return it->second;
+}
+
+void TypeIds::AddChoice(const GUID& type, const std::string& entry, std::size_t candidate) {
+  choices_.emplace(Key(type, entry), candidate);
+}
+
 }  // namespace fenwold::sim::com

@@ -31,6 +31,11 @@ class TypeIds {
   std::optional<DISPID> Find(const GUID& type, const std::string& name) const;
   void Add(const GUID& type, const std::string& name, DISPID id);
 
+  // Which candidate path of the member table's entry `entry` objects of
+  // `type` answer (its position among the candidates), once decided.
+  std::optional<std::size_t> FindChoice(const GUID& type, const std::string& entry) const;
+  void AddChoice(const GUID& type, const std::string& entry, std::size_t candidate);
+
  private:
   static std::string Key(const GUID& type, const std::string& name);
 
@@ -39,6 +44,7 @@ class TypeIds {
   // that an identity stays that of the same object.
   std::vector<std::pair<Microsoft::WRL::ComPtr<IUnknown>, GUID>> infos_;
   std::map<std::string, DISPID> ids_;
+  std::map<std::string, std::size_t> choices_;
 };
 
 }  // namespace fenwold::sim::com

@@ -196,6 +196,7 @@ class SlowNode final : public sim::Node {
     return o.IsEmpty() ? o : sim::Object(std::make_shared<SlowNode>(std::move(o)));
   }
   sim::Object Get(std::string_view name) const override { return Wrap(Slow().Get(name)); }
+  bool Knows(std::string_view name) const override { return Slow().Knows(name); }
   std::int64_t Count() const override { return Slow().Count(); }
   sim::Object Item(Integer position) const override { return Wrap(Slow().Item(position)); }
   sim::Object Item(std::string_view name) const override { return Wrap(Slow().Item(name)); }

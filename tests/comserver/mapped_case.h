@@ -27,8 +27,14 @@ class MappedNode final : public ForwardingNode {
 
   sim::Object Get(std::string_view name) const override {
     sim::Object value = inner();
-    for (const std::string& member : map_.Path(name)) value = value.Get(member);
+    for (const std::string& member : map_.Candidates(name).front()) value = value.Get(member);
     return Wrap(value);
+  }
+  bool Knows(std::string_view name) const override {
+    const sim::MemberPath& path = map_.Candidates(name).front();
+    sim::Object value = inner();
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) value = value.Get(path[i]);
+    return value.Knows(path.back());
   }
 
  private:

@@ -39,7 +39,7 @@ class Renamer {
         renamed[key] = member;
         continue;
       }
-      std::vector<std::string> path = map_.Path(key);
+      std::vector<std::string> path = map_.Candidates(key).front();
       auto it = std::find_if(landings.begin(), landings.end(),
                              [&](const auto& landing) { return landing.first == path; });
       if (it == landings.end()) it = landings.insert(landings.end(), {std::move(path), {}});
@@ -109,7 +109,7 @@ class Renamer {
     const json* current = &original_;
     for (const std::string& token : sim::SplitPointer(pointer)) {
       if (current != nullptr && current->is_object() && !IsDirective(token)) {
-        for (const std::string& member : map_.Path(token))
+        for (const std::string& member : map_.Candidates(token).front())
           renamed.append(1, '/').append(sim::EscapePointerToken(member));
         current = current->contains(token) ? &(*current)[token] : nullptr;
         continue;

@@ -76,6 +76,18 @@ TEST_F(ConvertCaseTest, ConvertsTheOnlyColumnAndSaysFileSaved) {
   EXPECT_THAT(file, HasSubstr("Proj_Descript=    1, Run ID : Small column\r\n"));
 }
 
+TEST_F(ConvertCaseTest, AColumnToldConvergedConvertsAsOneWhoseStateIsNotTold) {
+  Convert(testing::SmallColumn());
+  const std::string untold = OutText();
+  ui.events.clear();
+  Json told = testing::SmallColumn();
+  told[Ptr("/Flowsheet/Operations/0/ColumnConverged")] = true;
+  Convert(told);
+  EXPECT_THAT(ui.events,
+              ElementsAre(kOpen, kWait, kNormal, kAutoT1, kWait, kNormal, kSave, kSaved));
+  EXPECT_EQ(OutText(), untold);
+}
+
 // Where the command ends, and what it says, for cases that stop before the
 // file is written.
 TEST_F(ConvertCaseTest, EndsWithItsMessage) {
@@ -132,6 +144,23 @@ TEST_F(ConvertCaseTest, EndsWithItsMessage) {
       {"convergence test fails",
        [](Json& d) {
          d[Ptr("/Flowsheet/Operations/0/IsValid")] = {{"$fail", "busy"}};
+       },
+       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
+       Outcome::kNotConverged},
+      // Where the simulator tells the column's converged state, a valid
+      // operation whose column has not converged is not converted.
+      {"valid, but the column has not converged",
+       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/ColumnConverged")] = false; },
+       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
+       Outcome::kNotConverged},
+      {"valid, and the column's converged state fails",
+       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/ColumnConverged")] = {{"$fail", "busy"}}; },
+       {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
+       Outcome::kNotConverged},
+      {"not valid, though the column has converged",
+       [](Json& d) {
+         d[Ptr("/Flowsheet/Operations/0/IsValid")] = false;
+         d[Ptr("/Flowsheet/Operations/0/ColumnConverged")] = true;
        },
        {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
        Outcome::kNotConverged},

@@ -244,6 +244,12 @@ TEST(RecordedConversion, CasesWithFailuresConvertTheSame) {
       {"a product not among the streams", lost_product},
       {"a case that is not valid", with("/CaseValid", 0)},
       {"a column that is not converged", with("/Flowsheet/Operations/0/IsValid", false)},
+      {"a column whose converged state is told: converged",
+       with("/Flowsheet/Operations/0/ColumnConverged", true)},
+      {"a column whose converged state is told: not converged",
+       with("/Flowsheet/Operations/0/ColumnConverged", false)},
+      {"a column whose converged state fails",
+       with("/Flowsheet/Operations/0/ColumnConverged", {{"$fail", "busy"}})},
       {"two columns, the second chosen", two_columns, "T-2"},
       {"two columns, the first chosen", two_columns, "T-1"},
   });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sim/com/dispatch_node.h"
+#include "sim/failure.h"
 #include "sim/member_map.h"
 #include "tests/comserver/guid_type_info_win32.h"
 
@@ -143,6 +144,51 @@ TEST(ComTypeIds, WithoutTypeInformationLooksNamesUpOncePerObject) {
     // A server that told no type once is not asked again.
     EXPECT_EQ(counts.type_infos, 1);
   }
+}
+
+// An entry with several candidate paths: each type of object answers the
+// first candidate whose first member it knows, decided once per type by name
+// alone; one that knows none fails naming the entry and every candidate.
+TEST(ComTypeIds, TakesPerTypeTheFirstCandidateTheServerKnows) {
+  Counts counts;
+  testing::GuidTypeInfo stage_type(kStageType);
+  testing::GuidTypeInfo stream_type(kStreamType);
+  CountingDispatch collection(counts, nullptr, {});
+  std::vector<std::unique_ptr<CountingDispatch>> elements;
+  for (int i = 0; i < 6; ++i) {
+    const bool stage = i % 2 == 0;
+    elements.push_back(std::make_unique<CountingDispatch>(
+        counts, stage ? &stage_type : &stream_type,
+        stage ? std::map<std::wstring, DISPID>{{L"Weight", 10}}
+              : std::map<std::wstring, DISPID>{{L"Mass", 20}, {L"Weight", 21}}));
+    collection.children.push_back(elements.back().get());
+  }
+  auto session = std::make_shared<Session>(MemberMap::FromText(
+      R"({"format": "fenwold-members/1",
+          "members": {"Heft": {"path": ["Mass", "Weight"]},
+                      "Girth": {"path": ["Width", "Breadth.Value"]}}})",
+      "t.json"));
+  const Object root = DispatchObject(&collection, "Case", session);
+  for (Integer i = 0; i < 6; ++i) {
+    const bool stage = i % 2 == 0;
+    const Object element = root.Item(i);
+    EXPECT_EQ(element.Get("Heft").Number(), stage ? 10 : 20) << "element " << i;
+    EXPECT_TRUE(element.Knows("Heft")) << "element " << i;
+    EXPECT_FALSE(element.Knows("Girth")) << "element " << i;
+  }
+  EXPECT_EQ(counts.lookups[L"Mass"], 2);    // once a type: unknown to stages
+  EXPECT_EQ(counts.lookups[L"Weight"], 1);  // stages only: streams took Mass
+  EXPECT_EQ(counts.lookups[L"Width"], 2);
+  EXPECT_EQ(counts.lookups[L"Breadth"], 2);
+  std::string reason;
+  try {
+    root.Item(Integer{0}).Get("Girth");
+  } catch (const Failure& failure) {
+    reason = failure.what();
+  }
+  EXPECT_EQ(reason,
+            "Case.Item(0).Girth: the simulator knows none of the member paths t.json gives for "
+            "\"Girth\" here: Width, Breadth.Value");
 }
 
 // Objects handed out again while kept are known by identity: their type is not

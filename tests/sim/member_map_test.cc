@@ -12,18 +12,30 @@ namespace {
 
 using testing::FailureOf;
 
-using Path = std::vector<std::string>;
+using Path = MemberPath;
+using Paths = std::vector<MemberPath>;
 
 TEST(MemberMap, BuiltinTableAnswersEveryTypedOperationWithAConfidence) {
   const MemberMap map = MemberMap::Builtin();
   for (std::string_view op : TypedOperations())
-    EXPECT_EQ(FailureOf([&] { map.Path(op); }), "(no failure)") << op;
+    EXPECT_EQ(FailureOf([&] { map.Candidates(op); }), "(no failure)") << op;
   for (const MemberEntry& entry : map.Entries())
     EXPECT_TRUE(entry.confidence == "confirmed" || entry.confidence == "likely" ||
                 entry.confidence == "guess")
         << entry.name << ": " << entry.confidence;
   EXPECT_EQ(map.ApplicationClass(), "HYSYS.Application");
-  EXPECT_EQ(map.Path("CaseTitle"), (Path{"Title", "Value"}));
+  EXPECT_EQ(map.Candidates("CaseTitle"), (Paths{{"Title", "Value"}}));
+  EXPECT_EQ(map.Candidates("StageNumber"), (Paths{{"StageNumberValue"}, {"StageNumber"}}));
+}
+
+TEST(MemberMap, AnEntryMayListCandidatePathsInOrder) {
+  const MemberMap map = MemberMap::FromText(R"({"format": "fenwold-members/1",
+      "members": {"StreamComponentList": {"path": ["FluidPackage.Components", "Names"]},
+                  "StageLiquid": {"path": ["Liquid"]}}})",
+                                            "t.json");
+  EXPECT_EQ(map.Candidates("StreamComponentList"), (Paths{{"FluidPackage", "Components"}, {"Names"}}));
+  EXPECT_EQ(map.Candidates("StageLiquid"), (Paths{{"Liquid"}}));
+  EXPECT_EQ(JoinCandidates(map.Candidates("StreamComponentList")), "FluidPackage.Components, Names");
 }
 
 TEST(MemberMap, OverridesReplaceEntriesOneByOne) {
@@ -44,9 +56,9 @@ TEST(MemberMap, OverridesReplaceEntriesOneByOne) {
       {"StageVapour", {"Vapour"}},                     // kept
       {"Flowsheet", {"Flowsheet"}},                    // by name, no entry: as it is
   };
-  for (const auto& c : cases) EXPECT_EQ(map.Path(c.name), c.path) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(map.Candidates(c.name), Paths{c.path}) << c.name;
   EXPECT_EQ(map.ApplicationClass(), "Sim.App");
-  EXPECT_EQ(FailureOf([&] { map.Path("StreamFluid"); }),
+  EXPECT_EQ(FailureOf([&] { map.Candidates("StreamFluid"); }),
             "the typed operation \"StreamFluid\" has no entry in base.json and fix.json: add its "
             "member path there");
 }
@@ -63,11 +75,17 @@ TEST(MemberMap, BrokenTablesAreRefusedNamingTheFileAndTheFault) {
       {R"({"format": "fenwold-members/1", "members": {"A": "B"}})",
        "member \"A\": an entry is an object"},
       {R"({"format": "fenwold-members/1", "members": {"A": {"path": 3}}})",
-       "member \"A\": \"path\" must be a text"},
+       "member \"A\": \"path\" must be a text or a list of texts"},
+      {R"({"format": "fenwold-members/1", "members": {"A": {"path": ["B", 3]}}})",
+       "member \"A\": \"path\" must be a text or a list of texts"},
+      {R"({"format": "fenwold-members/1", "members": {"A": {"path": []}}})",
+       "member \"A\": \"path\" lists no candidate"},
+      {R"({"format": "fenwold-members/1", "members": {"A": {"path": ["B", ".C"]}}})",
+       "member \"A\": the member path \".C\" has an empty member"},
       {R"({"format": "fenwold-members/1", "members": {"A": {"path": "B..C"}}})",
        "member \"A\": the member path \"B..C\" has an empty member"},
       {R"({"format": "fenwold-members/1", "members": {"A": {}}})",
-       "member \"A\": the member path \"\" has an empty member"},
+       "member \"A\": an entry has a \"path\""},
   };
   for (const auto& c : cases) {
     const std::string reason = FailureOf([&] { MemberMap::FromText(c.text, "t.json"); });
@@ -80,7 +98,8 @@ TEST(MemberMap, TableFileIsReadOrRefusedByName) {
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "members.json";
   std::ofstream(file) << R"({"format": "fenwold-members/1",
       "members": {"StageIndex": {"path": "IFaceStageNumber"}}})";
-  EXPECT_EQ(MemberMap::FromFile(file.string()).Path("StageIndex"), Path{"IFaceStageNumber"});
+  EXPECT_EQ(MemberMap::FromFile(file.string()).Candidates("StageIndex"),
+            Paths{{"IFaceStageNumber"}});
   EXPECT_TRUE(FailureOf([&] {
                 MemberMap::FromFile((file.string() + ".missing"));
               }).starts_with("member table \"" + file.string() + ".missing\": cannot be read: "));
@@ -127,12 +146,13 @@ TEST(MemberMap, ProgramTableIsBuiltinThenBesideTheProgramThenTheOption) {
     std::ofstream(folder / "fenwold-members.json") << R"({"format": "fenwold-members/1",
         "members": {"StageLiquid": {"path": "Beside"}, "StageVapour": {"path": "Beside"}}})";
   };
-  EXPECT_EQ(MemberMap::ForProgram(folder, std::nullopt).Path("StageLiquid"), Path{"Liquid"});
+  EXPECT_EQ(MemberMap::ForProgram(folder, std::nullopt).Candidates("StageLiquid"),
+            Paths{{"Liquid"}});
   beside();
   const MemberMap both = MemberMap::ForProgram(folder, option);
-  EXPECT_EQ(both.Path("StageLiquid"), Path{"FromOption"});
-  EXPECT_EQ(both.Path("StageVapour"), Path{"Beside"});
-  EXPECT_EQ(both.Path("StreamFluid"), Path{"DuplicateFluid"});
+  EXPECT_EQ(both.Candidates("StageLiquid"), Paths{{"FromOption"}});
+  EXPECT_EQ(both.Candidates("StageVapour"), Paths{{"Beside"}});
+  EXPECT_EQ(both.Candidates("StreamFluid"), Paths{{"DuplicateFluid"}});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class ForwardingNode : public sim::Node {
   explicit ForwardingNode(sim::Object inner) : inner_(std::move(inner)) {}
 
   sim::Object Get(std::string_view name) const override { return Wrap(inner_.Get(name)); }
+  bool Knows(std::string_view name) const override { return inner_.Knows(name); }
   std::int64_t Count() const override { return inner_.Count(); }
   sim::Object Item(Integer position) const override { return Wrap(inner_.Item(position)); }
   sim::Object Item(std::string_view name) const override { return Wrap(inner_.Item(name)); }
