@@ -106,12 +106,25 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
       ->excludes(record_option);
   std::optional<std::string> member_map;
   bool probe = false;
+  std::optional<std::string> write_map;
   if (real != nullptr) {
     app.add_option("--member-map", member_map,
                    "corrections to the member table of the simulator's automation interface")
         ->check(not_empty);
-    app.add_flag("--probe", probe,
-                 "ask the simulator which members of the member table it knows, and exit");
+    CLI::Option* probe_flag =
+        app.add_flag("--probe", probe,
+                     "ask the simulator how it answers each member of the member table, on the "
+                     "first column of CASE, and exit")
+            ->excludes(output_option)
+            ->excludes(column_option)
+            ->excludes(check_flag)
+            ->excludes(record_option);
+    app.add_option("--write-map", write_map,
+                   "with --probe: write a member file choosing, for each member, the first path "
+                   "that answered as the converter expects (put it beside the program as "
+                   "fenwold-members.json)")
+        ->check(not_empty)
+        ->needs(probe_flag);
   }
   app.footer(kFooter + ExitStatusLines(BatchTool::kConvert));
   // A path starting with / is a path, never a /x-style option.
@@ -131,7 +144,14 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
       err << failure.what() << '\n';
       return kExitUsage;
     }
-    if (probe) return real->probe(full_path, out, err);
+    if (probe) {
+      if (write_map) write_map = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(*write_map)));
+      if (write_map == full_path) {
+        err << "The member file cannot be the case file itself.\n";
+        return kExitUsage;
+      }
+      return real->probe(full_path, write_map, out, err);
+    }
   }
   if (list) return List(simulator, full_path, out, err);
   // The save dialog too: the ".TRN" rule looks at the full path.

@@ -18,11 +18,13 @@ namespace fenwold::cli {
 
 // What the tool offers only where the real simulator answers: --member-map
 // FILE (corrections to the member table, handed over before the simulator is
-// used; throws Failure for a bad file) and --probe (run on the case's full
-// path; returns the exit status).
+// used; throws Failure for a bad file) and --probe [--write-map FILE] (run on
+// the case's full path; returns the exit status; see probe.h).
 struct RealSimulatorOptions {
   std::function<void(const std::optional<std::string>& member_map)> use_member_map;
-  std::function<int(const std::string& case_path, std::ostream& out, std::ostream& err)> probe;
+  std::function<int(const std::string& case_path, const std::optional<std::string>& write_map,
+                    std::ostream& out, std::ostream& err)>
+      probe;
 };
 
 // Runs the tool on `argv` (argv[0] is the program name) against `simulator`.

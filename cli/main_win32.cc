@@ -11,6 +11,7 @@
 #include "cli/convert_tool.h"
 #include "cli/probe.h"
 #include "sim/com/com_simulator.h"
+#include "sim/com/dispatch_node.h"
 #include "sim/failure.h"
 
 namespace {
@@ -40,8 +41,24 @@ int main(int argc, char** argv_ansi) {
             std::cerr << "Warning: " << warning << '\n';
           simulator.SetMembers(std::move(members));
         },
-        [&](const std::string& path, std::ostream& out, std::ostream& err) {
-          return cli::Probe(simulator, path, out, err);
+        [&](const std::string& path, const std::optional<std::string>& write_map, std::ostream& out,
+            std::ostream& err) {
+          sim::Object the_case;
+          try {
+            the_case = simulator.Open(path);
+          } catch (const Failure& failure) {
+            err << "The case could not be opened: " << failure.what() << '\n';
+            return cli::kExitEnded;
+          }
+          const cli::MemberAccess access{[](const sim::Object& object, const std::string& member) {
+                                           IDispatch* dispatch = sim::com::DispatchOf(object);
+                                           return dispatch != nullptr &&
+                                                  sim::com::HasMember(dispatch, member);
+                                         },
+                                         [](const sim::Object& object, const std::string& member) {
+                                           return sim::com::ReadMember(object, member);
+                                         }};
+          return cli::Probe(the_case, simulator.members(), access, write_map, out, err);
         }};
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator,
                                            std::cout, std::cerr, &real);

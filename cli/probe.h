@@ -1,25 +1,53 @@
 #ifndef FENWOLD_CLI_PROBE_H_
 #define FENWOLD_CLI_PROBE_H_
 
-// fenwold-convert CASE --probe (Windows): opens the case and, on the objects
-// of the first convertible column (the case, its application and flowsheet,
-// the column operation and flowsheet, a stage, its separation stage, a
-// stream, its fluid), asks the simulator whether it knows the first member of
-// each entry of the member table, by GetIDsOfNames alone: no value is asked
-// for. Prints one line per entry: the name, the member path, the table's
-// confidence, and the objects that know the member ("not found" when none).
-// This is what a user attaches when a mapping is wrong.
+// fenwold-convert CASE --probe [--write-map FILE]: what a user on a version of
+// the simulator whose member table is wrong runs and sends back.
+//
+// On the objects of the case's first convertible column (the case, its
+// application and flowsheet, the column operation and flowsheet, a column
+// stage and its separation stage, a pump-around, the first fluid carrier and
+// its fluid package, a product stream, its fluid and its first phase), each
+// reached by the first candidate path that gives an object, the probe asks,
+// for every entry of the member table and each of its candidate paths, on
+// the object that entry is asked of: whether the server knows the path
+// (member by member, by name alone) and what one read of it returns (a text,
+// number or flag with its value, an array of n numbers, a collection of n,
+// a variable, an object). Output: one line per entry and candidate, then the
+// candidate each entry settles on: the first that answered in the shape the
+// converter expects of that entry.
+//
+// With FILE, writes a member file (the format --member-map reads) with the
+// settled candidate of every entry, and lists the entries it could not
+// settle. FILE is replaced only when it is a member file already.
+//
+// The probe only reads: it never changes the case. Whether the simulator is
+// quit afterwards is its caller's rule (one the user was running never is).
 
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
-#include "sim/com/com_simulator.h"
+#include "sim/member_map.h"
+#include "sim/object.h"
 
 namespace fenwold::cli {
 
-// Returns the exit status: 0 when the case opened, 1 when it could not.
-int Probe(sim::com::ComSimulator& simulator, const std::string& case_path, std::ostream& out,
-          std::ostream& err);
+// The backend's own access to members, under the server's names, bypassing
+// the member table. Both may throw Failure.
+struct MemberAccess {
+  // Whether `object` knows `member`, by name alone (no value read).
+  std::function<bool(const sim::Object& object, const std::string& member)> knows;
+  // The member `member` of `object`, read once.
+  std::function<sim::Object(const sim::Object& object, const std::string& member)> read;
+};
+
+// Probes `the_case` as above against the table `members`. Returns the exit
+// status: 0 when the probe ran (and FILE, if given, was written), 1 when the
+// case has no object to probe or FILE could not be written.
+int Probe(const sim::Object& the_case, const sim::MemberMap& members, const MemberAccess& access,
+          const std::optional<std::string>& write_map, std::ostream& out, std::ostream& err);
 
 }  // namespace fenwold::cli
 

@@ -219,8 +219,7 @@ bool MainConv::CheckConverged(const std::string& chosen) {
         // simulator tells the column's converged state, a column that has not
         // converged is not written as if it had. Where it does not, the
         // operation's validity is all there is to go by.
-        return operation.Knows("ColumnConverged") &&
-               !operation.Get("ColumnConverged").Boolean();
+        return operation.Knows("ColumnConverged") && !operation.Get("ColumnConverged").Boolean();
       }))
     return true;
   ui_.ShowMessage(m::kNotConverged);

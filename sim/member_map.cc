@@ -84,8 +84,7 @@ std::vector<MemberPath> CandidatesAt(const json& entry, const std::string& where
   if (texts.empty()) Bad(source, where + "\"path\" lists no candidate");
   std::vector<MemberPath> candidates;
   for (const json* text : texts) {
-    if (!text->is_string())
-      Bad(source, where + "\"path\" must be a text or a list of texts");
+    if (!text->is_string()) Bad(source, where + "\"path\" must be a text or a list of texts");
     try {
       candidates.push_back(SplitMemberPath(text->get<std::string>()));
     } catch (const Failure& failure) {
@@ -175,6 +174,10 @@ MemberMap MemberMap::FromText(std::string_view text, const std::string& source) 
                               parsed.confidence +
                               "\" is none of \"confirmed\", \"likely\", \"guess\"");
     parsed.candidates = CandidatesAt(entry, where, source);
+    if (const json* only = Optional(entry, "materialStreamsOnly")) {
+      if (!only->is_boolean()) Bad(source, where + "\"materialStreamsOnly\" must be true or false");
+      parsed.material_streams_only = only->get<bool>();
+    }
     map.entries_[name] = std::move(parsed);
   }
   // A name the converter never asks for (a misspelt one, say) corrects
@@ -228,6 +231,11 @@ const std::vector<MemberPath>& MemberMap::Candidates(std::string_view name) cons
   if (own == own_names_.end())
     own = own_names_.emplace(std::string(name), std::vector<MemberPath>{{std::string(name)}}).first;
   return own->second;
+}
+
+bool MemberMap::MaterialStreamsOnly(std::string_view name) const {
+  const auto it = entries_.find(name);
+  return it != entries_.end() && it->second.material_streams_only;
 }
 
 std::vector<MemberEntry> MemberMap::Entries() const {

@@ -12,7 +12,9 @@
 // "members": {NAME: {"path": "A.B" | ["A.B", "C", ...], "confidence":
 // "confirmed" | "likely" | "guess", "note": text}}}. A list of paths gives
 // the candidates, in order: the backend takes, per type of object, the first
-// one whose first member the server knows. In an override file every key is
+// one whose first member the server knows. "materialStreamsOnly": true says
+// the answer is a collection of streams whose energy streams the converter
+// does not ask for (material_streams.h). In an override file every key is
 // optional; an entry there replaces the built-in entry whole.
 
 #include <cstdint>
@@ -39,6 +41,7 @@ struct MemberEntry {
   std::vector<MemberPath> candidates;  // in order; never empty
   std::string confidence;
   std::string note;
+  bool material_streams_only = false;
 };
 
 // The largest member file that is read; the built-in table is 6 KB.
@@ -69,6 +72,8 @@ class MemberMap {
   // one). A name without entry is its own path, except a typed operation:
   // that throws Failure naming it and the table files.
   const std::vector<MemberPath>& Candidates(std::string_view name) const;
+  // Whether the answer to `name` is seen without its energy streams.
+  bool MaterialStreamsOnly(std::string_view name) const;
 
   // The program id of the simulator application; empty when no table set it.
   const std::string& ApplicationClass() const { return application_class_; }

@@ -59,9 +59,10 @@ class RecordingNode final : public Node {
     try {
       return inner_.Knows(name);
     } catch (const Failure& failure) {
-      Keep([&](RecordedObject& o, bool& fresh) -> ObjectAnswer& {
-        return Keyed(o.members, std::string(name), fresh);
-      }, ObjectAnswer{true, failure.what(), kEmptyReference}, [&] { return "Get " + std::string(name); });
+      Keep([&](RecordedObject& o,
+               bool& fresh) -> ObjectAnswer& { return Keyed(o.members, std::string(name), fresh); },
+           ObjectAnswer{true, failure.what(), kEmptyReference},
+           [&] { return "Get " + std::string(name); });
       throw;
     }
   }

@@ -9,6 +9,7 @@
 #include "sim/com/com_error.h"
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
+#include "sim/material_streams.h"
 
 namespace fenwold::sim::com {
 
@@ -194,6 +195,12 @@ class DispatchNode final : public Node {
 
   IDispatch* dispatch() const { return dispatch_.Get(); }
 
+  Object Member(const std::string& member) const {
+    Variant value;
+    Call(member, kGet, {}, value);
+    return Wrap(value, path_ + "." + member);
+  }
+
  private:
   // The type of this object, asked for once (nullopt: the server tells none).
   const std::optional<GUID>& Type() const;
@@ -218,11 +225,6 @@ class DispatchNode final : public Node {
     const std::string path = path_ + "." + label;
     InvokeId(DISPID_VALUE, kGet, args, item, path);
     return Wrap(item, path);
-  }
-  Object Member(const std::string& member) const {
-    Variant value;
-    Call(member, kGet, {}, value);
-    return Wrap(value, path_ + "." + member);
   }
   Object Wrap(Variant& value, std::string path) const;
 
@@ -326,9 +328,9 @@ Object DispatchNode::Get(std::string_view name) const {
   const std::vector<MemberPath>& candidates = session_->members.Candidates(name);
   const std::optional<std::size_t> chosen = Choose(name, candidates);
   if (!chosen || !FindId(candidates[*chosen].front()))
-    throw Failure(path_ + "." + std::string(name) + ": the simulator knows none of the member paths " +
-                  session_->members.Sources() + " gives for \"" + std::string(name) +
-                  "\" here: " + JoinCandidates(candidates));
+    throw Failure(path_ + "." + std::string(name) +
+                  ": the simulator knows none of the member paths " + session_->members.Sources() +
+                  " gives for \"" + std::string(name) + "\" here: " + JoinCandidates(candidates));
   const MemberPath& path = candidates[*chosen];
   Object value = Member(path.front());
   for (std::size_t i = 1; i < path.size(); ++i) {
@@ -337,6 +339,7 @@ Object DispatchNode::Get(std::string_view name) const {
       return value.Get(path[i]);  // fails: a value, or the empty reference, has no members
     value = next->Member(path[i]);
   }
+  if (session_->members.MaterialStreamsOnly(name)) return MaterialStreamsOf(std::move(value));
   return value;
 }
 
@@ -372,6 +375,12 @@ bool HasMember(IDispatch* dispatch, const std::string& member) {
   if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND) return false;
   Check(hr, member);
   return true;
+}
+
+Object ReadMember(const Object& object, const std::string& member) {
+  const auto* node = dynamic_cast<const DispatchNode*>(object.node());
+  if (node == nullptr) return object.Get(member);  // fails: a value has no members
+  return node->Member(member);
 }
 
 IDispatch* DispatchOf(const Object& object) {

@@ -43,6 +43,11 @@ Object DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch, std::string ro
 // Whether `dispatch` knows `member` (GetIDsOfNames only, no value asked for).
 bool HasMember(IDispatch* dispatch, const std::string& member);
 
+// The member `member` of `object` (an object DispatchObject handed out), asked
+// for under that name as it is, without the member table. Throws Failure as
+// any read does, and when `object` is a plain value.
+Object ReadMember(const Object& object, const std::string& member);
+
 // The IDispatch behind an object handed out by DispatchObject, or null for a
 // plain value.
 IDispatch* DispatchOf(const Object& object);

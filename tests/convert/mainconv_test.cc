@@ -154,7 +154,9 @@ TEST_F(ConvertCaseTest, EndsWithItsMessage) {
        {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
        Outcome::kNotConverged},
       {"valid, and the column's converged state fails",
-       [](Json& d) { d[Ptr("/Flowsheet/Operations/0/ColumnConverged")] = {{"$fail", "busy"}}; },
+       [](Json& d) {
+         d[Ptr("/Flowsheet/Operations/0/ColumnConverged")] = {{"$fail", "busy"}};
+       },
        {kOpen, kWait, kNormal, kAutoT1, kWait, not_converged, kNormal},
        Outcome::kNotConverged},
       {"not valid, though the column has converged",

@@ -26,6 +26,9 @@ TEST(MemberMap, BuiltinTableAnswersEveryTypedOperationWithAConfidence) {
   EXPECT_EQ(map.ApplicationClass(), "HYSYS.Application");
   EXPECT_EQ(map.Candidates("CaseTitle"), (Paths{{"Title", "Value"}}));
   EXPECT_EQ(map.Candidates("StageNumber"), (Paths{{"StageNumberValue"}, {"StageNumber"}}));
+  // The simulator lists a stage's energy streams among its draws.
+  EXPECT_TRUE(map.MaterialStreamsOnly("StageDrawList"));
+  EXPECT_FALSE(map.MaterialStreamsOnly("DrawStreams"));
 }
 
 TEST(MemberMap, AnEntryMayListCandidatePathsInOrder) {
@@ -33,9 +36,11 @@ TEST(MemberMap, AnEntryMayListCandidatePathsInOrder) {
       "members": {"StreamComponentList": {"path": ["FluidPackage.Components", "Names"]},
                   "StageLiquid": {"path": ["Liquid"]}}})",
                                             "t.json");
-  EXPECT_EQ(map.Candidates("StreamComponentList"), (Paths{{"FluidPackage", "Components"}, {"Names"}}));
+  EXPECT_EQ(map.Candidates("StreamComponentList"),
+            (Paths{{"FluidPackage", "Components"}, {"Names"}}));
   EXPECT_EQ(map.Candidates("StageLiquid"), (Paths{{"Liquid"}}));
-  EXPECT_EQ(JoinCandidates(map.Candidates("StreamComponentList")), "FluidPackage.Components, Names");
+  EXPECT_EQ(JoinCandidates(map.Candidates("StreamComponentList")),
+            "FluidPackage.Components, Names");
 }
 
 TEST(MemberMap, OverridesReplaceEntriesOneByOne) {
@@ -84,6 +89,8 @@ TEST(MemberMap, BrokenTablesAreRefusedNamingTheFileAndTheFault) {
        "member \"A\": the member path \".C\" has an empty member"},
       {R"({"format": "fenwold-members/1", "members": {"A": {"path": "B..C"}}})",
        "member \"A\": the member path \"B..C\" has an empty member"},
+      {R"({"format": "fenwold-members/1", "members": {"A": {"path": "B", "materialStreamsOnly": 1}}})",
+       "member \"A\": \"materialStreamsOnly\" must be true or false"},
       {R"({"format": "fenwold-members/1", "members": {"A": {}}})",
        "member \"A\": an entry has a \"path\""},
   };

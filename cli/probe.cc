@@ -1,0 +1,397 @@
+#include "cli/probe.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "cli/exit_status.h"
+#include "convert/list_operations.h"
+#include "sim/failure.h"
+#include "sim/integer.h"
+#include "sim/utf8_path.h"
+
+namespace fenwold::cli {
+
+namespace {
+
+using sim::MemberPath;
+using sim::Object;
+
+// What one read of a member gave.
+enum class Shape { kEmpty, kFlag, kText, kNumber, kCollection, kNumbers, kVariable, kObject };
+
+struct Reading {
+  Shape shape;
+  std::string text;  // the shape, with the value where it is short
+};
+
+// What the converter expects of an entry: the object it is asked of, and the
+// shape of the answer.
+struct Expectation {
+  std::string_view entry;
+  std::string_view object;
+  Shape shape;
+};
+
+constexpr std::string_view kCase = "case", kApplication = "application", kFlowsheet = "flowsheet",
+                           kOperation = "column operation", kColumnFlowsheet = "column flowsheet",
+                           kStage = "column stage", kSeparation = "separation stage",
+                           kPumpAround = "pump-around", kCarrier = "fluid carrier",
+                           kPackage = "fluid package", kStream = "stream", kFluid = "fluid",
+                           kPhase = "phase";
+
+constexpr Expectation kExpectations[] = {
+    {"CaseTitle", kCase, Shape::kText},
+    {"CaseValid", kCase, Shape::kFlag},
+    {"Application", kCase, Shape::kObject},
+    {"Flowsheet", kCase, Shape::kObject},
+    {"ProgramBuild", kApplication, Shape::kNumber},
+    {"FlowsheetStreamList", kFlowsheet, Shape::kCollection},
+    {"FlowsheetBlockList", kFlowsheet, Shape::kCollection},
+    {"Operations", kFlowsheet, Shape::kCollection},
+    {"Streams", kFlowsheet, Shape::kCollection},
+    {"name", kOperation, Shape::kText},
+    {"IsValid", kOperation, Shape::kFlag},
+    {"TypeName", kOperation, Shape::kText},
+    {"VisibleTypeName", kOperation, Shape::kText},
+    {"ColumnFlowsheet", kOperation, Shape::kObject},
+    {"ColumnFeedList", kOperation, Shape::kCollection},
+    {"ColumnProductList", kOperation, Shape::kCollection},
+    {"ColumnApplication", kOperation, Shape::kObject},
+    {"ColumnConverged", kOperation, Shape::kFlag},
+    {"ColumnStageList", kColumnFlowsheet, Shape::kCollection},
+    {"ColumnPumpAroundList", kColumnFlowsheet, Shape::kCollection},
+    {"FluidCarrierList", kColumnFlowsheet, Shape::kCollection},
+    {"FeedColumnStages", kColumnFlowsheet, Shape::kCollection},
+    {"LiquidDrawColumnStages", kColumnFlowsheet, Shape::kCollection},
+    {"VapourDrawColumnStages", kColumnFlowsheet, Shape::kCollection},
+    {"SeparationStage", kStage, Shape::kObject},
+    {"StageNumber", kStage, Shape::kNumber},
+    {"StageIndex", kSeparation, Shape::kNumber},
+    {"StageDrawList", kSeparation, Shape::kCollection},
+    {"StageLiquid", kSeparation, Shape::kObject},
+    {"StageVapour", kSeparation, Shape::kObject},
+    {"StageLiquidFlow", kSeparation, Shape::kVariable},
+    {"StageVapourFlow", kSeparation, Shape::kVariable},
+    {"FeedStreams", kSeparation, Shape::kCollection},
+    {"DrawStreams", kSeparation, Shape::kCollection},
+    {"ExternalHeatFlow", kSeparation, Shape::kVariable},
+    {"Temperature", kSeparation, Shape::kVariable},
+    {"Pressure", kSeparation, Shape::kVariable},
+    {"PumpAroundName", kPumpAround, Shape::kText},
+    {"PumpAroundDrawStage", kPumpAround, Shape::kObject},
+    {"PumpAroundReturnStage", kPumpAround, Shape::kObject},
+    {"PumpAroundDrawStream", kPumpAround, Shape::kObject},
+    {"PumpAroundReturnStream", kPumpAround, Shape::kObject},
+    {"FluidPackage", kCarrier, Shape::kObject},
+    {"Components", kPackage, Shape::kCollection},
+    {"IsEnergyStream", kStream, Shape::kFlag},
+    {"StreamTemperature", kStream, Shape::kVariable},
+    {"StreamPressure", kStream, Shape::kVariable},
+    {"StreamMolarFlow", kStream, Shape::kVariable},
+    {"StreamVapourFraction", kStream, Shape::kNumber},
+    {"StreamFluid", kStream, Shape::kObject},
+    {"StreamComponentList", kStream, Shape::kCollection},
+    {"StreamAttachedList", kStream, Shape::kCollection},
+    {"UpstreamOpers", kStream, Shape::kCollection},
+    {"DownstreamOpers", kStream, Shape::kCollection},
+    {"FluidPhaseList", kFluid, Shape::kCollection},
+    {"MolarDensity", kFluid, Shape::kVariable},
+    {"MolecularWeightValue", kFluid, Shape::kNumber},
+    {"MolarFractionsValue", kPhase, Shape::kNumbers},
+    {"PhaseType", kPhase, Shape::kNumber},
+    {"MolarEnthalpy", kPhase, Shape::kVariable},
+    {"MolarEntropy", kPhase, Shape::kVariable},
+    {"SurfaceTension", kPhase, Shape::kVariable},
+};
+
+const Expectation* ExpectationOf(std::string_view entry) {
+  for (const Expectation& expectation : kExpectations)
+    if (expectation.entry == entry) return &expectation;
+  return nullptr;
+}
+
+std::string_view ShapeName(Shape shape) {
+  switch (shape) {
+    case Shape::kEmpty:
+      return "the empty reference";
+    case Shape::kFlag:
+      return "a flag";
+    case Shape::kText:
+      return "a text";
+    case Shape::kNumber:
+      return "a number";
+    case Shape::kCollection:
+      return "a collection";
+    case Shape::kNumbers:
+      return "an array of numbers";
+    case Shape::kVariable:
+      return "a variable";
+    case Shape::kObject:
+      return "an object";
+  }
+  return "";
+}
+
+// Whether `got` serves where `expected` is asked for. A flag may come as a
+// number (0 is false), and any object serves where an object is expected.
+bool Serves(Shape got, Shape expected) {
+  if (got == expected) return true;
+  if (expected == Shape::kFlag) return got == Shape::kNumber;
+  if (expected == Shape::kObject) return got == Shape::kCollection || got == Shape::kVariable;
+  return false;
+}
+
+// What a value is, told by asking it as each shape in turn: a value answers
+// as its own shape and fails as the others, which is how the interface tells
+// shapes apart. Count, IsKnown are one call of the simulator each.
+Reading Read(const Object& value) {
+  if (value.IsEmpty()) return {Shape::kEmpty, "the empty reference"};
+  try {
+    return {Shape::kFlag, value.Boolean() ? "flag true" : "flag false"};
+  } catch (const Failure&) {  // not a flag: asked as the next shape
+  }
+  try {
+    return {Shape::kText, "text \"" + value.Text() + "\""};
+  } catch (const Failure&) {  // not a text
+  }
+  try {
+    std::ostringstream number;
+    number << "number " << value.Number();
+    return {Shape::kNumber, number.str()};
+  } catch (const Failure&) {  // not a number
+  }
+  try {
+    return {Shape::kCollection, "collection of " + std::to_string(value.Count())};
+  } catch (const Failure&) {  // not a collection
+  }
+  try {
+    return {Shape::kNumbers, "array of " + std::to_string(value.Numbers().size()) + " numbers"};
+  } catch (const Failure&) {  // not an array
+  }
+  try {
+    return {Shape::kVariable, value.IsKnown() ? "variable, known" : "variable, not known"};
+  } catch (const Failure&) {  // not a variable
+  }
+  return {Shape::kObject, "object"};
+}
+
+bool IsObject(Shape shape) { return Serves(shape, Shape::kObject); }
+
+class Prober {
+ public:
+  Prober(const sim::MemberMap& members, const MemberAccess& access)
+      : members_(members), access_(access) {}
+
+  // Reaches the objects probed, from the case down.
+  void Reach(const Object& the_case, std::ostream& err);
+
+  // One line per entry and candidate; the settled candidate of each entry
+  // (or none) in `settled`.
+  void ProbeEntries(std::ostream& out, std::map<std::string, std::string>& settled,
+                    std::vector<std::string>& unsettled);
+
+ private:
+  // The value at `path` from `from`, each member checked by name first.
+  // Throws Failure naming the member the server does not know.
+  Object ReadPath(const Object& from, const MemberPath& path) const {
+    Object value = from;
+    for (const std::string& member : path) {
+      if (!access_.knows(value, member))
+        throw Failure("the simulator knows no member \"" + member + "\" here");
+      value = access_.read(value, member);
+    }
+    return value;
+  }
+
+  // The object the first candidate of `entry` that gives one gives, from the
+  // object labelled `from`, kept under `label`; otherwise why none did.
+  Object Follow(std::string_view from, std::string_view entry, std::string_view label) {
+    const auto source = objects_.find(std::string(from));
+    if (source == objects_.end()) {
+      unreached_[std::string(label)] = "the " + std::string(from) + " was not reached";
+      return Object();
+    }
+    std::string reasons;
+    for (const MemberPath& path : members_.Candidates(entry)) {
+      std::string reason;
+      try {
+        Object value = ReadPath(source->second, path);
+        const Reading reading = Read(value);
+        if (IsObject(reading.shape)) return Keep(label, value);
+        reason = reading.text;
+      } catch (const Failure& failure) {
+        reason = failure.what();
+      }
+      reasons.append(reasons.empty() ? "" : "; ").append(sim::JoinMemberPath(path) + ": " + reason);
+    }
+    unreached_[std::string(label)] = std::string(entry) + " gave no object (" + reasons + ")";
+    return Object();
+  }
+
+  // Item(0) of the collection kept under `from`, kept under `label`.
+  Object First(std::string_view from, std::string_view label) {
+    const auto source = objects_.find(std::string(from));
+    if (source == objects_.end()) return Object();
+    try {
+      if (source->second.Count() > 0) return Keep(label, source->second.Item(Integer{0}));
+      unreached_[std::string(label)] = "there are no " + std::string(from);
+    } catch (const Failure& failure) {
+      unreached_[std::string(label)] = failure.what();
+    }
+    return Object();
+  }
+
+  Object Keep(std::string_view label, Object object) {
+    if (!object.IsEmpty()) objects_[std::string(label)] = object;
+    return object;
+  }
+
+  const sim::MemberMap& members_;
+  const MemberAccess& access_;
+  std::map<std::string, Object, std::less<>> objects_;
+  std::map<std::string, std::string, std::less<>> unreached_;
+};
+
+void Prober::Reach(const Object& the_case, std::ostream& err) {
+  Keep(kCase, the_case);
+  Follow(kCase, "Application", kApplication);
+  Follow(kCase, "Flowsheet", kFlowsheet);
+  Follow(kFlowsheet, "Operations", "operations");
+  try {
+    const std::vector<ConvertibleOperation> columns = ListConvertibleOperations(the_case);
+    if (columns.empty()) {
+      unreached_[std::string(kOperation)] = "the case has no convertible column";
+    } else if (const auto operations = objects_.find("operations"); operations != objects_.end()) {
+      Keep(kOperation, operations->second.Item(columns.front().name));
+      err << "Probing on the column '" << columns.front().name << "'.\n";
+    }
+  } catch (const Failure& failure) {
+    unreached_[std::string(kOperation)] = failure.what();
+  }
+  Follow(kOperation, "ColumnFlowsheet", kColumnFlowsheet);
+  Follow(kColumnFlowsheet, "ColumnStageList", "column stages");
+  First("column stages", kStage);
+  Follow(kStage, "SeparationStage", kSeparation);
+  Follow(kColumnFlowsheet, "ColumnPumpAroundList", "pump-arounds");
+  First("pump-arounds", kPumpAround);
+  Follow(kColumnFlowsheet, "FluidCarrierList", "fluid carriers");
+  First("fluid carriers", kCarrier);
+  Follow(kCarrier, "FluidPackage", kPackage);
+  // A product rather than a feed: a column's first feed is often an energy
+  // stream, which has no fluid.
+  Follow(kOperation, "ColumnProductList", "products");
+  First("products", kStream);
+  Follow(kStream, "StreamFluid", kFluid);
+  Follow(kFluid, "FluidPhaseList", "phases");
+  First("phases", kPhase);
+}
+
+void Prober::ProbeEntries(std::ostream& out, std::map<std::string, std::string>& settled,
+                          std::vector<std::string>& unsettled) {
+  out << "member\tcandidate\tobject\tknown\tread\n";
+  for (const sim::MemberEntry& entry : members_.Entries()) {
+    const Expectation* expected = ExpectationOf(entry.name);
+    if (expected == nullptr) continue;  // warned of when the table was read
+    const std::string object_label(expected->object);
+    const auto object = objects_.find(object_label);
+    std::optional<std::string> chosen;
+    for (const MemberPath& path : entry.candidates) {
+      const std::string candidate = sim::JoinMemberPath(path);
+      out << entry.name << '\t' << candidate << '\t' << object_label << '\t';
+      if (object == objects_.end()) {
+        out << "-\tnot reached: " << unreached_[object_label] << '\n';
+        continue;
+      }
+      try {
+        const Reading reading = Read(ReadPath(object->second, path));
+        out << "known\t" << reading.text << '\n';
+        if (!chosen && Serves(reading.shape, expected->shape)) chosen = candidate;
+      } catch (const Failure& failure) {
+        const std::string reason = failure.what();
+        const bool unknown = reason.starts_with("the simulator knows no member");
+        out << (unknown ? "not known\t-" : "known\tfailed: " + reason) << '\n';
+      }
+    }
+    if (chosen) {
+      settled[entry.name] = *chosen;
+    } else {
+      unsettled.push_back(entry.name + ": no candidate answered as " +
+                          std::string(ShapeName(expected->shape)) + " on the " + object_label +
+                          " (" + sim::JoinCandidates(entry.candidates) + ")");
+    }
+  }
+}
+
+// Writes the member file: `settled`, with the table's application class.
+// Throws Failure when FILE exists and is no member file, or cannot be written.
+void WriteMap(const std::string& file, const sim::MemberMap& members,
+              const std::map<std::string, std::string>& settled) {
+  const std::filesystem::path path = PathFromUtf8(file);
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    try {
+      sim::MemberMap::FromFile(file);
+    } catch (const Failure& failure) {
+      throw Failure("\"" + file + "\" exists and is not a member file, so it is not replaced (" +
+                    failure.what() + ")");
+    }
+  }
+  nlohmann::ordered_json map = {{"format", "fenwold-members/1"},
+                                {"applicationClass", members.ApplicationClass()},
+                                {"members", nlohmann::ordered_json::object()}};
+  for (const auto& [entry, candidate] : settled)
+    map["members"][entry] = {{"path", candidate},
+                             {"confidence", "confirmed"},
+                             {"note", "answered in the expected shape when probed"}};
+  // Written beside the file, then moved over it: a file that was there is
+  // replaced whole or not at all.
+  std::filesystem::path part = path;
+  part += ".part";
+  {
+    std::ofstream stream(part, std::ios::binary | std::ios::trunc);
+    stream << map.dump(2) << '\n';
+    stream.close();
+    if (!stream) throw Failure("\"" + file + "\" cannot be written");
+  }
+  std::filesystem::rename(part, path, error);
+  if (error) {
+    std::filesystem::remove(part, error);
+    throw Failure("\"" + file + "\" cannot be written: " + error.message());
+  }
+}
+
+}  // namespace
+
+int Probe(const sim::Object& the_case, const sim::MemberMap& members, const MemberAccess& access,
+          const std::optional<std::string>& write_map, std::ostream& out, std::ostream& err) {
+  Prober prober(members, access);
+  prober.Reach(the_case, err);
+  std::map<std::string, std::string> settled;
+  std::vector<std::string> unsettled;
+  prober.ProbeEntries(out, settled, unsettled);
+  out << "\nsettled\n";
+  for (const auto& [entry, candidate] : settled) out << entry << '\t' << candidate << '\n';
+  if (!unsettled.empty()) {
+    out << "\nnot settled\n";
+    for (const std::string& line : unsettled) out << line << '\n';
+  }
+  if (!write_map) return kExitSaved;
+  try {
+    WriteMap(*write_map, members, settled);
+  } catch (const Failure& failure) {
+    err << "The member file was not written: " << failure.what() << '\n';
+    return kExitEnded;
+  }
+  err << "Member file written: " << *write_map << " (" << settled.size() << " entries settled, "
+      << unsettled.size() << " not)\n";
+  return kExitSaved;
+}
+
+}  // namespace fenwold::cli
