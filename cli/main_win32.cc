@@ -42,7 +42,7 @@ int main(int argc, char** argv_ansi) {
           simulator.SetMembers(std::move(members));
         },
         [&](const std::string& path, const std::optional<std::string>& write_map, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err) -> int {
           sim::Object the_case;
           try {
             the_case = simulator.Open(path);

@@ -86,6 +86,7 @@ struct DocNode final : Node {
   void Quit() const override;
   // Each document value is one node; a $ref was replaced by its target.
   const void* Identity() const override { return this; }
+  std::string Where() const override { return Describe(); }
 
   // The JSON Pointer where this value is defined ("" for the root).
   std::string Pointer() const;

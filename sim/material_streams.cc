@@ -53,6 +53,7 @@ class MaterialStreams final : public Node {
   void Quit() const override { collection_.Quit(); }
   // A view made for one question is no object of the simulator's.
   const void* Identity() const override { return nullptr; }
+  std::string Where() const override { return collection_.node()->Where(); }
 
  private:
   static bool IsEnergy(const Object& stream) { return stream.Get("IsEnergyStream").Boolean(); }

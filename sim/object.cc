@@ -19,6 +19,19 @@ double Finite(double value, std::string_view unit = {}) {
   throw Failure(reason + ")");
 }
 
+// The simulator's empty value, and the one it gives for a hidden value.
+constexpr double kEmptyValue = -32767;
+constexpr double kHiddenValue = -32768;
+
+// `value` unless it is one of the simulator's empty values.
+double Present(double value, const Node& node) {
+  if (value != kEmptyValue && value != kHiddenValue) return value;
+  const std::string where = node.Where();
+  throw Failure("the simulator has no value for " + (where.empty() ? "this" : where) + " (" +
+                (value == kEmptyValue ? "its empty value, -32767" : "a hidden value, -32768") +
+                ")");
+}
+
 }  // namespace
 
 std::string_view KindName(Kind kind) {
@@ -49,15 +62,20 @@ Object Object::Item(Integer position) const { return Checked().Item(position); }
 Object Object::Item(std::string_view name) const { return Checked().Item(name); }
 std::vector<std::string> Object::Names() const { return Checked().Names(); }
 double Object::GetValue(std::string_view unit) const {
-  return Finite(Checked().GetValue(unit), unit);
+  const Node& node = Checked();
+  return Present(Finite(node.GetValue(unit), unit), node);
 }
 bool Object::IsKnown() const { return Checked().IsKnown(); }
 std::string Object::Text() const { return Checked().Text(); }
-double Object::Number() const { return Finite(Checked().Number()); }
+double Object::Number() const {
+  const Node& node = Checked();
+  return Present(Finite(node.Number()), node);
+}
 bool Object::Boolean() const { return Checked().Boolean(); }
 std::vector<double> Object::Numbers() const {
-  std::vector<double> numbers = Checked().Numbers();
-  for (const double number : numbers) Finite(number);
+  const Node& node = Checked();
+  std::vector<double> numbers = node.Numbers();
+  for (const double number : numbers) Present(Finite(number), node);
   return numbers;
 }
 Object Object::As(Kind kind) const { return Checked().As(kind); }

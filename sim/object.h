@@ -32,11 +32,13 @@ class Node;
 // reference; every operation on it fails.
 //
 // What counts as one call of the simulator: Get, Count, Item, Names, GetValue,
-// IsKnown, As and Quit. Knows asks only what the object's type offers. Text, Number, Boolean and Numbers only convert a value
-// the simulator already returned; they fail when the value is of another kind.
-// GetValue, Number and Numbers never return a value that is not a finite
-// number: such an answer (or one that becomes infinite in the unit asked
-// for) fails, as a read the simulator could not answer.
+// IsKnown, As and Quit. Knows asks only what the object's type offers. Text, Number, Boolean and
+// Numbers only convert a value the simulator already returned; they fail when the value is of
+// another kind. GetValue, Number and Numbers never return a value that is not a finite number: such
+// an answer (or one that becomes infinite in the unit asked for) fails, as a read the simulator
+// could not answer. Nor do they return the simulator's empty value (-32767, or -32768 for a hidden
+// one): the simulator has no value there, and the read fails saying so, naming the value where the
+// backend can tell it.
 class Object {
  public:
   Object() = default;
@@ -117,6 +119,11 @@ class Node {
   // The identity need only stay valid while this node lives; a recording
   // keeps the nodes it saw.
   virtual const void* Identity() const = 0;
+
+  // Which value this node stands for, for the reasons of failures (a member
+  // path from the case, a place in a case document); empty where the backend
+  // cannot tell. Not a call of the simulator.
+  virtual std::string Where() const { return {}; }
 };
 
 // The simulator application as the converter starts it: opening a case file.

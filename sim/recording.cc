@@ -139,6 +139,7 @@ class RecordingNode final : public Node {
         "Quit");
   }
   const void* Identity() const override { return inner_.node()->Identity(); }
+  std::string Where() const override { return inner_.node()->Where(); }
 
  private:
   // Keeps `answer` as the answer to the question `slot` finds; a question

@@ -80,6 +80,7 @@ class ValueNode final : public Node {
   void Quit() const override { NotA(path_, "an application: it has no Quit"); }
   // A value held by the caller is no object of the simulator's.
   const void* Identity() const override { return nullptr; }
+  std::string Where() const override { return path_; }
 
  private:
   std::vector<std::string> Strings() const;
@@ -192,6 +193,7 @@ class DispatchNode final : public Node {
 
   // Held by this node, so that it stays valid while the node lives.
   const void* Identity() const override { return identity_.Get(); }
+  std::string Where() const override { return path_; }
 
   IDispatch* dispatch() const { return dispatch_.Get(); }
 

@@ -87,7 +87,13 @@ TEST(BuiltinCaseCalls, VariablesConvertAndReportWhetherKnown) {
   for (const auto& k : cases) {
     const Object v = feed.Get(k.member);
     EXPECT_EQ(v.IsKnown(), k.known) << k.member;
-    EXPECT_NEAR(v.GetValue(k.unit), k.value, 1e-12) << k.member << " in " << k.unit;
+    // The built-in simulator answers a variable not known with the empty
+    // value, as the simulator does, and no reader is handed it as a number.
+    EXPECT_NEAR(v.node()->GetValue(k.unit), k.value, 1e-12) << k.member << " in " << k.unit;
+    if (k.known)
+      EXPECT_NEAR(v.GetValue(k.unit), k.value, 1e-12) << k.member << " in " << k.unit;
+    else
+      EXPECT_NE(FailureOf([&] { v.GetValue(k.unit); }).find("its empty value"), std::string::npos);
   }
 }
 

@@ -1,5 +1,6 @@
-// What every backend's answers pass through: a number that is not finite is
-// never handed on, whichever backend answered it.
+// What every backend's answers pass through: a number that is not finite, or
+// the simulator's empty value, is never handed on, whichever backend answered
+// it.
 
 #include "sim/object.h"
 
@@ -69,6 +70,37 @@ TEST(SimObject, ANumberThatIsNotFiniteIsAFailedRead) {
   EXPECT_EQ(root.Get("Huge").GetValue("psia"), 1.797e308);
   EXPECT_EQ(root.Get("Plain").Number(), 2.5);
   EXPECT_EQ(root.Get("Fractions").Numbers(), (std::vector<double>{0.5, 0.5}));
+}
+
+// The simulator's empty values are no numbers: a read that gives one fails,
+// naming the value, as a failed call does.
+TEST(SimObject, TheSimulatorsEmptyValueIsAFailedRead) {
+  const auto c = OpenDoc(R"({
+    "$format": "fenwold-case/1",
+    "Unknown": {"$value": null, "$unit": "C"},
+    "Empty": -32767,
+    "Hidden": {"$value": -32768, "$unit": "kJ/s"},
+    "Fractions": [0.5, -32767],
+    "Near": -32766.5
+  })");
+  const Object root = c->Root();
+  const struct {
+    const char* label;
+    std::function<void()> call;
+    const char* reason;
+  } cases[] = {
+      {"a variable not known", [&] { root.Get("Unknown").GetValue("C"); },
+       "the simulator has no value for the variable at \"/Unknown\" (its empty value, -32767)"},
+      {"in another unit", [&] { root.Get("Unknown").GetValue("K"); }, "(its empty value, -32767)"},
+      {"a number", [&] { root.Get("Empty").Number(); },
+       "the simulator has no value for the number at \"/Empty\" (its empty value, -32767)"},
+      {"a hidden value", [&] { root.Get("Hidden").GetValue("kJ/s"); }, "(a hidden value, -32768)"},
+      {"in an array", [&] { root.Get("Fractions").Numbers(); }, "(its empty value, -32767)"},
+  };
+  for (const auto& k : cases) EXPECT_THAT(FailureOf(k.call), HasSubstr(k.reason)) << k.label;
+  EXPECT_EQ(root.Get("Near").Number(), -32766.5);
+  // Converted, the hidden value is a value like any other.
+  EXPECT_EQ(root.Get("Hidden").GetValue("kJ/h"), -32768 * 3600.0);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class ForwardingNode : public sim::Node {
   sim::Object As(sim::Kind kind) const override { return Wrap(inner_.As(kind)); }
   void Quit() const override { inner_.Quit(); }
   const void* Identity() const override { return inner_.node()->Identity(); }
+  std::string Where() const override { return inner_.node()->Where(); }
 
  protected:
   // An object the inner object handed out, as this backend hands it out (the
