@@ -49,8 +49,9 @@ VARIANT TextArgument(const Bstr& text) {
 // A plain value the server returned: a text, a number, a boolean or an array.
 class ValueNode final : public Node {
  public:
+  // A value passed by reference is taken as the value it refers to.
   ValueNode(std::string path, const VARIANT& value) : path_(std::move(path)) {
-    Check(VariantCopy(value_.get(), const_cast<VARIANT*>(&value)), path_);
+    Check(VariantCopyInd(value_.get(), const_cast<VARIANT*>(&value)), path_);
   }
 
   Object Get(std::string_view name) const override {
@@ -71,9 +72,19 @@ class ValueNode final : public Node {
     return Utf8(std::wstring_view(value_->bstrVal, SysStringLen(value_->bstrVal)));
   }
   double Number() const override { return NumberOf(*value_, path_); }
+  // A flag may come as a VARIANT_BOOL (true is -1) or as a whole number
+  // (true is any other than 0).
   bool Boolean() const override {
-    if (value_->vt != VT_BOOL) NotA(path_, "a boolean");
-    return value_->boolVal != VARIANT_FALSE;
+    switch (value_->vt) {
+      case VT_BOOL:
+        return value_->boolVal != VARIANT_FALSE;
+      case VT_I2:
+        return value_->iVal != 0;
+      case VT_I4:
+        return value_->lVal != 0;
+      default:
+        NotA(path_, "a boolean");
+    }
   }
   std::vector<double> Numbers() const override;
   Object As(Kind) const override { return Object(std::make_shared<ValueNode>(path_, *value_)); }
@@ -314,7 +325,10 @@ void DispatchNode::InvokeId(DISPID id, WORD flags, std::vector<VARIANT>& args, V
   if (FAILED(hr)) throw Failure(what + ": " + InvokeReason(hr, info));
 }
 
-Object DispatchNode::Wrap(Variant& value, std::string path) const {
+Object DispatchNode::Wrap(Variant& answer, std::string path) const {
+  // A value passed by reference is taken as the value it refers to.
+  Variant value;
+  Check(VariantCopyInd(value.get(), answer.get()), path);
   const VARIANT& v = *value;
   if (v.vt == VT_DISPATCH || v.vt == VT_UNKNOWN) {
     if (v.punkVal == nullptr) return Object();
@@ -322,8 +336,7 @@ Object DispatchNode::Wrap(Variant& value, std::string path) const {
     Check(v.punkVal->QueryInterface(IID_PPV_ARGS(&dispatch)), path);
     return Object(std::make_shared<DispatchNode>(std::move(dispatch), std::move(path), session_));
   }
-  if (v.vt == VT_EMPTY || v.vt == VT_NULL) return Object();
-  return Object(std::make_shared<ValueNode>(std::move(path), v));
+  return ValueObject(v, std::move(path));
 }
 
 Object DispatchNode::Get(std::string_view name) const {
@@ -362,6 +375,11 @@ bool DispatchNode::Knows(std::string_view name) const {
 }
 
 }  // namespace
+
+Object ValueObject(const VARIANT& value, std::string path) {
+  if (value.vt == VT_EMPTY || value.vt == VT_NULL) return Object();
+  return Object(std::make_shared<ValueNode>(std::move(path), value));
+}
 
 Object DispatchObject(ComPtr<IDispatch> dispatch, std::string root,
                       std::shared_ptr<Session> session) {

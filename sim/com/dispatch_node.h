@@ -40,6 +40,14 @@ struct Session {
 Object DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch, std::string root,
                       std::shared_ptr<Session> session);
 
+// A plain value the server returned (a text, a number, a flag, an array; by
+// reference or not), named `path` in failures; VT_EMPTY and VT_NULL are the
+// empty reference. Numbers may come as any numeric type; flags as
+// VARIANT_BOOL, VT_I2 or VT_I4; arrays of numbers as arrays of R8, R4 or
+// VARIANTs holding numbers; arrays of names as arrays of BSTRs or of VARIANTs
+// holding BSTRs.
+Object ValueObject(const VARIANT& value, std::string path);
+
 // Whether `dispatch` knows `member` (GetIDsOfNames only, no value asked for).
 bool HasMember(IDispatch* dispatch, const std::string& member);
 

@@ -32,7 +32,7 @@ Microsoft::WRL::ComPtr<IMessageFilter> previous_filter;
 
 long RetryPause(unsigned long elapsed_ms) {
   if (elapsed_ms >= kBusyWaitLimitMs) return -1;
-  return static_cast<long>(std::clamp<unsigned long>(elapsed_ms / 4, 50, 2000));
+  return static_cast<long>(std::clamp<unsigned long>(elapsed_ms / 4, 100, 2000));
 }
 
 void RegisterBusyFilter() {

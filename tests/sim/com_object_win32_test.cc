@@ -6,6 +6,7 @@
 #include <wrl/client.h>
 
 #include "sim/com/com_object.h"
+#include "sim/com/message_filter.h"
 
 namespace fenwold::sim::com {
 namespace {
@@ -61,6 +62,23 @@ TEST(ComObject, AnswersItsInterfacesWithOneIdentityAndEndsAtTheLastRelease) {
   EXPECT_FALSE(deleted);
   from_filter.Reset();
   EXPECT_TRUE(deleted);
+}
+
+// A busy simulator is asked again after a pause that COM takes as one (100 ms
+// or more: below, it retries at once), growing to 2 s, until the limit.
+TEST(ComBusyFilter, PausesBeforeEachRetryUntilTheLimit) {
+  const struct {
+    unsigned long elapsed;
+    long pause;
+  } cases[] = {{0, 100},
+               {50, 100},
+               {399, 100},
+               {1000, 250},
+               {8000, 2000},
+               {kBusyWaitLimitMs - 1, 2000},
+               {kBusyWaitLimitMs, -1},
+               {kBusyWaitLimitMs + 5000, -1}};
+  for (const auto& c : cases) EXPECT_EQ(RetryPause(c.elapsed), c.pause) << c.elapsed << " ms";
 }
 
 }  // namespace
