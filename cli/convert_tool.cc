@@ -16,6 +16,7 @@
 #include "convert/messages.h"
 #include "datafile/column_file.h"
 #include "sim/abbreviated.h"
+#include "sim/case_file.h"
 #include "sim/failure.h"
 #include "sim/utf8_path.h"
 
@@ -107,7 +108,13 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   std::optional<std::string> member_map;
   bool probe = false;
   std::optional<std::string> write_map;
+  std::string simulator_choice;
   if (real != nullptr) {
+    app.add_option("--simulator", simulator_choice,
+                   "builtin or com: the simulator that opens CASE (default: the built-in one for "
+                   "a case document, such as a recording; the simulator itself for any other "
+                   "file)")
+        ->check(CLI::IsMember({"builtin", "com"}));
     app.add_option("--member-map", member_map,
                    "corrections to the member table of the simulator's automation interface")
         ->check(not_empty);
@@ -137,7 +144,21 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
 
   // The open dialog hands over a full path.
   const std::string full_path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(case_path)));
-  if (real != nullptr) {
+  // Case documents (recordings above all) convert with the built-in
+  // simulator wherever the tool runs; what the simulator saved goes to it.
+  const bool use_real =
+      real != nullptr && (simulator_choice == "com" ||
+                          (simulator_choice.empty() && sim::KindOfCaseFileAt(full_path).value_or(
+                                                           sim::CaseFileKind::kCaseDocument) !=
+                                                           sim::CaseFileKind::kCaseDocument));
+  if (real != nullptr && !use_real && (probe || member_map)) {
+    err << "--probe and --member-map are for the simulator itself; " << full_path
+        << " is opened by the built-in simulator (use --simulator com to send it to the "
+           "simulator)\n";
+    return kExitUsage;
+  }
+  sim::Simulator& chosen = use_real ? *real->simulator : simulator;
+  if (use_real) {
     try {
       real->use_member_map(member_map);
     } catch (const Failure& failure) {
@@ -153,7 +174,7 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
       return real->probe(full_path, write_map, out, err);
     }
   }
-  if (list) return List(simulator, full_path, out, err);
+  if (list) return List(chosen, full_path, out, err);
   // The save dialog too: the ".TRN" rule looks at the full path.
   output = Utf8FromPath(output.empty() ? PathFromUtf8(full_path).replace_extension(".trn")
                                        : std::filesystem::absolute(PathFromUtf8(output)));
@@ -164,11 +185,11 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
       return kExitUsage;
     }
   }
-  sim::RecordingSimulator recorder(simulator);
+  sim::RecordingSimulator recorder(chosen);
   CliUi ui(full_path, output, column, err);
   // Only the process's own standard error can be a terminal.
   ui.SetProgressLine(&err == &std::cerr && StandardErrorIsTerminal());
-  MainConv command(record.empty() ? simulator : recorder, ui);
+  MainConv command(record.empty() ? chosen : recorder, ui);
   ui.SetSavedColumn([&command] { return command.Column.Name; });
   command.ConvertCase();
   ui.ClearProgress();

@@ -16,18 +16,23 @@
 
 namespace fenwold::cli {
 
-// What the tool offers only where the real simulator answers: --member-map
-// FILE (corrections to the member table, handed over before the simulator is
-// used; throws Failure for a bad file) and --probe [--write-map FILE] (run on
-// the case's full path; returns the exit status; see probe.h).
+// What the tool offers only where the real simulator answers: the simulator
+// itself, which converts cases saved by the simulator (a case document, such
+// as a recording, still goes to the built-in simulator; --simulator
+// builtin|com forces either), --member-map FILE (corrections to the member
+// table, handed over before the simulator is used; throws Failure for a bad
+// file) and --probe [--write-map FILE] (run on the case's full path; returns
+// the exit status; see probe.h).
 struct RealSimulatorOptions {
+  sim::Simulator* simulator;
   std::function<void(const std::optional<std::string>& member_map)> use_member_map;
   std::function<int(const std::string& case_path, const std::optional<std::string>& write_map,
                     std::ostream& out, std::ostream& err)>
       probe;
 };
 
-// Runs the tool on `argv` (argv[0] is the program name) against `simulator`.
+// Runs the tool on `argv` (argv[0] is the program name) against `simulator`
+// (the built-in one), or the real one that `real` offers.
 // Returns the exit status: one of fenwold-convert's in cli/exit_status.h, or
 // what --probe returned.
 int RunConvertTool(int argc, const char* const* argv, sim::Simulator& simulator, std::ostream& out,

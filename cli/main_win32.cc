@@ -1,5 +1,6 @@
 // fenwold-convert on Windows: the conversion command from the command line,
-// against the real simulator through its COM automation interface.
+// against the real simulator through its COM automation interface for cases
+// the simulator saved, and the built-in simulator for case documents.
 #include <windows.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/convert_tool.h"
 #include "cli/probe.h"
+#include "sim/builtin_simulator.h"
 #include "sim/com/com_simulator.h"
 #include "sim/com/dispatch_node.h"
 #include "sim/failure.h"
@@ -26,13 +28,16 @@ std::filesystem::path ProgramFolder() {
 
 int main(int argc, char** argv_ansi) {
   using namespace fenwold;
+  const cli::Utf8Console console;
   const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv_ansi);
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   try {
     sim::com::ComApartment apartment;
     sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
+    sim::BuiltinSimulator builtin;
     const cli::RealSimulatorOptions real{
+        &simulator,
         [&](const std::optional<std::string>& file) {
           sim::MemberMap members = sim::MemberMap::ForProgram(ProgramFolder(), file);
           // Said before anything else, so that a mistake in a member file is
@@ -60,7 +65,7 @@ int main(int argc, char** argv_ansi) {
                                          }};
           return cli::Probe(the_case, simulator.members(), access, write_map, out, err);
         }};
-    const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), simulator,
+    const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,
                                            std::cout, std::cerr, &real);
     // A simulator this run started is closed; one the user was already
     // working in is left alone.

@@ -9,6 +9,22 @@ namespace fenwold::cli {
 
 bool StandardErrorIsTerminal();
 
+// While it lives, a console the program writes to takes the program's text
+// as UTF-8, so that names with letters beyond the console's code page print
+// as they are (Windows; elsewhere terminals take UTF-8 already and it does
+// nothing). The code page found is restored at the end: the console is left
+// as the user had it.
+class Utf8Console {
+ public:
+  Utf8Console();
+  ~Utf8Console();
+  Utf8Console(const Utf8Console&) = delete;
+  Utf8Console& operator=(const Utf8Console&) = delete;
+
+ private:
+  unsigned previous_ = 0;  // 0: nothing to restore
+};
+
 }  // namespace fenwold::cli
 
 #endif  // FENWOLD_CLI_TERMINAL_H_

@@ -10,4 +10,13 @@ bool StandardErrorIsTerminal() {
   return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
+// Without a console GetConsoleOutputCP answers 0, and nothing is changed.
+Utf8Console::Utf8Console() : previous_(GetConsoleOutputCP()) {
+  if (previous_ != 0 && previous_ != CP_UTF8) SetConsoleOutputCP(CP_UTF8);
+}
+
+Utf8Console::~Utf8Console() {
+  if (previous_ != 0 && previous_ != CP_UTF8) SetConsoleOutputCP(previous_);
+}
+
 }  // namespace fenwold::cli

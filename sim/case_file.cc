@@ -1,11 +1,13 @@
 #include "sim/case_file.h"
 
+#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "sim/case_reader.h"
 #include "sim/failure.h"
 #include "sim/regular_file.h"
+#include "sim/utf8_path.h"
 
 namespace fenwold::sim {
 
@@ -30,20 +32,46 @@ std::optional<std::string> NotACaseDocument(std::string_view text, const std::st
     return head +
            "it is text in UTF-16 (as Windows PowerShell 5 writes files). A case document must be "
            "UTF-8: save it again as UTF-8.";
-  // A file that does not even begin like JSON is most likely a case saved by
-  // the real simulator.
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos &&
-      std::string_view("{[\"-0123456789tfn").find(text[first]) == std::string_view::npos)
-    return head +
-           "it looks like a case saved by the simulator itself, which only the simulator can "
-           "open, and the simulator runs only on Windows. Convert the case there with Fenwold, "
-           "or record its conversion there (fenwold-convert CASE.hsc --record CASE.json): the "
-           "recording converts here.";
+  switch (KindOfCaseFile(text)) {
+    case CaseFileKind::kSimulatorCase:
+      return head +
+             "it is a case saved by the simulator itself, which only the simulator can open, and "
+             "the simulator runs only on Windows. Convert the case there with Fenwold, or record "
+             "its conversion there (fenwold-convert CASE.hsc --record CASE.json): the recording "
+             "converts here.";
+    case CaseFileKind::kNeither:
+      return head + "it is not a simulation case at all.";
+    case CaseFileKind::kCaseDocument:
+      return std::nullopt;
+  }
   return std::nullopt;
 }
 
+// Cases saved by the simulator begin with this text (a version number
+// follows).
+constexpr std::string_view kSimulatorCaseMark = "SimulationCase";
+
 }  // namespace
+
+CaseFileKind KindOfCaseFile(std::string_view head) {
+  if (head.starts_with(kSimulatorCaseMark)) return CaseFileKind::kSimulatorCase;
+  // Where a case document's JSON may begin; a broken document still counts,
+  // so that opening it says where its JSON fails.
+  const std::size_t first = head.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos ||
+      std::string_view("{[\"-0123456789tfn").find(head[first]) != std::string_view::npos)
+    return CaseFileKind::kCaseDocument;
+  return CaseFileKind::kNeither;
+}
+
+std::optional<CaseFileKind> KindOfCaseFileAt(const std::string& path) {
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string head(64, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return KindOfCaseFile(head);
+}
 
 std::string ReadCaseFile(const std::string& path) {
   std::string text;

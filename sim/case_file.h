@@ -5,7 +5,9 @@
 // simulator. The one place where the file system is asked for a case.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fenwold::sim {
 
@@ -16,12 +18,21 @@ namespace fenwold::sim {
 // keeps that under 2 GB (1.8 GB measured).
 inline constexpr std::uintmax_t kMaxCaseDocumentBytes = std::uintmax_t{24} << 20;
 
+// What a file given as a case is, told by its first bytes: a case document
+// (begins like JSON: the built-in simulator opens it), a case saved by the
+// simulator (it begins with "SimulationCase"), or neither.
+enum class CaseFileKind { kCaseDocument, kSimulatorCase, kNeither };
+CaseFileKind KindOfCaseFile(std::string_view head);
+// The kind of the file at `path` by its first bytes; nullopt when it cannot
+// be read.
+std::optional<CaseFileKind> KindOfCaseFileAt(const std::string& path);
+
 // Returns every byte of the file at `path`, as ReadRegularFile reads it
 // (regular_file.h), within kMaxCaseDocumentBytes. Throws
 // Failure("case document "<path>": cannot be read: <reason>"), and, naming
 // the path, says what the bytes are when they cannot be a case document: text
-// with a byte-order mark, text in UTF-16, or (not even beginning like JSON)
-// most likely a case saved by the simulator itself.
+// with a byte-order mark, text in UTF-16, a case saved by the simulator
+// itself, or no simulation case at all.
 std::string ReadCaseFile(const std::string& path);
 
 }  // namespace fenwold::sim

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <new>
 #include <sstream>
 #include <streambuf>
@@ -368,6 +369,69 @@ TEST(CliUiTest, ProgressLineIsClearedBeforeAMessage) {
   const std::string line = "Reading the stage profiles: stage 10 of 40";
   EXPECT_EQ(err.str(),
             "\r" + line + "\r" + std::string(line.size(), ' ') + "\rColumn is not converged.\n");
+}
+
+}  // namespace
+}  // namespace fenwold::cli
+
+namespace fenwold::cli {
+namespace {
+
+// A simulator that only notes what it was asked to open.
+class NotingSimulator : public sim::Simulator {
+ public:
+  sim::Object Open(const std::string& path) override {
+    opened.push_back(path);
+    throw Failure("not opened here");
+  }
+  std::vector<std::string> opened;
+};
+
+// Where the real simulator is offered, a case document (a recording above
+// all) still converts with the built-in simulator, and what the simulator
+// saved goes to it; --simulator forces either. What only the real simulator
+// answers is refused for a case document.
+TEST_F(ConvertToolTest, CaseDocumentsGoToTheBuiltInSimulatorAndSavedCasesToTheReal) {
+  const std::string document = testing::WriteCase(folder, "recording.hsc", testing::SmallColumn());
+  const std::string saved = (folder / "saved.hsc").string();
+  std::ofstream(saved, std::ios::binary) << std::string("SimulationCase10\0\x01", 18);
+  const struct {
+    std::vector<std::string> args;
+    bool real;
+  } cases[] = {
+      {{document}, false},
+      {{saved}, true},
+      {{document, "--simulator", "com"}, true},
+      {{saved, "--simulator", "builtin"}, false},
+      {{(folder / "missing.hsc").string()}, false},  // the built-in one says it is missing
+  };
+  for (const auto& c : cases) {
+    NotingSimulator builtin, real;
+    int member_maps = 0;
+    const RealSimulatorOptions options{&real,
+                                       [&](const std::optional<std::string>&) { ++member_maps; },
+                                       [](const std::string&, const std::optional<std::string>&,
+                                          std::ostream&, std::ostream&) { return 0; }};
+    std::vector<const char*> argv{"fenwold-convert"};
+    for (const std::string& a : c.args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin, out, err, &options),
+        kExitEnded)
+        << c.args.front() << "\n"
+        << err.str();
+    EXPECT_EQ((c.real ? real : builtin).opened.size(), 1u) << c.args.front();
+    EXPECT_TRUE((c.real ? builtin : real).opened.empty()) << c.args.front();
+    EXPECT_EQ(member_maps, c.real ? 1 : 0) << c.args.front();
+  }
+  NotingSimulator builtin, real;
+  const RealSimulatorOptions options{&real, [](const std::optional<std::string>&) {},
+                                     [](const std::string&, const std::optional<std::string>&,
+                                        std::ostream&, std::ostream&) { return 0; }};
+  const char* argv[] = {"fenwold-convert", document.c_str(), "--probe"};
+  std::ostringstream out, err;
+  EXPECT_EQ(RunConvertTool(3, argv, builtin, out, err, &options), kExitUsage);
+  EXPECT_THAT(err.str(), HasSubstr("--probe and --member-map are for the simulator itself"));
 }
 
 }  // namespace

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "sim/builtin_simulator.h"
+#include "sim/case_file.h"
 #include "tests/sim/case_test_util.h"
 
 namespace fenwold::sim {
 namespace {
 
 TEST(CaseFileKind, NamesWhatTheFileIsWhenItCannotBeACaseDocument) {
-  constexpr const char* kSavedCase = "looks like a case saved by the simulator itself";
+  constexpr const char* kSavedCase = "it is a case saved by the simulator itself";
+  constexpr const char* kNeither = "it is not a simulation case at all";
   constexpr const char* kBom = "it begins with a byte-order mark";
   constexpr const char* kUtf16 = "it is text in UTF-16 (as Windows PowerShell 5 writes files)";
   const std::string document = "{\"$format\": \"fenwold-case/1\"}";
@@ -30,8 +32,9 @@ TEST(CaseFileKind, NamesWhatTheFileIsWhenItCannotBeACaseDocument) {
     std::string content;
     const char* kind;  // nullptr: a case document, broken or not
   } cases[] = {
-      {"binary", std::string("\x01\x00HYSYS binary case", 18), kSavedCase},
-      {"zipped", "PK\x03\x04 zipped", kSavedCase},
+      {"a saved case", std::string("SimulationCase10\x00\x01 binary", 25), kSavedCase},
+      {"binary", std::string("\x01\x00some binary file", 18), kNeither},
+      {"zipped", "PK\x03\x04 zipped", kNeither},
       {"UTF-8 with a mark", std::string("\xEF\xBB\xBF").append(document), kBom},
       {"UTF-16 LE with a mark", std::string("\xFF\xFE").append(le), kUtf16},
       {"UTF-16 BE with a mark", std::string("\xFE\xFF").append(be), kUtf16},
@@ -61,6 +64,24 @@ TEST(CaseFileKind, NamesWhatTheFileIsWhenItCannotBeACaseDocument) {
               OpenCaseFile(file.string());
             }).find("A case document must be UTF-8: save it again as UTF-8."),
             std::string::npos);
+}
+
+// Which simulator a file goes to where there is a choice: case documents to
+// the built-in one, anything else to the simulator itself.
+TEST(CaseFileKind, TellsCaseDocumentsFromSavedCasesByTheirFirstBytes) {
+  const struct {
+    std::string_view head;
+    CaseFileKind kind;
+  } cases[] = {
+      {"{\"$format\": \"fenwold-case/1\"}", CaseFileKind::kCaseDocument},
+      {"\r\n  {", CaseFileKind::kCaseDocument},
+      {"", CaseFileKind::kCaseDocument},  // opening it says what is wrong
+      {"SimulationCase10", CaseFileKind::kSimulatorCase},
+      {"Simulation", CaseFileKind::kNeither},
+      {"PK\x03\x04", CaseFileKind::kNeither},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KindOfCaseFile(c.head), c.kind) << c.head;
+  EXPECT_EQ(KindOfCaseFileAt(::testing::TempDir() + "/no such file.hsc"), std::nullopt);
 }
 
 }  // namespace
