@@ -31,6 +31,13 @@ class Stopped : public std::exception {
   const char* what() const noexcept override { return "the conversion was stopped"; }
 };
 
+// Thrown by the guard when the simulator stopped answering: no later step
+// could be answered, and the command ends in ConvertCase.
+class SimulatorGone : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the simulator stopped answering"; }
+};
+
 }  // namespace
 
 template <typename F>
@@ -41,6 +48,9 @@ bool MainConv::Step(const std::string& what, F&& step) {
   } catch (const Failure& failure) {
     failed_ = true;
     reason_ = failure.what();
+    // Once the simulator is gone, every later call would fail the same way:
+    // the command stops here (an open that fails so is told as an open).
+    if (failure.cause() == Failure::Cause::kSimulatorGone && !opening_) throw SimulatorGone();
     if (!what.empty()) swallowed_.push_back(what + ": " + reason_);
     return false;
   }
@@ -82,6 +92,11 @@ void MainConv::ConvertCase() {
     ui_.SetWaitCursor(false);
     ui_.ShowMessage(m::kStopped);
     outcome_ = Outcome::kStopped;
+  } catch (const SimulatorGone&) {
+    ui_.SetWaitCursor(false);
+    ui_.ShowError(std::string(m::kSimulatorGone) + std::string(m::kLineBreak) +
+                  m::Sentence(reason_));
+    outcome_ = Outcome::kSimulatorGone;
   } catch (const std::bad_alloc&) {
     ui_.SetWaitCursor(false);
     ui_.ShowError(m::kOutOfMemory);
@@ -130,7 +145,9 @@ bool MainConv::OpenCase(std::string& case_path) {
 
   // CurrentCase is replaced only by a successful open: Exit must still find
   // the case of an earlier conversion.
+  opening_ = true;
   Step({}, [&] { CurrentCase = simulator_.Open(case_path); });  // told by its own message
+  opening_ = false;
   if (!failed_) return true;
   // The fixed text, then the simulator's reason: the file may simply be no
   // case at all.

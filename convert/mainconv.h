@@ -43,6 +43,7 @@ class MainConv {
     kSavedIncomplete,  // the file was written, but some data could not be read
     kOutOfMemory,      // memory ran out; the command was stopped where it stood
     kStopped,          // the user asked to stop while the column was read
+    kSimulatorGone,    // the simulator stopped answering; nothing was written
   };
 
   MainConv(sim::Simulator& simulator, Ui& ui) : simulator_(simulator), ui_(ui) {}
@@ -55,7 +56,10 @@ class MainConv {
   // While the column is read, the Ui is told where the command stands; when
   // it asks to stop (at a progress report, or at the latest before the save
   // dialog), the command ends there with kStopped and the normal cursor, says
-  // so in a message, and writes nothing.
+  // so in a message, and writes nothing. When the simulator stops answering
+  // (a failure whose cause is kSimulatorGone, at any step after the open), the
+  // command ends there the same way with kSimulatorGone: no later call is
+  // made and nothing is written.
   void ConvertCase();
 
   Outcome LastOutcome() const { return outcome_; }
@@ -138,8 +142,9 @@ class MainConv {
 
   sim::Simulator& simulator_;
   Ui& ui_;
-  bool failed_ = false;  // the failure indicator of one run
-  std::string reason_;   // the reason of the last failed step
+  bool failed_ = false;   // the failure indicator of one run
+  bool opening_ = false;  // the case is being opened: its failure is told as such
+  std::string reason_;    // the reason of the last failed step
   std::string saved_path_;
   std::vector<std::string> swallowed_;
   Outcome outcome_ = Outcome::kNotRun;

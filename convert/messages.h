@@ -36,6 +36,8 @@ inline constexpr std::string_view kIncompleteHead = "Some data could not be read
 inline constexpr std::string_view kIncompleteTail =
     "The column data file will be incomplete. Check the case in the simulator before using it.";
 inline constexpr std::string_view kNotSaved = "The column data file was not saved.";
+inline constexpr std::string_view kSimulatorGone =
+    "The simulator stopped answering during the conversion. Nothing was written.";
 inline constexpr std::string_view kCutShort =
     "The column data file was saved, but it is incomplete:";
 inline constexpr std::string_view kStopped = "The conversion was stopped. Nothing was written.";

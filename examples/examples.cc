@@ -28,7 +28,8 @@ CaseDesign Debutanizer() {
   c.condenser_duty_name = "Condenser Q";
   c.reboiler_duty_name = "Reboiler Q";
   c.units.stage_pressure = "bar";
-  c.units.stream_temperature = "K";
+  c.units.stream_temperature =
+      std::string("K");  // assigning the literal itself trips a false -Wrestrict of GCC 12 at -O3
   cs.columns = {c};
   return cs;
 }

@@ -11,9 +11,24 @@ namespace fenwold {
 // convert to an Integer, by an index outside a table of the column record, and
 // by a column data file that cannot be written (the path and the system's
 // reason). The conversion command's guard is the only place that catches it.
+//
+// A failure says whether the simulator itself is gone (its process ended or
+// its connection broke): then no later call can be answered either, and the
+// conversion stops at once rather than going on call by failing call.
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(const std::string& reason) : std::runtime_error(reason) {}
+  enum class Cause {
+    kCall,           // this call failed; others may still be answered
+    kSimulatorGone,  // the simulator no longer answers at all
+  };
+
+  explicit Failure(const std::string& reason, Cause cause = Cause::kCall)
+      : std::runtime_error(reason), cause_(cause) {}
+
+  Cause cause() const { return cause_; }
+
+ private:
+  Cause cause_;
 };
 
 }  // namespace fenwold

@@ -27,6 +27,22 @@ void Check(HRESULT hr, const std::string& what) {
   if (FAILED(hr)) throw Failure(what + ": " + HresultText(hr));
 }
 
+bool MeansServerGone(HRESULT hr) {
+  switch (hr) {
+    case RPC_E_DISCONNECTED:
+    case RPC_E_SERVER_DIED:
+    case RPC_E_SERVER_DIED_DNE:
+    case RPC_E_CONNECTION_TERMINATED:
+    case CO_E_OBJNOTCONNECTED:
+    case HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE):
+    case HRESULT_FROM_WIN32(RPC_S_CALL_FAILED):
+    case HRESULT_FROM_WIN32(RPC_S_CALL_FAILED_DNE):
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string InvokeReason(HRESULT hr, EXCEPINFO& info) {
   Bstr description, source, help;
   *description.Receive() = info.bstrDescription;

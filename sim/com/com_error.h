@@ -17,6 +17,11 @@ std::string HresultText(HRESULT hr);
 // Throws Failure "`what`: " + HresultText(hr) unless hr succeeded.
 void Check(HRESULT hr, const std::string& what);
 
+// Whether `hr` says the server is gone (its process ended, or the connection
+// to it broke), rather than that one call failed: no later call can be
+// answered either.
+bool MeansServerGone(HRESULT hr);
+
 // The reason of a failed Invoke: EXCEPINFO's description and source when the
 // server filled them in (DISP_E_EXCEPTION), else the HRESULT's text. Frees
 // the texts of `info`.

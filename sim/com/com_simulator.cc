@@ -64,7 +64,8 @@ void ComSimulator::SetMembers(MemberMap members) {
 
 void ComSimulator::QuitIfStarted() {
   Object the_case = std::exchange(last_case_, Object());
-  const bool quit = started_ && !the_case.IsEmpty();
+  // A simulator found gone has nothing left to quit, and is asked nothing.
+  const bool quit = started_ && !the_case.IsEmpty() && !session_->gone;
   const Object application = quit ? the_case.Get("Application") : Object();
   // Nothing but the application is held when it is told to quit.
   the_case = Object();

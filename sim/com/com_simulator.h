@@ -46,7 +46,8 @@ class ComSimulator : public Simulator {
   // True when the simulator application was not running before the first
   // Open, so this program started it.
   bool StartedSimulator() const { return started_; }
-  // Quits the application of the last case when this program started it, and
+  // Quits the application of the last case when this program started it (and
+  // the simulator has not been found gone), and
   // releases the case and every object of it still kept. When it quits, it
   // holds nothing of the simulator but the application after Quit has
   // returned, and releases that last. Throws Failure when the simulator cannot

@@ -232,6 +232,11 @@ class DispatchNode final : public Node {
             const std::string& label = {}) const;
   void InvokeId(DISPID id, WORD flags, std::vector<VARIANT>& args, Variant& result,
                 const std::string& what) const;
+  // Throws the failure of a call already known to find the server gone.
+  void FailIfGone(const std::string& what) const;
+  // Throws the failure of a call that answered `hr`, with `reason`; a server
+  // found gone marks the session so.
+  [[noreturn]] void Fail(HRESULT hr, const std::string& what, const std::string& reason) const;
   Object ItemOf(VARIANT& arg, const std::string& label) const {
     std::vector<VARIANT> args{arg};
     Variant item;
@@ -277,9 +282,10 @@ std::optional<DISPID> DispatchNode::FindId(const std::string& member) const {
   std::wstring wide = Wide(member);
   LPOLESTR names[] = {wide.data()};
   DISPID id = DISPID_UNKNOWN;
+  FailIfGone(path_ + "." + member);
   const HRESULT hr = dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
   if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND) return std::nullopt;
-  Check(hr, path_ + "." + member);
+  if (FAILED(hr)) Fail(hr, path_ + "." + member, HresultText(hr));
   if (type) session_->ids.Add(*type, member, id);
   ids_.emplace(member, id);
   return id;
@@ -320,9 +326,22 @@ void DispatchNode::InvokeId(DISPID id, WORD flags, std::vector<VARIANT>& args, V
   DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
   EXCEPINFO info{};
   UINT bad_arg = 0;
+  FailIfGone(what);
   const HRESULT hr = dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
                                        result.get(), &info, &bad_arg);
-  if (FAILED(hr)) throw Failure(what + ": " + InvokeReason(hr, info));
+  if (FAILED(hr)) Fail(hr, what, InvokeReason(hr, info));
+}
+
+void DispatchNode::FailIfGone(const std::string& what) const {
+  if (session_->gone)
+    throw Failure(what + ": the simulator stopped answering before this call",
+                  Failure::Cause::kSimulatorGone);
+}
+
+void DispatchNode::Fail(HRESULT hr, const std::string& what, const std::string& reason) const {
+  if (!MeansServerGone(hr)) throw Failure(what + ": " + reason);
+  session_->gone = true;
+  throw Failure(what + ": " + reason, Failure::Cause::kSimulatorGone);
 }
 
 Object DispatchNode::Wrap(Variant& answer, std::string path) const {

@@ -11,6 +11,9 @@
 // Every failure is a Failure naming the member path asked for (from the case
 // down, e.g. Case.Flowsheet.Operations.Item(0).IsValid), then the server's
 // description and source when it gave them, else the HRESULT and its text.
+// A failure that says the server is gone (MeansServerGone) has the cause
+// kSimulatorGone, and so has every later call of the session, which is then
+// not made.
 
 #include <wrl/client.h>
 
@@ -34,6 +37,9 @@ struct Session {
   MemberMap members;
   TypeIds ids;
   RecentObjects recent;
+  // Set when the server was found gone: from then on no call is made, and
+  // each fails at once as the call that found it did.
+  bool gone = false;
 };
 
 // The case object of `dispatch`, named `root` in failures.

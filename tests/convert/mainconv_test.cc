@@ -88,6 +88,35 @@ TEST_F(ConvertCaseTest, AColumnToldConvergedConvertsAsOneWhoseStateIsNotTold) {
   EXPECT_EQ(OutText(), untold);
 }
 
+// A simulator that stops answering (its process ended) ends the conversion
+// where it stands: no call after it, nothing written, and one message that
+// says so, wherever it happens after the case is open.
+TEST_F(ConvertCaseTest, ASimulatorThatStopsAnsweringEndsTheConversionWithNothingWritten) {
+  // The calls a whole conversion of the small column makes.
+  Convert(testing::SmallColumn());
+  ASSERT_EQ(command.LastOutcome(), Outcome::kSaved);
+  const std::int64_t all = simulator.LastCase()->CallCount();
+  std::filesystem::remove(Out());
+  // In the summary, in the column search, in the topology, the stage
+  // profiles and the streams, and at the last call.
+  for (const std::int64_t at : {std::int64_t{1}, std::int64_t{8}, all / 4, all / 2, all - 1, all}) {
+    ui.events.clear();
+    simulator.on_open = [at](testing::ProbedCase& c) {
+      c.StopAnswering(at, "The RPC server is unavailable.");
+    };
+    Convert(testing::SmallColumn());
+    EXPECT_EQ(command.LastOutcome(), Outcome::kSimulatorGone) << "at call " << at;
+    EXPECT_EQ(simulator.LastCase()->CallCount(), at) << "calls made after the simulator had gone";
+    ASSERT_FALSE(ui.events.empty());
+    EXPECT_EQ(ui.events.back(),
+              (Event{"error",
+                     "The simulator stopped answering during the conversion. Nothing was "
+                     "written.\rThe RPC server is unavailable."}))
+        << "at call " << at;
+    EXPECT_FALSE(std::filesystem::exists(Out())) << "at call " << at;
+  }
+}
+
 // Where the command ends, and what it says, for cases that stop before the
 // file is written.
 TEST_F(ConvertCaseTest, EndsWithItsMessage) {

@@ -20,6 +20,8 @@ struct ProbedCase::State {
   std::int64_t calls = 0;
   std::int64_t fail_at = 0;  // the value of `calls` that fails; 0: none
   std::string fail_reason;
+  std::int64_t gone_at = 0;  // from this value of `calls` on, every call fails; 0: never
+  std::string gone_reason;
   bool tracing = false;
   bool quit = false;
   std::vector<Call> trace;
@@ -98,6 +100,8 @@ class ProbedNode final : public ForwardingNode {
       const auto& value = dynamic_cast<const sim::DocNode&>(*inner().node());
       s.trace.push_back(Call{value.Pointer(), std::string(op), arg()});
     }
+    if (s.gone_at != 0 && s.calls >= s.gone_at)
+      throw Failure(s.gone_reason, Failure::Cause::kSimulatorGone);
     if (s.fail_at != 0 && s.calls == s.fail_at) {
       s.fail_at = 0;
       throw Failure(s.fail_reason);
@@ -126,6 +130,12 @@ void ProbedCase::FailCall(std::int64_t nth, std::string reason) {
   state_->fail_reason = std::move(reason);
 }
 
+void ProbedCase::StopAnswering(std::int64_t nth, std::string reason) {
+  if (nth < 1) throw Failure("StopAnswering: the call must be 1 or later");
+  state_->gone_at = state_->calls + nth;
+  state_->gone_reason = std::move(reason);
+}
+
 void ProbedCase::SetTrace(bool on) {
   if (on) state_->trace.clear();
   state_->tracing = on;
@@ -149,6 +159,7 @@ sim::Object ProbedSimulator::Open(const std::string& path) {
   auto opened = std::make_shared<ProbedCase>(builtin.Open(path));
   opened_.push_back(opened);
   last_ = opened;
+  if (on_open) on_open(*opened);
   return opened->Root();
 }
 

@@ -13,6 +13,7 @@
 // built-in object's. A probe is used from one thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ class ProbedCase {
   // sees it. 0 cancels a pending failure. Throws Failure when `nth` < 0.
   void FailCall(std::int64_t nth, std::string reason);
 
+  // Makes the simulator stop answering at the nth call from now (1 = the
+  // next one): that call and every later one fail with `reason` and the cause
+  // kSimulatorGone, as when the simulator's process has ended. The calls are
+  // still counted, so a test sees any call made after it.
+  void StopAnswering(std::int64_t nth, std::string reason);
+
   // Starts tracing calls (clearing what was traced), or stops.
   void SetTrace(bool on);
   const std::vector<Call>& Trace() const;
@@ -83,8 +90,11 @@ sim::Object Unprobed(const sim::Object& probed);
 // and every case remembered.
 class ProbedSimulator : public sim::Simulator {
  public:
-  // Opens as sim::BuiltinSimulator does, and returns the probed case's root.
+  // Opens as sim::BuiltinSimulator does, lets `on_open` prepare the probed
+  // case (inject failures from its first call on), and returns its root.
   sim::Object Open(const std::string& path) override;
+
+  std::function<void(ProbedCase&)> on_open;
 
   // The case of the last successful Open, or null.
   std::shared_ptr<ProbedCase> LastCase() const { return last_; }
