@@ -15,6 +15,8 @@
 # beside LINUX_TOOL (LINUX_BUILD/cli/fenwold-convert).
 # Makes its own Wine prefix (removed at the end), registers the stand-in for
 # .hsc files there, and checks:
+#   - a script client sees the real server's member names, shapes and errors
+#     (standin_shapes.vbs);
 #   - the bundled examples, a small column, generated columns, failures
 #     injected at members and a case in folders with non-ASCII letters
 #     convert alike on both;
@@ -153,6 +155,18 @@ doc["Flowsheet"]["Operations"][0]["ColumnFlowsheet"]["Streams"] = [
     {"$ref": "/Flowsheet/Streams/%d" % i} for i in streams]
 json.dump(doc, open(sys.argv[2], "w"))
 PY
+
+# What a script that automates the simulator sees of the server, late bound
+# and without Fenwold's member table (standin_shapes.vbs): the real names and
+# shapes, the real errors, in each profile.
+for profile in current other-version; do
+  shapes=$(FENWOLD_STANDIN_PROFILE=$profile WINEDEBUG=-all wine cscript //nologo \
+    "$(windows_path "$source_dir/tests/comserver/standin_shapes.vbs")" \
+    "$(windows_path "$work/small.hsc")" "$profile" 2>&1 | tr -d '\r')
+  server_gone "shapes-$profile"
+  [ "$(tail -n 1 <<<"$shapes")" = "faults: 0" ] ||
+    fail "a script sees the server ($profile) otherwise than the real one: $shapes"
+done
 
 convert debutanizer "$source_dir/examples/debutanizer.hsc"
 convert gas-plant-T-100 "$source_dir/examples/gas-plant.hsc" -c T-100

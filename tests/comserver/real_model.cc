@@ -58,6 +58,9 @@ struct Invocation {
 
 using Answer = RealValue (*)(const Invocation&);
 
+// The role of a stream's ComponentMolarFraction: a variable over its fluid.
+constexpr std::string_view kFractionsRole = "ComponentMolarFraction";
+
 struct Member {
   std::string_view name;
   bool method;
@@ -462,11 +465,13 @@ const Member kMaterialStreamMembers[] = {
        if (!c.self.role.empty()) Unanswered(c);
        return Object(c.self, RealKind::kFluidPackage, c.self.doc, "FluidPackage");
      }},
-    // A variable of the fractions; the public interface of its type lists no
-    // OffsetNames.
+    // A variable of the fractions of the stream's fluid, read when its Value
+    // is; the public interface of its type lists no OffsetNames.
     {"ComponentMolarFraction", false,
      [](const Invocation& c) {
-       return Variable(c.self, Doc(c, {"StreamFluid"}).Get("MolarFractionsValue"), "");
+       auto state = NewState(c.self, RealKind::kVariable, Doc(c, {"StreamFluid"}),
+                             std::string(kFractionsRole));
+       return RealValue(RealObject(state));
      }},
 };
 
@@ -518,7 +523,12 @@ const Member kPhaseMembers[] = {
 };
 
 const Member kVariableMembers[] = {
-    {"Value", false, [](const Invocation& c) { return Plain(c, c.self.doc, c.self.unit); }},
+    {"Value", false,
+     [](const Invocation& c) {
+       if (c.self.role == kFractionsRole)
+         return Plain(c, DocIn(c, c.self.doc, {"MolarFractionsValue"}), "");
+       return Plain(c, c.self.doc, c.self.unit);
+     }},
     {"GetValue", true,
      [](const Invocation& c) -> RealValue {
        const std::string* unit =

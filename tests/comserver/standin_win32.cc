@@ -20,11 +20,10 @@
 // member the object lacks, or one whose answer fails, raises
 // DISP_E_EXCEPTION with E_FAIL and the reason in EXCEPINFO. Flags are
 // VARIANT_BOOL, Names a SAFEARRAY of BSTR, arrays of numbers a SAFEARRAY of
-// doubles; a method (DuplicateFluid, GetValue, Quit) must be invoked as one,
-// a property as one. An object of the case handed out again while a client
-// still holds it is the same COM object. Every object tells its type
-// (GetTypeInfo: a GUID per type of the model), so that clients can cache
-// DISPIDs by type.
+// doubles; a method (DuplicateFluid, GetValue, Quit) must be invoked as one.
+// An object of the case handed out again while a client still holds it is
+// the same COM object. Every object tells its type (GetTypeInfo: a GUID per
+// type of the model), so that clients can cache DISPIDs by type.
 //
 // FENWOLD_STANDIN_PROFILE=other-version serves the case as another version
 // of the simulator might (real_model.h). With FENWOLD_STANDIN_TRACE set to a
@@ -209,9 +208,12 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
       if (!object_->Knows(member))
         throw Failure("the " + std::string(RealKindName(object_->kind())) + " has no member \"" +
                       member + "\"");
-      const bool method = object_->IsMethod(member);
-      if ((flags & (method ? DISPATCH_METHOD : DISPATCH_PROPERTYGET)) == 0)
-        return DISP_E_MEMBERNOTFOUND;
+      // A method must be invoked as one (a client reading it as a property
+      // does not call it); a property is read as a property or, as late-bound
+      // clients call it with arguments, as a method. Nothing is written.
+      const WORD wanted =
+          object_->IsMethod(member) ? DISPATCH_METHOD : DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+      if ((flags & wanted) == 0) return DISP_E_MEMBERNOTFOUND;
       const std::vector<RealArgument> arguments = Arguments(params);
       const RealValue value = object_->Invoke(member, arguments);
       if (object_->kind() == fenwold::testing::RealKind::kApplication && member == "Quit")
