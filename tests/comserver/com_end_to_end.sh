@@ -23,11 +23,13 @@
 #   - the server started by the tool is gone when the tool ends, and the
 #     tool released nothing of it after it had ended (Wine's COM reports no
 #     error);
-#   - --probe reports which members of the table the server knows;
+#   - --probe reports which candidates of the table the server knows and what
+#     they answer, and the member file it writes converts alike;
 #   - another version of the simulator (FENWOLD_STANDIN_PROFILE=other-version):
 #     an entry answered by its second candidate needs no correction, and one
 #     renamed beyond every candidate fails naming the entry and its
-#     candidates until a member file corrects it;
+#     candidates, and the probe leaves it unsettled, until a member file
+#     corrects it;
 #   - a server the user started is left running.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
@@ -212,18 +214,33 @@ mkdir -p "$work/Käse Örtchen"
 cp "$work/small.hsc" "$work/Käse Örtchen/Säule é.hsc"
 convert non-ascii "$work/Käse Örtchen/Säule é.hsc"
 
-# --probe: the server tells which members it knows on which objects.
+# --probe: per entry and candidate, whether the server knows it, on which
+# kind of object, and what one read of it returns.
 printf '{"format": "fenwold-members/1", "members": {"StageLiquid": {"path": "NoSuchMember"}}}' \
   >"$work/probe-members.json"
-wine "$windows_tool" "$(windows_path "$source_dir/examples/debutanizer.hsc")" --probe \
-  --member-map "$(windows_path "$work/probe-members.json")" >"$work/probe.txt" 2>&1 ||
-  fail "--probe: exit status $?: $(cat "$work/probe.txt")"
-grep -qP '^StageLiquid\tNoSuchMember\t\tnot found\r?$' "$work/probe.txt" ||
-  fail "--probe: a member the server lacks is not reported as not found: $(cat "$work/probe.txt")"
-grep -qP '^StreamTemperature\tTemperature\tconfirmed\t.*\bstream\b' "$work/probe.txt" ||
+# probe NAME CASE [tool options]: the Windows tool's --probe of CASE into
+# $work/NAME.txt; fails the check when it exits otherwise than with 0.
+probe() {
+  local name=$1 case_file=$2
+  shift 2
+  wine "$windows_tool" "$(windows_path "$case_file")" --probe "$@" >"$work/$name.txt" 2>&1 ||
+    fail "$name: exit status $?: $(cat "$work/$name.txt")"
+  server_gone "$name"
+}
+probe probe "$source_dir/examples/debutanizer.hsc" \
+  --member-map "$(windows_path "$work/probe-members.json")"
+grep -qP '^StageLiquid\tNoSuchMember\tseparation stage\tnot known\t-\r?$' "$work/probe.txt" ||
+  fail "--probe: a member the server lacks is not reported as not known: $(cat "$work/probe.txt")"
+grep -qP '^StreamTemperature\tTemperature\tstream\tknown\tvariable, known\r?$' "$work/probe.txt" ||
   fail "--probe: the stream's Temperature is not reported: $(cat "$work/probe.txt")"
-grep -qP '^ColumnStageList\tColumnStages\tconfirmed\tcolumn flowsheet\r?$' "$work/probe.txt" ||
-  fail "--probe: ColumnStages is not reported on the column flowsheet alone: $(cat "$work/probe.txt")"
+grep -qP '^ColumnStageList\tColumnStages\tcolumn flowsheet\tknown\tcollection of 24\r?$' \
+  "$work/probe.txt" ||
+  fail "--probe: ColumnStages is not reported on the column flowsheet: $(cat "$work/probe.txt")"
+# --write-map: the member file of the candidates that answered converts alike.
+probe probe-write-map "$source_dir/examples/debutanizer.hsc" \
+  --member-map "$(windows_path "$work/standin-members.json")" \
+  --write-map "$(windows_path "$work/written-members.json")"
+MEMBERS=$work/written-members.json convert written-members "$source_dir/examples/debutanizer.hsc"
 
 # Another version of the simulator, as the stand-in's second profile serves
 # it. (a) Its column flowsheet has no MaterialStreams but has Streams, whose
@@ -246,6 +263,18 @@ server_gone other-version-uncorrected
   fail "other version: the failure names not StageLiquidFlow and its candidate: $(cat "$out/stderr")"
 ! grep -q 'FluidCarrierList' "$out/stderr" ||
   fail "other version: FluidCarrierList is not answered by its candidates: $(cat "$out/stderr")"
+# Its probe lists StageLiquidFlow as not settled, and writes Streams for
+# FluidCarrierList.
+probe probe-other-version "$work/gen-pump-arounds.hsc" \
+  --member-map "$(windows_path "$work/standin-members.json")" \
+  --write-map "$(windows_path "$work/other-version-written.json")"
+grep -qP '^StageLiquidFlow: .*MolarLiquidFlow' "$work/probe-other-version.txt" ||
+  fail "other version: the probe does not list StageLiquidFlow as not settled:
+$(cat "$work/probe-other-version.txt")"
+python3 -c 'import json, sys; m = json.load(open(sys.argv[1]))["members"]
+sys.exit(m["FluidCarrierList"]["path"] != "Streams" or "StageLiquidFlow" in m)' \
+  "$work/other-version-written.json" ||
+  fail "other version: the probe's member file does not take Streams for FluidCarrierList, or settles StageLiquidFlow: $(cat "$work/other-version-written.json")"
 printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.Application",
  "members": {"StageLiquidFlow": {"path": "LiquidMolarFlow"}}}' >"$work/other-version-members.json"
 MEMBERS=$work/other-version-members.json convert other-version "$work/gen-pump-arounds.hsc"
