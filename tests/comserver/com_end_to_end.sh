@@ -1,30 +1,40 @@
 #!/usr/bin/env bash
 # The COM backend end to end under Wine: the Windows batch tool converts case
-# documents through the stand-in automation server, and must give the same
-# column data file byte for byte, the same messages and the same exit status
-# as the Linux batch tool through the built-in simulator, and the stand-in's
-# call log must show the same member calls in the same order as the built-in
-# simulator's for the same conversion (fenwold-mapped-convert of the Linux
-# build: the calls under the member table's names).
+# documents through the stand-in automation server, which serves them as the
+# real simulator does (tests/comserver/real_model.h: its member names, its
+# kinds of object, its shapes), and must give the same column data file byte
+# for byte, the same messages and the same exit status as the Linux batch
+# tool through the built-in simulator. The variables the model read of the
+# document (GetValue, IsKnown) must be those the built-in simulator answered
+# for the same conversion, in the same order and units
+# (fenwold-traced-convert of the Linux build): every value asked for afresh.
 #
 #   com_end_to_end.sh LINUX_TOOL WINDOWS_TOOL STANDIN SOURCE_DIR
 #
-# The Linux build's fenwold-mapped-convert and fenwold-gencase are taken from
+# The Linux build's fenwold-traced-convert and fenwold-gencase are taken from
 # beside LINUX_TOOL (LINUX_BUILD/cli/fenwold-convert).
 # Makes its own Wine prefix (removed at the end), registers the stand-in for
 # .hsc files there, and checks:
+#   - a script client sees the real server's member names, shapes and errors
+#     (standin_shapes.vbs);
 #   - the bundled examples, a small column, generated columns, failures
 #     injected at members and a case in folders with non-ASCII letters
 #     convert alike on both;
 #   - the server started by the tool is gone when the tool ends, and the
 #     tool released nothing of it after it had ended (Wine's COM reports no
 #     error);
-#   - --probe reports which members of the table the server knows;
+#   - --probe reports which candidates of the table the server knows and what
+#     they answer, and the member file it writes converts alike;
+#   - another version of the simulator (FENWOLD_STANDIN_PROFILE=other-version):
+#     an entry answered by its second candidate needs no correction, and one
+#     renamed beyond every candidate fails naming the entry and its
+#     candidates, and the probe leaves it unsettled, until a member file
+#     corrects it;
 #   - a server the user started is left running.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
 linux_build=$(dirname "$linux_tool")/..
-mapped_tool=$linux_build/tests/comserver/fenwold-mapped-convert
+traced_tool=$linux_build/tests/comserver/fenwold-traced-convert
 gencase=$linux_build/examples/fenwold-gencase
 
 work=$(mktemp -d)
@@ -56,8 +66,27 @@ standin_pids() {
 }
 standin_running() { [ -n "$(standin_pids)" ]; }
 
+# server_gone NAME: the server the tool started (none when the user started
+# one) has ended; on a busy machine Wine may take a few seconds to let it.
+server_gone() {
+  [ -n "$standin_pid" ] && return
+  local waited=0
+  while standin_running && [ "$waited" -lt 60 ]; do
+    sleep 0.5
+    waited=$((waited + 1))
+  done
+  if standin_running; then
+    fail "$1: the server the tool started is still running after 30 s"
+    # Ended here, so that the cases after this one are judged on their own.
+    kill $(standin_pids) 2>/dev/null
+    sleep 1
+  fi
+}
+
 # convert NAME CASE [tool options]: runs both tools on CASE and compares;
-# with COMPARE_CALLS=yes (the default) also the call logs.
+# with COMPARE_CALLS=yes (the default) also the reads of variables. The
+# Windows tool takes the member file MEMBERS (default: the one that names the
+# stand-in's application class).
 convert() {
   local name=$1 case_file=$2
   shift 2
@@ -66,7 +95,7 @@ convert() {
   "$linux_tool" "$case_file" -o "$out/linux/column.trn" "$@" >"$out/linux/stdout" 2>"$out/linux/stderr"
   local linux_status=$?
   local calls=${COMPARE_CALLS:-yes}
-  [ "$calls" = yes ] && "$mapped_tool" "$out/linux/calls" "$case_file" -o "$out/mapped.trn" "$@" \
+  [ "$calls" = yes ] && "$traced_tool" "$out/linux/calls" "$case_file" -o "$out/traced.trn" "$@" \
     >/dev/null 2>&1
   # Wine's COM errors (of the tool and of the server it starts) are kept
   # apart from the tool's messages. A release that finds the server gone
@@ -75,7 +104,7 @@ convert() {
   # one may be cut off (0x800706BE): the release is done, and no fault.
   FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") WINEDEBUG=-all,err+ole \
     wine "$windows_tool" "$(windows_path "$case_file")" -o "$(windows_path "$out/windows/column.trn")" \
-    --member-map "$(windows_path "$work/standin-members.json")" "$@" \
+    --member-map "$(windows_path "${MEMBERS:-$work/standin-members.json}")" "$@" \
     >"$out/windows/stdout" 2>"$out/windows/stderr-all"
   local windows_status=$?
   # Two lines are no fault of the tool's: the last release, whose answer the
@@ -102,38 +131,51 @@ convert() {
     grep -qF "$COMPARE_REASONS" "$out/windows/stderr" ||
       fail "$name: the server's reason \"$COMPARE_REASONS\" is not in: $(cat "$out/windows/stderr")"
   fi
-  if [ -z "$standin_pid" ]; then
-    # The server ends once the tool's last reference is gone; on a busy
-    # machine Wine may take a few seconds to let it.
-    local waited=0
-    while standin_running && [ "$waited" -lt 60 ]; do
-      sleep 0.5
-      waited=$((waited + 1))
-    done
-    if standin_running; then
-      fail "$name: the server the tool started is still running after 30 s"
-      # Ended here, so that the cases after this one are judged on their own.
-      kill $(standin_pids) 2>/dev/null
-      sleep 1
-    fi
-  fi
+  server_gone "$name"
   if [ "$calls" = yes ]; then
+    # The reads of variables: "object GetValue unit" and "object IsKnown".
+    variables() { tr -d '\r' | grep -E ' (GetValue [^ ]+|IsKnown)$'; }
+    variables <"$out/linux/calls" >"$out/linux/variables"
     if [ ! -s "$out/linux/calls" ]; then
       fail "$name: the built-in simulator's call log is empty"
-    elif ! diff "$out/linux/calls" <(tr -d '\r' <"$out/windows/calls" 2>/dev/null) \
-      >"$out/calls.diff"; then
-      fail "$name: the stand-in's call log differs from the built-in simulator's:
-$(head -n 20 "$out/calls.diff")"
+    elif ! diff "$out/linux/variables" <(variables <"$out/windows/calls" 2>/dev/null) \
+      >"$out/variables.diff"; then
+      fail "$name: the variables the stand-in read differ from the built-in simulator's:
+$(head -n 20 "$out/variables.diff")"
     fi
   fi
 }
+
+# The simulator's column flowsheet lists its streams; the small column's
+# document leaves them out (the built-in simulator never reads them), so the
+# stand-in is given them: the case's streams, the feed first.
+python3 - "$source_dir/tests/data/convert/small_column.hsc" "$work/small.hsc" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+streams = range(len(doc["Flowsheet"]["Streams"]))
+doc["Flowsheet"]["Operations"][0]["ColumnFlowsheet"]["Streams"] = [
+    {"$ref": "/Flowsheet/Streams/%d" % i} for i in streams]
+json.dump(doc, open(sys.argv[2], "w"))
+PY
+
+# What a script that automates the simulator sees of the server, late bound
+# and without Fenwold's member table (standin_shapes.vbs): the real names and
+# shapes, the real errors, in each profile.
+for profile in current other-version; do
+  shapes=$(FENWOLD_STANDIN_PROFILE=$profile WINEDEBUG=-all wine cscript //nologo \
+    "$(windows_path "$source_dir/tests/comserver/standin_shapes.vbs")" \
+    "$(windows_path "$work/small.hsc")" "$profile" 2>&1 | tr -d '\r')
+  server_gone "shapes-$profile"
+  [ "$(tail -n 1 <<<"$shapes")" = "faults: 0" ] ||
+    fail "a script sees the server ($profile) otherwise than the real one: $shapes"
+done
 
 convert debutanizer "$source_dir/examples/debutanizer.hsc"
 convert gas-plant-T-100 "$source_dir/examples/gas-plant.hsc" -c T-100
 convert gas-plant-T-101 "$source_dir/examples/gas-plant.hsc" -c T-101
 
 # A member the server fails to answer.
-python3 - "$source_dir/tests/data/convert/small_column.hsc" "$work/failing.hsc" <<'PY'
+python3 - "$work/small.hsc" "$work/failing.hsc" <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1]))
 stage = doc["Flowsheet"]["Operations"][0]["ColumnFlowsheet"]["ColumnStageList"][1]["SeparationStage"]
@@ -169,27 +211,80 @@ inject fail-title /CaseTitle "title unreadable"
 
 # Non-ASCII letters in the case's and the output's paths.
 mkdir -p "$work/Käse Örtchen"
-cp "$source_dir/tests/data/convert/small_column.hsc" "$work/Käse Örtchen/Säule é.hsc"
+cp "$work/small.hsc" "$work/Käse Örtchen/Säule é.hsc"
 convert non-ascii "$work/Käse Örtchen/Säule é.hsc"
 
-# --probe: the server tells which members it knows on which objects.
+# --probe: per entry and candidate, whether the server knows it, on which
+# kind of object, and what one read of it returns.
 printf '{"format": "fenwold-members/1", "members": {"StageLiquid": {"path": "NoSuchMember"}}}' \
   >"$work/probe-members.json"
-wine "$windows_tool" "$(windows_path "$source_dir/examples/debutanizer.hsc")" --probe \
-  --member-map "$(windows_path "$work/probe-members.json")" >"$work/probe.txt" 2>&1 ||
-  fail "--probe: exit status $?: $(cat "$work/probe.txt")"
-grep -qP '^StageLiquid\tNoSuchMember\t\tnot found\r?$' "$work/probe.txt" ||
-  fail "--probe: a member the server lacks is not reported as not found: $(cat "$work/probe.txt")"
-grep -qP '^StreamTemperature\tTemperature\tconfirmed\t.*\bstream\b' "$work/probe.txt" ||
+# probe NAME CASE [tool options]: the Windows tool's --probe of CASE into
+# $work/NAME.txt; fails the check when it exits otherwise than with 0.
+probe() {
+  local name=$1 case_file=$2
+  shift 2
+  wine "$windows_tool" "$(windows_path "$case_file")" --probe "$@" >"$work/$name.txt" 2>&1 ||
+    fail "$name: exit status $?: $(cat "$work/$name.txt")"
+  server_gone "$name"
+}
+probe probe "$source_dir/examples/debutanizer.hsc" \
+  --member-map "$(windows_path "$work/probe-members.json")"
+grep -qP '^StageLiquid\tNoSuchMember\tseparation stage\tnot known\t-\r?$' "$work/probe.txt" ||
+  fail "--probe: a member the server lacks is not reported as not known: $(cat "$work/probe.txt")"
+grep -qP '^StreamTemperature\tTemperature\tstream\tknown\tvariable, known\r?$' "$work/probe.txt" ||
   fail "--probe: the stream's Temperature is not reported: $(cat "$work/probe.txt")"
-grep -qP '^ColumnStageList\tColumnStages\tconfirmed\tcolumn flowsheet\r?$' "$work/probe.txt" ||
-  fail "--probe: ColumnStages is not reported on the column flowsheet alone: $(cat "$work/probe.txt")"
+grep -qP '^ColumnStageList\tColumnStages\tcolumn flowsheet\tknown\tcollection of 24\r?$' \
+  "$work/probe.txt" ||
+  fail "--probe: ColumnStages is not reported on the column flowsheet: $(cat "$work/probe.txt")"
+# --write-map: the member file of the candidates that answered converts alike.
+probe probe-write-map "$source_dir/examples/debutanizer.hsc" \
+  --member-map "$(windows_path "$work/standin-members.json")" \
+  --write-map "$(windows_path "$work/written-members.json")"
+MEMBERS=$work/written-members.json convert written-members "$source_dir/examples/debutanizer.hsc"
+
+# Another version of the simulator, as the stand-in's second profile serves
+# it. (a) Its column flowsheet has no MaterialStreams but has Streams, whose
+# items have a FluidPackage: FluidCarrierList is answered by its second
+# candidate, and the entry needs no correction. (b) Its separation stages
+# name the molar liquid flow LiquidMolarFlow, which no candidate of
+# StageLiquidFlow holds: the conversion fails naming the entry and its
+# candidate (MolarLiquidFlow), and a member file naming the new member makes
+# it convert as the Linux tool does.
+export FENWOLD_STANDIN_PROFILE=other-version
+out=$work/out-other-version-uncorrected
+mkdir -p "$out"
+WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-pump-arounds.hsc")" \
+  -o "$(windows_path "$out/column.trn")" \
+  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr"
+status=$?
+server_gone other-version-uncorrected
+[ "$status" != 0 ] || fail "other version: converted with LiquidMolarFlow unknown to the table"
+{ grep -q 'StageLiquidFlow' "$out/stderr" && grep -q 'MolarLiquidFlow' "$out/stderr"; } ||
+  fail "other version: the failure names not StageLiquidFlow and its candidate: $(cat "$out/stderr")"
+! grep -q 'FluidCarrierList' "$out/stderr" ||
+  fail "other version: FluidCarrierList is not answered by its candidates: $(cat "$out/stderr")"
+# Its probe lists StageLiquidFlow as not settled, and writes Streams for
+# FluidCarrierList.
+probe probe-other-version "$work/gen-pump-arounds.hsc" \
+  --member-map "$(windows_path "$work/standin-members.json")" \
+  --write-map "$(windows_path "$work/other-version-written.json")"
+grep -qP '^StageLiquidFlow: .*MolarLiquidFlow' "$work/probe-other-version.txt" ||
+  fail "other version: the probe does not list StageLiquidFlow as not settled:
+$(cat "$work/probe-other-version.txt")"
+python3 -c 'import json, sys; m = json.load(open(sys.argv[1]))["members"]
+sys.exit(m["FluidCarrierList"]["path"] != "Streams" or "StageLiquidFlow" in m)' \
+  "$work/other-version-written.json" ||
+  fail "other version: the probe's member file does not take Streams for FluidCarrierList, or settles StageLiquidFlow: $(cat "$work/other-version-written.json")"
+printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.Application",
+ "members": {"StageLiquidFlow": {"path": "LiquidMolarFlow"}}}' >"$work/other-version-members.json"
+MEMBERS=$work/other-version-members.json convert other-version "$work/gen-pump-arounds.hsc"
+unset FENWOLD_STANDIN_PROFILE
 
 # A server the user started is left running.
 wine "$standin" >/dev/null 2>&1 &
 standin_pid=$!
 sleep 5
-COMPARE_CALLS=no convert already-running "$source_dir/tests/data/convert/small_column.hsc"
+COMPARE_CALLS=no convert already-running "$work/small.hsc"
 kill -0 "$standin_pid" 2>/dev/null || fail "the server the user started was quit by the tool"
 
 if [ "$failures" -gt 0 ]; then

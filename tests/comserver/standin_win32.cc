@@ -12,49 +12,59 @@
 //
 // It runs out of process (LocalServer32), like the simulator. Binding the
 // path of a case document creates the case object and loads the path through
-// IPersistFile; the document is renamed by the built-in member table
-// (server_document.h) and opened by the built-in simulator, so every member
-// is answered under the real simulator's member names. A failure of the
-// built-in simulator is raised as DISP_E_EXCEPTION with its reason in
-// EXCEPINFO. An object of the case handed out again while a client still
-// holds it is the same COM object. Every object tells its type (GetTypeInfo: a GUID per kind of
-// object, the kind being the member, or the collection's Item, that handed it
-// out), so that clients can cache DISPIDs by type; a member name has the same
-// DISPID on every object. With FENWOLD_STANDIN_TRACE set to a file, the
-// calls that clients made of the built-in simulator are written there, one a
-// line, when the server ends.
+// IPersistFile; the built-in simulator opens the document and the real
+// object model (real_model.h) serves it: per kind of object the members the
+// real server's type library lists, under its names and in its shapes.
+// GetIDsOfNames knows exactly the object's members (any letter case; one
+// DISPID per name on every object, as in one type library); invoking a
+// member the object lacks, or one whose answer fails, raises
+// DISP_E_EXCEPTION with E_FAIL and the reason in EXCEPINFO. Flags are
+// VARIANT_BOOL, Names a SAFEARRAY of BSTR, arrays of numbers a SAFEARRAY of
+// doubles; a method (DuplicateFluid, GetValue, Quit) must be invoked as one.
+// An object of the case handed out again while a client still holds it is
+// the same COM object. Every object tells its type (GetTypeInfo: a GUID per
+// type of the model), so that clients can cache DISPIDs by type.
+//
+// FENWOLD_STANDIN_PROFILE=other-version serves the case as another version
+// of the simulator might (real_model.h). With FENWOLD_STANDIN_TRACE set to a
+// file, the calls the model made of the case document are written there, one
+// a line, when the server ends.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "sim/builtin_simulator.h"
-#include "sim/case_graph.h"
 #include "sim/com/com_object.h"
 #include "sim/com/com_types.h"
 #include "sim/failure.h"
-#include "sim/member_map.h"
 #include "tests/comserver/guid_type_info_win32.h"
-#include "tests/comserver/server_document.h"
+#include "tests/comserver/real_model.h"
 #include "tests/support/probed_case.h"
 
 namespace {
 
 using fenwold::Failure;
-using fenwold::sim::Object;
 using fenwold::sim::com::Utf8;
 using fenwold::sim::com::Wide;
+using fenwold::testing::RealArgument;
+using fenwold::testing::RealIdentity;
+using fenwold::testing::RealObject;
+using fenwold::testing::RealValue;
 
 // {6C1E0F9A-3B52-4D7E-9A61-2F4C8B0D5E11}
 const CLSID kCaseClass = {
@@ -67,22 +77,13 @@ constexpr const wchar_t* kApplicationClassText = L"{6C1E0F9A-3B52-4D7E-9A61-2F4C
 constexpr const wchar_t* kCaseProgId = L"Fenwold.StandIn.Case";
 constexpr const wchar_t* kApplicationProgId = L"Fenwold.StandIn.Application";
 
-enum : DISPID { kCount = 1, kNames, kGetValue, kIsKnown, kQuit, kFirstMember = 100 };
+constexpr DISPID kFirstMember = 100;
 
 DWORD main_thread = 0;
 bool embedded = false;
 bool quit_asked = false;
 LONG live_objects = 0;
 std::shared_ptr<fenwold::testing::ProbedCase> served_case;
-
-// Positions in the served case's trace of calls the server made for itself
-// (to tell which members an object has), left out of the call log.
-std::vector<std::size_t> own_calls;
-
-std::size_t Traced() { return served_case ? served_case->Trace().size() : 0; }
-void OwnCallsSince(std::size_t first) {
-  for (std::size_t i = first; i < Traced(); ++i) own_calls.push_back(i);
-}
 
 void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
 
@@ -93,34 +94,42 @@ void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
 constexpr UINT kQuitAsked = WM_APP;
 void AskQuit() { PostThreadMessageW(main_thread, kQuitAsked, 0, 0); }
 
-// The DISPIDs of member names: the same name has the same DISPID on every
-// object, like the members of one type library.
-std::vector<std::wstring> member_names;
+// The DISPIDs of member names: the same name, in any letter case, has the
+// same DISPID on every object, like the members of one type library. Item is
+// the default member.
+std::vector<std::string> member_names;
 std::unordered_map<std::wstring, DISPID> member_ids;
 
-DISPID IdOf(const std::wstring& name) {
-  static const std::unordered_map<std::wstring, DISPID> fixed = {
-      {L"Item", DISPID_VALUE},  {L"Count", kCount},     {L"Names", kNames},
-      {L"GetValue", kGetValue}, {L"IsKnown", kIsKnown}, {L"Quit", kQuit}};
-  if (const auto it = fixed.find(name); it != fixed.end()) return it->second;
-  const auto [it, added] = member_ids.emplace(name, kFirstMember + member_names.size());
-  if (added) member_names.push_back(name);
+DISPID IdOf(const wchar_t* name) {
+  std::wstring key(name);
+  for (wchar_t& ch : key) ch = static_cast<wchar_t>(std::towlower(ch));
+  if (key == L"item") return DISPID_VALUE;
+  const auto [it, added] =
+      member_ids.emplace(key, kFirstMember + static_cast<DISPID>(member_names.size()));
+  if (added) member_names.push_back(Utf8(name));
   return it->second;
 }
 
-// The type information of a kind of object, one per kind for the life of the
+// The member name of a DISPID handed out; empty for one never handed out.
+std::string NameOfId(DISPID id) {
+  if (id == DISPID_VALUE) return "Item";
+  if (id < kFirstMember || id >= kFirstMember + static_cast<DISPID>(member_names.size())) return {};
+  return member_names[static_cast<std::size_t>(id - kFirstMember)];
+}
+
+// The type information of a type of object, one per type for the life of the
 // server.
-ITypeInfo* TypeOfKind(const std::string& kind) {
+ITypeInfo* TypeInfoOf(const std::string& type) {
   static std::map<std::string, std::unique_ptr<fenwold::testing::GuidTypeInfo>> types;
-  auto& type = types[kind];
-  if (!type) {
+  auto& info = types[type];
+  if (!info) {
     GUID guid = kCaseClass;
     guid.Data4[6] = static_cast<BYTE>(types.size() >> 8);
     guid.Data4[7] = static_cast<BYTE>(types.size());
     guid.Data3 = 0x7e00;  // apart from the classes
-    type = std::make_unique<fenwold::testing::GuidTypeInfo>(guid);
+    info = std::make_unique<fenwold::testing::GuidTypeInfo>(guid);
   }
-  return type.get();
+  return info.get();
 }
 
 HRESULT Raise(EXCEPINFO* info, const std::string& reason) {
@@ -133,20 +142,41 @@ HRESULT Raise(EXCEPINFO* info, const std::string& reason) {
   return DISP_E_EXCEPTION;
 }
 
-// The objects handed out and still referenced, by the identity of what they
-// serve: like the simulator's objects, one object of the case is one COM
-// object as long as a client holds it.
+// The objects handed out and still referenced, by which object of the model
+// they serve: like the simulator's objects, one object of the case is one
+// COM object as long as a client holds it.
 class Served;
-std::unordered_map<const void*, Served*> live_served;
+std::map<RealIdentity, Served*> live_served;
+
+// The arguments of an Invoke, first to last: integers (a position) or texts.
+std::vector<RealArgument> Arguments(const DISPPARAMS* params) {
+  std::vector<RealArgument> arguments;
+  if (params == nullptr) return arguments;
+  if (params->cNamedArgs != 0) throw Failure("named arguments are not taken");
+  for (UINT i = params->cArgs; i-- > 0;) {
+    const VARIANT& arg = params->rgvarg[i];
+    if ((arg.vt & ~VT_BYREF) == VT_BSTR) {
+      const BSTR text = (arg.vt & VT_BYREF) != 0 ? *arg.pbstrVal : arg.bstrVal;
+      arguments.emplace_back(Utf8(std::wstring_view(text, SysStringLen(text))));
+      continue;
+    }
+    VARIANT number;
+    VariantInit(&number);
+    if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&arg), 0, VT_I8)))
+      throw Failure("an argument is neither a text nor a whole number");
+    arguments.emplace_back(static_cast<std::int64_t>(number.llVal));
+  }
+  return arguments;
+}
 
 class Served : public fenwold::sim::com::Counted<IDispatch> {
  public:
-  Served(Object value, std::string kind) : value_(std::move(value)), kind_(std::move(kind)) {
+  explicit Served(std::optional<RealObject> object) : object_(std::move(object)) {
     InterlockedIncrement(&live_objects);
   }
   ~Served() override {
-    if (!value_.IsEmpty()) {
-      const auto it = live_served.find(value_.node()->Identity());
+    if (object_) {
+      const auto it = live_served.find(object_->Identity());
       if (it != live_served.end() && it->second == this) live_served.erase(it);
     }
     if (InterlockedDecrement(&live_objects) == 0 && (embedded || quit_asked)) Ended();
@@ -158,24 +188,39 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
     if (index != 0) return DISP_E_BADINDEX;
-    *info = TypeOfKind(kind_);
+    *info = TypeInfoOf(object_ ? object_->Type() : "unopened case");
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
-    for (UINT i = 0; i < count; ++i) ids[i] = i == 0 ? IdOf(names[0]) : DISPID_UNKNOWN;
-    if (count != 1 || !Knows(ids[0], names[0])) {
-      ids[0] = DISPID_UNKNOWN;
-      return DISP_E_UNKNOWNNAME;
-    }
+    for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
+    if (count != 1 || !object_ || !object_->Knows(Utf8(names[0]))) return DISP_E_UNKNOWNNAME;
+    ids[0] = IdOf(names[0]);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params,
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
                                    VARIANT* result, EXCEPINFO* info, UINT*) override {
+    const std::string member = NameOfId(id);
+    if (member.empty()) return DISP_E_MEMBERNOTFOUND;
     try {
+      if (!object_) throw Failure("no case is open in this server");
+      // As the real server: a member the object lacks raises, with E_FAIL.
+      if (!object_->Knows(member))
+        throw Failure("the " + std::string(RealKindName(object_->kind())) + " has no member \"" +
+                      member + "\"");
+      // A method must be invoked as one (a client reading it as a property
+      // does not call it); a property is read as a property or, as late-bound
+      // clients call it with arguments, as a method. Nothing is written.
+      const WORD wanted =
+          object_->IsMethod(member) ? DISPATCH_METHOD : DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+      if ((flags & wanted) == 0) return DISP_E_MEMBERNOTFOUND;
+      const std::vector<RealArgument> arguments = Arguments(params);
+      const RealValue value = object_->Invoke(member, arguments);
+      if (object_->kind() == fenwold::testing::RealKind::kApplication && member == "Quit")
+        AskQuit();
       VARIANT answer;
       VariantInit(&answer);
-      Answer(id, params, answer);
+      Hand(value, answer);
       if (result != nullptr)
         *result = answer;
       else
@@ -187,149 +232,78 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
   }
 
  protected:
-  Object value_;
+  std::optional<RealObject> object_;
 
  private:
-  void Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer);
-
-  // Whether this object has the member: as a type library would say, a
-  // member that exists but fails when asked is known.
-  bool Knows(DISPID id, const wchar_t* name) const {
-    if (id < kFirstMember || value_.IsEmpty()) return true;
-    const std::size_t first = Traced();
-    bool known = true;
-    try {
-      value_.Get(Utf8(name));
-    } catch (const Failure& failure) {
-      const std::string reason = failure.what();
-      known = reason.find("has no member") == std::string::npos &&
-              reason.find("is not an object") == std::string::npos;
-    }
-    OwnCallsSince(first);
-    return known;
-  }
-
-  std::string kind_;
+  static void Hand(const RealValue& value, VARIANT& answer);
 };
 
-VARIANT Argument(const DISPPARAMS* params, VARTYPE type) {
-  if (params == nullptr || params->cArgs != 1) throw Failure("one argument expected");
-  VARIANT converted;
-  VariantInit(&converted);
-  if (FAILED(VariantChangeType(&converted, &params->rgvarg[0], 0, type)))
-    throw Failure("an argument of another type expected");
-  return converted;
+SAFEARRAY* ArrayOf(const std::vector<double>& numbers) {
+  SAFEARRAY* array = SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(numbers.size()));
+  if (array == nullptr) throw Failure("out of memory");
+  void* data = nullptr;
+  SafeArrayAccessData(array, &data);
+  std::copy(numbers.begin(), numbers.end(), static_cast<double*>(data));
+  SafeArrayUnaccessData(array);
+  return array;
 }
 
-// `value` as the server hands it out: texts, numbers, booleans and arrays of
-// numbers as values, everything else as an object of its own. Objects are of
-// the type `kind`, but every variable is of one type, as the simulator's
-// variables are.
-void Hand(const Object& value, const std::string& kind, VARIANT& answer) {
-  const auto* node =
-      dynamic_cast<const fenwold::sim::DocNode*>(fenwold::testing::Unprobed(value).node());
-  if (node == nullptr) {  // the empty reference
-    answer.vt = VT_DISPATCH;
-    answer.pdispVal = nullptr;
-    return;
-  }
-  using fenwold::sim::ValueKind;
-  switch (node->kind) {
-    case ValueKind::kText:
-      answer.bstrVal = SysAllocString(Wide(value.Text()).c_str());
-      answer.vt = VT_BSTR;
-      return;
-    case ValueKind::kNumber:
-      answer.dblVal = value.Number();
-      answer.vt = VT_R8;
-      return;
-    case ValueKind::kBoolean:
-      answer.boolVal = value.Boolean() ? VARIANT_TRUE : VARIANT_FALSE;
-      answer.vt = VT_BOOL;
-      return;
-    case ValueKind::kNumbers: {
-      const std::vector<double> numbers = value.Numbers();
-      SAFEARRAY* array = SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(numbers.size()));
-      void* data = nullptr;
-      SafeArrayAccessData(array, &data);
-      std::copy(numbers.begin(), numbers.end(), static_cast<double*>(data));
-      SafeArrayUnaccessData(array);
-      answer.vt = VT_ARRAY | VT_R8;
-      answer.parray = array;
-      return;
-    }
-    default:
-      break;
-  }
-  answer.vt = VT_DISPATCH;
-  const void* identity = node->Identity();
-  if (const auto it = live_served.find(identity); it != live_served.end()) {
-    it->second->AddRef();
-    answer.pdispVal = it->second;
-    return;
-  }
-  auto* served = new Served(value, node->kind == ValueKind::kVariable ? "variable" : kind);
-  live_served.emplace(identity, served);
-  answer.pdispVal = served;
+SAFEARRAY* ArrayOf(const std::vector<std::string>& texts) {
+  SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(texts.size()));
+  if (array == nullptr) throw Failure("out of memory");
+  for (LONG i = 0; i < static_cast<LONG>(texts.size()); ++i)
+    SafeArrayPutElement(array, &i, fenwold::sim::com::Bstr(texts[i]).get());
+  return array;
 }
 
-void Served::Answer(DISPID id, const DISPPARAMS* params, VARIANT& answer) {
-  switch (id) {
-    case DISPID_VALUE: {
-      VARIANT name = Argument(params, VT_BSTR);
-      const bool by_name = params->rgvarg[0].vt == VT_BSTR;
-      if (by_name) {
-        const std::string text = Utf8(name.bstrVal);
-        VariantClear(&name);
-        return Hand(value_.Item(text), kind_ + ".Item", answer);
-      }
-      VariantClear(&name);
-      VARIANT position = Argument(params, VT_I2);
-      return Hand(value_.Item(fenwold::Integer{position.iVal}), kind_ + ".Item", answer);
-    }
-    case kCount:
-      answer.vt = VT_I4;
-      answer.lVal = static_cast<LONG>(value_.Count());
-      return;
-    case kNames: {
-      const std::vector<std::string> names = value_.Names();
-      SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(names.size()));
-      for (LONG i = 0; i < static_cast<LONG>(names.size()); ++i)
-        SafeArrayPutElement(array, &i, fenwold::sim::com::Bstr(names[i]).get());
-      answer.vt = VT_ARRAY | VT_BSTR;
-      answer.parray = array;
-      return;
-    }
-    case kGetValue: {
-      VARIANT unit = Argument(params, VT_BSTR);
-      const std::string text = Utf8(unit.bstrVal);
-      VariantClear(&unit);
-      answer.vt = VT_R8;
-      answer.dblVal = value_.GetValue(text);
-      return;
-    }
-    case kIsKnown:
-      answer.vt = VT_BOOL;
-      answer.boolVal = value_.IsKnown() ? VARIANT_TRUE : VARIANT_FALSE;
-      return;
-    case kQuit:
-      value_.Quit();
-      AskQuit();
-      return;
-    default: {
-      if (id < kFirstMember || id >= kFirstMember + static_cast<DISPID>(member_names.size()))
-        throw Failure("no such member");
-      const std::string member = Utf8(member_names[id - kFirstMember]);
-      return Hand(value_.Get(member), member, answer);
-    }
-  }
+// `value` as the server hands it out: objects as IDispatch, one COM object
+// per object of the model while it is held.
+void Served::Hand(const RealValue& value, VARIANT& answer) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          answer.vt = VT_DISPATCH;
+          answer.pdispVal = nullptr;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          answer.vt = VT_BSTR;
+          answer.bstrVal = SysAllocString(Wide(v).c_str());
+        } else if constexpr (std::is_same_v<T, double>) {
+          answer.vt = VT_R8;
+          answer.dblVal = v;
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+          answer.vt = VT_I4;
+          answer.lVal = v;
+        } else if constexpr (std::is_same_v<T, bool>) {
+          answer.vt = VT_BOOL;
+          answer.boolVal = v ? VARIANT_TRUE : VARIANT_FALSE;
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+          answer.vt = VT_ARRAY | VT_R8;
+          answer.parray = ArrayOf(v);
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+          answer.vt = VT_ARRAY | VT_BSTR;
+          answer.parray = ArrayOf(v);
+        } else {
+          answer.vt = VT_DISPATCH;
+          const RealIdentity identity = v.Identity();
+          if (const auto it = live_served.find(identity); it != live_served.end()) {
+            it->second->AddRef();
+            answer.pdispVal = it->second;
+            return;
+          }
+          auto* served = new Served(v);
+          live_served.emplace(identity, served);
+          answer.pdispVal = served;
+        }
+      },
+      value);
 }
 
 // The case object: created empty by the class factory, loaded through
 // IPersistFile by the file moniker.
 class CaseObject final : public Served, public IPersistFile {
  public:
-  CaseObject() : Served(Object(), "case") {}
+  CaseObject() : Served(std::nullopt) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (iid == IID_IPersistFile || iid == IID_IPersist) {
@@ -353,13 +327,13 @@ class CaseObject final : public Served, public IPersistFile {
       if (!in) throw Failure("case document \"" + path + "\": cannot be read");
       std::ostringstream text;
       text << in.rdbuf();
+      const char* profile = std::getenv("FENWOLD_STANDIN_PROFILE");
+      const fenwold::testing::ServerProfile served_as =
+          fenwold::testing::ProfileNamed(profile == nullptr ? "" : profile);
       served_case = std::make_shared<fenwold::testing::ProbedCase>(
-          fenwold::sim::OpenCaseText(fenwold::testing::ServerDocument(
-                                         text.str(), path, fenwold::sim::MemberMap::Builtin()),
-                                     path)
-              ->Root());
+          fenwold::sim::OpenCaseText(text.str(), path)->Root());
       if (std::getenv("FENWOLD_STANDIN_TRACE") != nullptr) served_case->SetTrace(true);
-      value_ = served_case->Root();
+      object_ = fenwold::testing::ServeCase(served_case->Root(), served_as);
       return S_OK;
     } catch (const Failure& failure) {
       std::fprintf(stderr, "fenwold-standin: %s\n", failure.what());
@@ -414,15 +388,7 @@ void WriteTrace() {
   const char* file = std::getenv("FENWOLD_STANDIN_TRACE");
   if (file == nullptr || !served_case) return;
   std::ofstream out(file, std::ios::binary);
-  const std::vector<fenwold::testing::Call>& calls = served_case->Trace();
-  std::size_t own = 0;
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (own < own_calls.size() && own_calls[own] == i) {
-      ++own;
-      continue;
-    }
-    out << calls[i].ToString() << '\n';
-  }
+  for (const fenwold::testing::Call& call : served_case->Trace()) out << call.ToString() << '\n';
 }
 
 }  // namespace
