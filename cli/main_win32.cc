@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/convert_tool.h"
 #include "cli/probe.h"
+#include "cli/terminal.h"
 #include "sim/builtin_simulator.h"
 #include "sim/com/com_simulator.h"
 #include "sim/com/dispatch_node.h"
