@@ -103,7 +103,7 @@ convert() {
   # server ends as it takes the tool's last release, so the answer to that
   # one may be cut off (0x800706BE): the release is done, and no fault.
   FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") WINEDEBUG=-all,err+ole \
-    wine "$windows_tool" "$(windows_path "$case_file")" -o "$(windows_path "$out/windows/column.trn")" \
+    wine "$windows_tool" "$(windows_path "$case_file")" --simulator com -o "$(windows_path "$out/windows/column.trn")" \
     --member-map "$(windows_path "${MEMBERS:-$work/standin-members.json}")" "$@" \
     >"$out/windows/stdout" 2>"$out/windows/stderr-all"
   local windows_status=$?
@@ -223,7 +223,7 @@ printf '{"format": "fenwold-members/1", "members": {"StageLiquid": {"path": "NoS
 probe() {
   local name=$1 case_file=$2
   shift 2
-  wine "$windows_tool" "$(windows_path "$case_file")" --probe "$@" >"$work/$name.txt" 2>&1 ||
+  wine "$windows_tool" "$(windows_path "$case_file")" --simulator com --probe "$@" >"$work/$name.txt" 2>&1 ||
     fail "$name: exit status $?: $(cat "$work/$name.txt")"
   server_gone "$name"
 }
@@ -253,7 +253,7 @@ MEMBERS=$work/written-members.json convert written-members "$source_dir/examples
 export FENWOLD_STANDIN_PROFILE=other-version
 out=$work/out-other-version-uncorrected
 mkdir -p "$out"
-WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-pump-arounds.hsc")" \
+WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com \
   -o "$(windows_path "$out/column.trn")" \
   --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr"
 status=$?
@@ -286,6 +286,24 @@ standin_pid=$!
 sleep 5
 COMPARE_CALLS=no convert already-running "$work/small.hsc"
 kill -0 "$standin_pid" 2>/dev/null || fail "the server the user started was quit by the tool"
+
+kill "$standin_pid" 2>/dev/null
+wait "$standin_pid" 2>/dev/null
+standin_pid=
+server_gone "the server the user started, ended by hand"
+
+# A case document (a recording above all) converts on Windows with the
+# built-in simulator, as on Linux: no server is started, and the file is the
+# Linux tool's byte for byte.
+out=$work/out-recording-builtin
+mkdir -p "$out"
+"$linux_tool" "$source_dir/examples/gas-plant.hsc" -c T-100 -o "$out/linux.trn" >/dev/null 2>&1
+WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$source_dir/examples/gas-plant.hsc")" -c T-100 \
+  -o "$(windows_path "$out/windows.trn")" >"$out/stdout" 2>"$out/stderr" ||
+  fail "recording with the built-in simulator: exit status $?: $(cat "$out/stderr")"
+cmp -s "$out/linux.trn" "$out/windows.trn" ||
+  fail "recording with the built-in simulator: the file differs from the Linux tool's"
+standin_running && fail "recording with the built-in simulator: a server was started"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

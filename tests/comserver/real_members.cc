@@ -268,7 +268,7 @@ const Member kMaterialStreamMembers[] = {
          if (!doc.IsKnown()) Fail(c, "the vapour fraction is not known");
          return node->number;
        }
-       return doc.Number();
+       return Raw(doc).Number();
      }},
     {"DuplicateFluid", true,
      [](const Invocation& c) { return Object(c.self, RealKind::kFluid, Doc(c, {"StreamFluid"})); }},
@@ -308,7 +308,9 @@ const Member kFluidPackageMembers[] = {
 // What fluids and their phases share.
 const Member kFluidMembers[] = {
     {"MolarFractionsValue", false,
-     [](const Invocation& c) -> RealValue { return Doc(c, {"MolarFractionsValue"}).Numbers(); }},
+     [](const Invocation& c) -> RealValue {
+       return Raw(Doc(c, {"MolarFractionsValue"})).Numbers();
+     }},
     {"MolarEnthalpy", false,
      [](const Invocation& c) { return Variable(c.self, Doc(c, {"MolarEnthalpy"}), ""); }},
     {"MolarEntropy", false,
@@ -347,7 +349,7 @@ const Member kVariableMembers[] = {
        const std::string* unit =
            c.args.size() == 1 ? std::get_if<std::string>(&c.args[0]) : nullptr;
        if (unit == nullptr) Fail(c, "it takes one argument, a unit text");
-       return c.self.doc.GetValue(*unit);
+       return Raw(c.self.doc).GetValue(*unit);
      }},
     {"IsKnown", false, [](const Invocation& c) -> RealValue { return c.self.doc.IsKnown(); }},
 };

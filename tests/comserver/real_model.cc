@@ -129,14 +129,14 @@ RealValue Plain(const Invocation& c, const sim::Object& doc, std::string_view un
   const sim::DocNode* node = DocOf(doc);
   switch (node == nullptr ? ValueKind::kNull : node->kind) {
     case ValueKind::kNumber:
-      return doc.Number();
+      return Raw(doc).Number();
     case ValueKind::kVariable:
-      return doc.GetValue(unit.empty() ? node->unit->text : unit);
+      return Raw(doc).GetValue(unit.empty() ? node->unit->text : unit);
     case ValueKind::kText:
       return doc.Text();
     case ValueKind::kNumbers:
     case ValueKind::kEmptyArray:
-      return doc.Numbers();
+      return Raw(doc).Numbers();
     default:
       Fail(c, "the case document's value is not a quantity");
   }
@@ -145,7 +145,7 @@ RealValue Plain(const Invocation& c, const sim::Object& doc, std::string_view un
 // A flag: a document boolean, or a number (not 0 is true).
 RealValue Flag(const sim::Object& doc) {
   const sim::DocNode* node = DocOf(doc);
-  if (node != nullptr && node->kind == ValueKind::kNumber) return doc.Number() != 0;
+  if (node != nullptr && node->kind == ValueKind::kNumber) return Raw(doc).Number() != 0;
   return doc.Boolean();
 }
 

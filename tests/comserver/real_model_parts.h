@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sim/case_graph.h"
+#include "sim/failure.h"
 #include "tests/comserver/real_model.h"
 
 namespace fenwold::testing {
@@ -67,6 +68,13 @@ struct Member {
 
 // The role of a stream's ComponentMolarFraction: a variable over its fluid.
 inline constexpr std::string_view kFractionsRole = "ComponentMolarFraction";
+
+// The document's own answer, as the simulator gives it: its empty value
+// (-32767) included, which the converter's Object never hands on.
+inline const sim::Node& Raw(const sim::Object& doc) {
+  if (doc.IsEmpty()) throw Failure("object variable not set: the case document has no value here");
+  return *doc.node();
+}
 
 // The members of a kind of object, in the version `profile`; a column
 // flowsheet whose document records its converged state also has
