@@ -27,6 +27,40 @@ void Check(HRESULT hr, const std::string& what) {
   if (FAILED(hr)) throw Failure(what + ": " + HresultText(hr));
 }
 
+std::string OpenFailureText(HRESULT hr, bool simulator_case) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
+  const auto said = [&](const char* words) { return std::string(words) + " (" + code + ")"; };
+  if (MeansServerGone(hr)) return said("the simulator stopped answering");
+  switch (hr) {
+    case HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND):
+    case HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND):
+    case STG_E_FILENOTFOUND:
+    case STG_E_PATHNOTFOUND:
+    case MK_E_CANTOPENFILE:
+      return said("the file does not exist or cannot be opened");
+    case MK_E_INVALIDEXTENSION:
+    case MK_E_NOOBJECT:
+      return said(simulator_case ? "this is a simulator case, and the simulator is not installed "
+                                   "or not registered for .hsc files"
+                                 : "this file is not a simulation case");
+    case REGDB_E_CLASSNOTREG:
+    case CO_E_CLASSSTRING:
+    case CO_E_APPNOTFOUND:
+    case CO_E_SERVER_EXEC_FAILURE:
+      return said("the simulator is not installed or not registered");
+    case E_ACCESSDENIED:
+    case STG_E_ACCESSDENIED:
+    case CO_E_RUNAS_LOGON_FAILURE:
+      return said("access was denied, to the file or to the simulator");
+    case RPC_E_CALL_REJECTED:
+    case RPC_E_SERVERCALL_RETRYLATER:
+      return said("the simulator is busy and did not take the case");
+    default:
+      return HresultText(hr);
+  }
+}
+
 bool MeansServerGone(HRESULT hr) {
   switch (hr) {
     case RPC_E_DISCONNECTED:

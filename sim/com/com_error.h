@@ -17,6 +17,13 @@ std::string HresultText(HRESULT hr);
 // Throws Failure "`what`: " + HresultText(hr) unless hr succeeded.
 void Check(HRESULT hr, const std::string& what);
 
+// What `hr` means to a user who asked the simulator to open a case, in words
+// of our own (Wine, and Windows for many codes, has no text for them), with
+// the code after them; the system's text where our table has none.
+// `simulator_case` tells whether the file begins as a case the simulator
+// saved, which decides what a missing registration for .hsc means.
+std::string OpenFailureText(HRESULT hr, bool simulator_case);
+
 // Whether `hr` says the server is gone (its process ended, or the connection
 // to it broke), rather than that one call failed: no later call can be
 // answered either.

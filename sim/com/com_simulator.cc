@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "sim/case_file.h"
 #include "sim/com/com_error.h"
 #include "sim/com/com_types.h"
 #include "sim/com/message_filter.h"
@@ -49,8 +50,11 @@ Object ComSimulator::Open(const std::string& path) {
   const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(Wide(path)));
   const std::string what = "case \"" + Utf8(full.wstring()) + "\"";
   ComPtr<IDispatch> dispatch;
-  Check(CoGetObject(full.wstring().c_str(), nullptr, IID_PPV_ARGS(&dispatch)),
-        what + ": the simulator cannot open it");
+  const HRESULT hr = CoGetObject(full.wstring().c_str(), nullptr, IID_PPV_ARGS(&dispatch));
+  if (FAILED(hr))
+    throw Failure(what + ": " +
+                  OpenFailureText(
+                      hr, KindOfCaseFileAt(Utf8(full.wstring())) == CaseFileKind::kSimulatorCase));
   // DISPIDs are known to hold for the server of this case only.
   session_->ids = TypeIds{};
   session_->recent.Clear();

@@ -37,8 +37,8 @@ class ComSimulator : public Simulator {
  public:
   explicit ComSimulator(MemberMap members);
 
-  // Throws Failure with the path, the HRESULT and its text when the path
-  // cannot be bound to a case.
+  // Throws Failure with the path and what went wrong in words, the HRESULT
+  // after them (OpenFailureText), when the path cannot be bound to a case.
   Object Open(const std::string& path) override;
 
   // The case of the last successful Open (the empty reference before).

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <wrl/client.h>
 
+#include "sim/com/com_error.h"
 #include "sim/com/com_object.h"
 #include "sim/com/message_filter.h"
 
@@ -62,6 +63,31 @@ TEST(ComObject, AnswersItsInterfacesWithOneIdentityAndEndsAtTheLastRelease) {
   EXPECT_FALSE(deleted);
   from_filter.Reset();
   EXPECT_TRUE(deleted);
+}
+
+// A failed open says in words what went wrong, whatever texts the system has.
+TEST(ComOpenFailure, SaysWhatHappenedInWordsWithTheCodeAfter) {
+  const struct {
+    HRESULT hr;
+    bool simulator_case;
+    const char* text;
+  } cases[] = {
+      {MK_E_INVALIDEXTENSION, true,
+       "this is a simulator case, and the simulator is not installed or not registered for .hsc "
+       "files (0x800401E6)"},
+      {MK_E_INVALIDEXTENSION, false, "this file is not a simulation case (0x800401E6)"},
+      {HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), false,
+       "the file does not exist or cannot be opened (0x80070002)"},
+      {REGDB_E_CLASSNOTREG, true, "the simulator is not installed or not registered (0x80040154)"},
+      {E_ACCESSDENIED, true, "access was denied, to the file or to the simulator (0x80070005)"},
+      {RPC_E_SERVERCALL_RETRYLATER, true,
+       "the simulator is busy and did not take the case (0x8001010A)"},
+      {RPC_E_DISCONNECTED, true, "the simulator stopped answering (0x80010108)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OpenFailureText(c.hr, c.simulator_case), c.text);
+  // Beyond the table: the code, with the system's text where it has one.
+  EXPECT_TRUE(OpenFailureText(E_UNEXPECTED, true).starts_with("0x8000FFFF"))
+      << OpenFailureText(E_UNEXPECTED, true);
 }
 
 // A busy simulator is asked again after a pause that COM takes as one (100 ms
