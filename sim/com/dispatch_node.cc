@@ -299,7 +299,10 @@ DISPID DispatchNode::Id(const std::string& member) const {
 std::optional<std::size_t> DispatchNode::Choose(std::string_view name,
                                                 const std::vector<MemberPath>& candidates) const {
   const std::string entry(name);
-  if (const auto it = choices_.find(entry); it != choices_.end()) return it->second;
+  if (const auto it = choices_.find(entry); it != choices_.end()) {
+    if (it->second == TypeIds::kNoCandidate) return std::nullopt;
+    return it->second;
+  }
   const std::optional<GUID>& type = Type();
   std::optional<std::size_t> chosen;
   if (type) chosen = session_->ids.FindChoice(*type, entry);
@@ -308,9 +311,11 @@ std::optional<std::size_t> DispatchNode::Choose(std::string_view name,
   if (!chosen && candidates.size() == 1) chosen = 0;
   for (std::size_t i = 0; !chosen && i < candidates.size(); ++i)
     if (FindId(candidates[i].front())) chosen = i;
-  if (!chosen) return std::nullopt;
+  // Knowing none is decided once per type too.
+  if (!chosen) chosen = TypeIds::kNoCandidate;
   if (type) session_->ids.AddChoice(*type, entry, *chosen);
   choices_.emplace(entry, *chosen);
+  if (*chosen == TypeIds::kNoCandidate) return std::nullopt;
   return chosen;
 }
 

@@ -32,7 +32,9 @@ class TypeIds {
   void Add(const GUID& type, const std::string& name, DISPID id);
 
   // Which candidate path of the member table's entry `entry` objects of
-  // `type` answer (its position among the candidates), once decided.
+  // `type` answer (its position among the candidates, or kNoCandidate when
+  // they know none), once decided.
+  static constexpr std::size_t kNoCandidate = static_cast<std::size_t>(-1);
   std::optional<std::size_t> FindChoice(const GUID& type, const std::string& entry) const;
   void AddChoice(const GUID& type, const std::string& entry, std::size_t candidate);
 

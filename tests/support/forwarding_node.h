@@ -25,12 +25,14 @@ class ForwardingNode : public sim::Node {
   sim::Object Item(Integer position) const override { return Wrap(inner_.Item(position)); }
   sim::Object Item(std::string_view name) const override { return Wrap(inner_.Item(name)); }
   std::vector<std::string> Names() const override { return inner_.Names(); }
-  double GetValue(std::string_view unit) const override { return inner_.GetValue(unit); }
+  // The inner node's own answers: the checks of Object apply once, to what
+  // this node hands out.
+  double GetValue(std::string_view unit) const override { return inner_.node()->GetValue(unit); }
   bool IsKnown() const override { return inner_.IsKnown(); }
   std::string Text() const override { return inner_.Text(); }
-  double Number() const override { return inner_.Number(); }
+  double Number() const override { return inner_.node()->Number(); }
   bool Boolean() const override { return inner_.Boolean(); }
-  std::vector<double> Numbers() const override { return inner_.Numbers(); }
+  std::vector<double> Numbers() const override { return inner_.node()->Numbers(); }
   sim::Object As(sim::Kind kind) const override { return Wrap(inner_.As(kind)); }
   void Quit() const override { inner_.Quit(); }
   const void* Identity() const override { return inner_.node()->Identity(); }
