@@ -346,10 +346,15 @@ void WriteMap(const std::string& file, const sim::MemberMap& members,
   nlohmann::ordered_json map = {{"format", "fenwold-members/1"},
                                 {"applicationClass", members.ApplicationClass()},
                                 {"members", nlohmann::ordered_json::object()}};
-  for (const auto& [entry, candidate] : settled)
-    map["members"][entry] = {{"path", candidate},
-                             {"confidence", "confirmed"},
-                             {"note", "answered in the expected shape when probed"}};
+  // An entry replaces the table's whole: what the table says beyond the
+  // path is kept.
+  for (const auto& [entry, candidate] : settled) {
+    nlohmann::ordered_json& written = map["members"][entry];
+    written = {{"path", candidate},
+               {"confidence", "confirmed"},
+               {"note", "answered in the expected shape when probed"}};
+    if (members.MaterialStreamsOnly(entry)) written["materialStreamsOnly"] = true;
+  }
   // Written beside the file, then moved over it: a file that was there is
   // replaced whole or not at all.
   std::filesystem::path part = path;

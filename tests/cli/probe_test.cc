@@ -83,6 +83,8 @@ TEST_F(ProbeTest, WritesAMemberFileThatTheTableReads) {
   EXPECT_EQ(written.ApplicationClass(), "HYSYS.Application");
   EXPECT_EQ(written.Candidates("FluidCarrierList"), std::vector<sim::MemberPath>{{"Streams"}});
   EXPECT_EQ(written.Candidates("CaseTitle"), (std::vector<sim::MemberPath>{{"Title", "Value"}}));
+  // What the table says of an entry beyond its path is kept.
+  EXPECT_TRUE(written.MaterialStreamsOnly("StageDrawList"));
   // What was not settled is left to the built-in table.
   EXPECT_THAT(
       written.Entries(),
