@@ -39,7 +39,8 @@ inline constexpr ExitStatusMeaning kExitStatuses[] = {
     {kExitEnded,
      "the conversion ended with a message; nothing was saved (the case could not\n"
      "be opened, is not valid, has no convertible column, the column is not\n"
-     "converged, or the file could not be written)",
+     "converged, the simulator stopped answering, or the file could not be\n"
+     "written)",
      "some file has faults or cannot be read"},
     {kExitUsage,
      "usage error, several convertible columns and no (or no matching) -c,\n"
