@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/interrupt.h"
+
 namespace fenwold::cli {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr std::chrono::milliseconds kProgressInterval{100};
 }  // namespace
 
 std::string CliUi::OpenDialog(std::string_view) { return case_path_; }
+
+bool CliUi::StopRequested() { return Interrupted(); }
 
 std::string CliUi::SaveDialog(std::string_view) {
   ClearProgress();

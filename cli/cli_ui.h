@@ -37,6 +37,8 @@ class CliUi : public Ui {
   // with a name that is no candidate, lists the candidates and chooses none.
   std::optional<std::string> Pick(const std::vector<std::string>& names) override;
   void SetWaitCursor(bool) override {}
+  // Asked to stop from outside (interrupt.h).
+  bool StopRequested() override;
 
   // Shows progress (for a terminal only: a file or pipe reader would get a
   // line of carriage returns): one line, rewritten in place with a carriage

@@ -45,6 +45,9 @@ ExitStatus StatusOf(MainConv::Outcome outcome) {
       return kExitIncomplete;
     case O::kNotChosen:
       return kExitUsage;
+    // Only an interruption asks the tool to stop (CliUi::StopRequested).
+    case O::kStopped:
+      return kExitInterrupted;
     default:
       return kExitEnded;
   }

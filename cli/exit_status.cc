@@ -10,10 +10,11 @@ std::string ExitStatusLines(BatchTool tool) {
     const char* meaning = tool == BatchTool::kConvert ? row.convert : row.check;
     if (meaning == nullptr) continue;
     if (!lines.empty()) lines += '\n';
-    lines += "  " + std::to_string(row.status) + "  ";
+    const std::string head = "  " + std::to_string(row.status) + "  ";
+    lines += head;
     for (const char c : std::string_view(meaning)) {
       lines += c;
-      if (c == '\n') lines += "     ";  // under the meaning's first letter
+      if (c == '\n') lines += std::string(head.size(), ' ');  // under the meaning's first letter
     }
   }
   return lines;

@@ -19,6 +19,7 @@ enum ExitStatus : int {
   kExitUsage = 2,  // fenwold-check too
   kExitIncomplete = 3,
   kExitNotRecorded = 4,
+  kExitInterrupted = 130,  // as shells report an interrupted program
   // fenwold-check, the worst over all files
   kCheckOk = 0,
   kCheckFaults = 1,
@@ -55,6 +56,10 @@ inline constexpr ExitStatusMeaning kExitStatuses[] = {
      "the conversion ended as above, but the recording (--record) could not be\n"
      "written",
      "no faults, but warnings"},
+    {kExitInterrupted,
+     "interrupted (Ctrl+C, the console closed, a signal to end); nothing was\n"
+     "saved, and a simulator the tool started was quit",
+     nullptr},
 };
 
 enum class BatchTool { kConvert, kCheck };

@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/convert_tool.h"
+#include "cli/interrupt.h"
 #include "sim/builtin_simulator.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = fenwold::cli::Utf8Arguments(argc, argv);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const fenwold::cli::InterruptWatch interrupts;
   fenwold::sim::BuiltinSimulator simulator;
   return fenwold::cli::RunConvertTool(static_cast<int>(pointers.size()), pointers.data(), simulator,
                                       std::cout, std::cerr);

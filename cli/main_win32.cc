@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/convert_tool.h"
+#include "cli/interrupt.h"
 #include "cli/probe.h"
 #include "cli/terminal.h"
 #include "sim/builtin_simulator.h"
@@ -30,6 +31,8 @@ std::filesystem::path ProgramFolder() {
 int main(int argc, char** argv_ansi) {
   using namespace fenwold;
   const cli::Utf8Console console;
+  // Outlives the simulator: an interrupted tool still lets go of it first.
+  const cli::InterruptWatch interrupts;
   const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv_ansi);
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());

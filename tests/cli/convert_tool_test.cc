@@ -276,7 +276,9 @@ TEST_F(ConvertToolTest, UsageErrors) {
       "     data could not be read (each failure is listed, with its reason), or the\n"
       "     column does not fit the file's tables; the file is incomplete\n"
       "  4  the conversion ended as above, but the recording (--record) could not be\n"
-      "     written\n"))
+      "     written\n"
+      "  130  interrupted (Ctrl+C, the console closed, a signal to end); nothing was\n"
+      "       saved, and a simulator the tool started was quit\n"))
       << help.out;
 }
 
