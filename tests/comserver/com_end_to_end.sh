@@ -30,7 +30,10 @@
 #     renamed beyond every candidate fails naming the entry and its
 #     candidates, and the probe leaves it unsettled, until a member file
 #     corrects it;
-#   - a server the user started is left running.
+#   - a server the user started is left running;
+#   - Ctrl+C ends a conversion with nothing written and status 130, and the
+#     server the tool started is gone;
+#   - a case document converts with the built-in simulator, as on Linux.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
 linux_build=$(dirname "$linux_tool")/..
@@ -291,6 +294,30 @@ kill "$standin_pid" 2>/dev/null
 wait "$standin_pid" 2>/dev/null
 standin_pid=
 server_gone "the server the user started, ended by hand"
+
+# Interrupted: Ctrl+C (SIGINT, which Wine hands on as a console control
+# event) while a large column converts. The conversion ends with nothing
+# written and the interrupted status, and the server the tool started is
+# gone.
+"$gencase" --stages 200 --components 10 --feeds 2 --products 3 --pump-arounds 2 \
+  -o "$work/gen-large.hsc"
+out=$work/out-interrupted
+mkdir -p "$out"
+WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-large.hsc")" --simulator com \
+  -o "$(windows_path "$out/column.trn")" \
+  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
+tool_pid=$!
+# Under way once the server runs: reading 200 stages takes a minute or more.
+for _ in $(seq 60); do standin_running && break; sleep 0.5; done
+sleep 5
+kill -INT "$tool_pid"
+wait "$tool_pid"
+status=$?
+[ "$status" = 130 ] || fail "interrupted: exit status $status, not 130: $(cat "$out/stderr")"
+grep -q "The conversion was stopped. Nothing was written." "$out/stderr" ||
+  fail "interrupted: the tool did not say it stopped: $(cat "$out/stderr")"
+[ ! -e "$out/column.trn" ] || fail "interrupted: a column data file was written"
+server_gone interrupted
 
 # A case document (a recording above all) converts on Windows with the
 # built-in simulator, as on Linux: no server is started, and the file is the
