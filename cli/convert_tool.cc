@@ -112,7 +112,12 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   bool probe = false;
   std::optional<std::string> write_map;
   std::string simulator_choice;
+  std::optional<unsigned> timeout;
   if (real != nullptr) {
+    app.add_option("--timeout", timeout,
+                   "seconds one call of the simulator may go unanswered, or be refused as busy, "
+                   "before the conversion ends with nothing written (default: 180)")
+        ->check(CLI::Range(1u, 24u * 3600u));
     app.add_option("--simulator", simulator_choice,
                    "builtin or com: the simulator that opens CASE (default: the built-in one for "
                    "a case document, such as a recording; the simulator itself for any other "
@@ -154,14 +159,15 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
                           (simulator_choice.empty() && sim::KindOfCaseFileAt(full_path).value_or(
                                                            sim::CaseFileKind::kCaseDocument) !=
                                                            sim::CaseFileKind::kCaseDocument));
-  if (real != nullptr && !use_real && (probe || member_map)) {
-    err << "--probe and --member-map are for the simulator itself; " << full_path
+  if (real != nullptr && !use_real && (probe || member_map || timeout)) {
+    err << "--probe, --member-map and --timeout are for the simulator itself; " << full_path
         << " is opened by the built-in simulator (use --simulator com to send it to the "
            "simulator)\n";
     return kExitUsage;
   }
   sim::Simulator& chosen = use_real ? *real->simulator : simulator;
   if (use_real) {
+    if (timeout) real->use_timeout(*timeout * 1000ul);
     try {
       real->use_member_map(member_map);
     } catch (const Failure& failure) {

@@ -26,6 +26,9 @@ namespace fenwold::cli {
 struct RealSimulatorOptions {
   sim::Simulator* simulator;
   std::function<void(const std::optional<std::string>& member_map)> use_member_map;
+  // --timeout SECONDS: how long one call may go unanswered, or be refused as
+  // busy, before the conversion ends.
+  std::function<void(unsigned long milliseconds)> use_timeout;
   std::function<int(const std::string& case_path, const std::optional<std::string>& write_map,
                     std::ostream& out, std::ostream& err)>
       probe;

@@ -16,6 +16,7 @@
 #include "sim/builtin_simulator.h"
 #include "sim/com/com_simulator.h"
 #include "sim/com/dispatch_node.h"
+#include "sim/com/message_filter.h"
 #include "sim/failure.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv_ansi) {
             std::cerr << "Warning: " << warning << '\n';
           simulator.SetMembers(std::move(members));
         },
+        [](unsigned long milliseconds) { sim::com::SetWaitLimit(milliseconds); },
         [&](const std::string& path, const std::optional<std::string>& write_map, std::ostream& out,
             std::ostream& err) -> int {
           sim::Object the_case;

@@ -31,11 +31,14 @@ class Stopped : public std::exception {
   const char* what() const noexcept override { return "the conversion was stopped"; }
 };
 
-// Thrown by the guard when the simulator stopped answering: no later step
-// could be answered, and the command ends in ConvertCase.
+// Thrown by the guard when the simulator stopped answering, or left a call
+// unanswered too long: no later step is asked of it, and the command ends in
+// ConvertCase.
 class SimulatorGone : public std::exception {
  public:
+  explicit SimulatorGone(Failure::Cause cause) : cause(cause) {}
   const char* what() const noexcept override { return "the simulator stopped answering"; }
+  Failure::Cause cause;
 };
 
 }  // namespace
@@ -50,7 +53,7 @@ bool MainConv::Step(const std::string& what, F&& step) {
     reason_ = failure.what();
     // Once the simulator is gone, every later call would fail the same way:
     // the command stops here (an open that fails so is told as an open).
-    if (failure.cause() == Failure::Cause::kSimulatorGone && !opening_) throw SimulatorGone();
+    if (failure.cause() != Failure::Cause::kCall && !opening_) throw SimulatorGone(failure.cause());
     if (!what.empty()) swallowed_.push_back(what + ": " + reason_);
     return false;
   }
@@ -92,11 +95,12 @@ void MainConv::ConvertCase() {
     ui_.SetWaitCursor(false);
     ui_.ShowMessage(m::kStopped);
     outcome_ = Outcome::kStopped;
-  } catch (const SimulatorGone&) {
+  } catch (const SimulatorGone& gone) {
     ui_.SetWaitCursor(false);
-    ui_.ShowError(std::string(m::kSimulatorGone) + std::string(m::kLineBreak) +
-                  m::Sentence(reason_));
-    outcome_ = Outcome::kSimulatorGone;
+    const bool unanswered = gone.cause == Failure::Cause::kNoAnswer;
+    ui_.ShowError(std::string(unanswered ? m::kNoAnswer : m::kSimulatorGone) +
+                  std::string(m::kLineBreak) + m::Sentence(reason_));
+    outcome_ = unanswered ? Outcome::kNoAnswer : Outcome::kSimulatorGone;
   } catch (const std::bad_alloc&) {
     ui_.SetWaitCursor(false);
     ui_.ShowError(m::kOutOfMemory);

@@ -44,6 +44,7 @@ class MainConv {
     kOutOfMemory,      // memory ran out; the command was stopped where it stood
     kStopped,          // the user asked to stop while the column was read
     kSimulatorGone,    // the simulator stopped answering; nothing was written
+    kNoAnswer,         // a call went unanswered too long; nothing was written
   };
 
   MainConv(sim::Simulator& simulator, Ui& ui) : simulator_(simulator), ui_(ui) {}
@@ -57,9 +58,9 @@ class MainConv {
   // it asks to stop (at a progress report, or at the latest before the save
   // dialog), the command ends there with kStopped and the normal cursor, says
   // so in a message, and writes nothing. When the simulator stops answering
-  // (a failure whose cause is kSimulatorGone, at any step after the open), the
-  // command ends there the same way with kSimulatorGone: no later call is
-  // made and nothing is written.
+  // (a failure whose cause is kSimulatorGone, at any step after the open), or
+  // leaves a call unanswered too long (kNoAnswer), the command ends there the
+  // same way with that outcome: no later call is made and nothing is written.
   void ConvertCase();
 
   Outcome LastOutcome() const { return outcome_; }

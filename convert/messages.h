@@ -38,6 +38,8 @@ inline constexpr std::string_view kIncompleteTail =
 inline constexpr std::string_view kNotSaved = "The column data file was not saved.";
 inline constexpr std::string_view kSimulatorGone =
     "The simulator stopped answering during the conversion. Nothing was written.";
+inline constexpr std::string_view kNoAnswer =
+    "The simulator did not answer in time (it may be busy or hung). Nothing was written.";
 inline constexpr std::string_view kCutShort =
     "The column data file was saved, but it is incomplete:";
 inline constexpr std::string_view kStopped = "The conversion was stopped. Nothing was written.";

@@ -32,6 +32,7 @@ std::string OpenFailureText(HRESULT hr, bool simulator_case) {
   std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
   const auto said = [&](const char* words) { return std::string(words) + " (" + code + ")"; };
   if (MeansServerGone(hr)) return said("the simulator stopped answering");
+  if (MeansNoAnswer(hr)) return said("the simulator did not answer in time");
   switch (hr) {
     case HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND):
     case HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND):
@@ -60,6 +61,8 @@ std::string OpenFailureText(HRESULT hr, bool simulator_case) {
       return HresultText(hr);
   }
 }
+
+bool MeansNoAnswer(HRESULT hr) { return hr == RPC_E_CALL_CANCELED || hr == RPC_E_CALL_REJECTED; }
 
 bool MeansServerGone(HRESULT hr) {
   switch (hr) {

@@ -24,6 +24,10 @@ void Check(HRESULT hr, const std::string& what);
 // saved, which decides what a missing registration for .hsc means.
 std::string OpenFailureText(HRESULT hr, bool simulator_case);
 
+// Whether `hr` says a call was given up as unanswered, or refused as busy,
+// for longer than the wait limit (message_filter.h).
+bool MeansNoAnswer(HRESULT hr);
+
 // Whether `hr` says the server is gone (its process ended, or the connection
 // to it broke), rather than that one call failed: no later call can be
 // answered either.

@@ -340,13 +340,15 @@ void DispatchNode::InvokeId(DISPID id, WORD flags, std::vector<VARIANT>& args, V
 void DispatchNode::FailIfGone(const std::string& what) const {
   if (session_->gone)
     throw Failure(what + ": the simulator stopped answering before this call",
-                  Failure::Cause::kSimulatorGone);
+                  session_->gone_cause);
 }
 
 void DispatchNode::Fail(HRESULT hr, const std::string& what, const std::string& reason) const {
-  if (!MeansServerGone(hr)) throw Failure(what + ": " + reason);
+  const bool gone = MeansServerGone(hr);
+  if (!gone && !MeansNoAnswer(hr)) throw Failure(what + ": " + reason);
   session_->gone = true;
-  throw Failure(what + ": " + reason, Failure::Cause::kSimulatorGone);
+  session_->gone_cause = gone ? Failure::Cause::kSimulatorGone : Failure::Cause::kNoAnswer;
+  throw Failure(what + ": " + reason, session_->gone_cause);
 }
 
 Object DispatchNode::Wrap(Variant& answer, std::string path) const {

@@ -24,6 +24,7 @@
 
 #include "sim/com/recent_objects.h"
 #include "sim/com/type_ids.h"
+#include "sim/failure.h"
 #include "sim/member_map.h"
 #include "sim/object.h"
 
@@ -37,9 +38,10 @@ struct Session {
   MemberMap members;
   TypeIds ids;
   RecentObjects recent;
-  // Set when the server was found gone: from then on no call is made, and
-  // each fails at once as the call that found it did.
+  // Set when the server was found gone, or left a call unanswered too long:
+  // from then on no call is made, and each fails at once with that cause.
   bool gone = false;
+  Failure::Cause gone_cause = Failure::Cause::kSimulatorGone;
 };
 
 // The case object of `dispatch`, named `root` in failures.

@@ -401,9 +401,11 @@ TEST_F(ConvertToolTest, CaseDocumentsGoToTheBuiltInSimulatorAndSavedCasesToTheRe
   const struct {
     std::vector<std::string> args;
     bool real;
+    unsigned long timeout = 0;  // the wait limit handed over, in ms; 0: none
   } cases[] = {
       {{document}, false},
       {{saved}, true},
+      {{saved, "--timeout", "5"}, true, 5000},
       {{document, "--simulator", "com"}, true},
       {{saved, "--simulator", "builtin"}, false},
       {{(folder / "missing.hsc").string()}, false},  // the built-in one says it is missing
@@ -411,8 +413,10 @@ TEST_F(ConvertToolTest, CaseDocumentsGoToTheBuiltInSimulatorAndSavedCasesToTheRe
   for (const auto& c : cases) {
     NotingSimulator builtin, real;
     int member_maps = 0;
+    unsigned long timeout = 0;
     const RealSimulatorOptions options{&real,
                                        [&](const std::optional<std::string>&) { ++member_maps; },
+                                       [&](unsigned long milliseconds) { timeout = milliseconds; },
                                        [](const std::string&, const std::optional<std::string>&,
                                           std::ostream&, std::ostream&) { return 0; }};
     std::vector<const char*> argv{"fenwold-convert"};
@@ -426,15 +430,18 @@ TEST_F(ConvertToolTest, CaseDocumentsGoToTheBuiltInSimulatorAndSavedCasesToTheRe
     EXPECT_EQ((c.real ? real : builtin).opened.size(), 1u) << c.args.front();
     EXPECT_TRUE((c.real ? builtin : real).opened.empty()) << c.args.front();
     EXPECT_EQ(member_maps, c.real ? 1 : 0) << c.args.front();
+    EXPECT_EQ(timeout, c.timeout) << c.args.front();
   }
   NotingSimulator builtin, real;
   const RealSimulatorOptions options{&real, [](const std::optional<std::string>&) {},
+                                     [](unsigned long) {},
                                      [](const std::string&, const std::optional<std::string>&,
                                         std::ostream&, std::ostream&) { return 0; }};
   const char* argv[] = {"fenwold-convert", document.c_str(), "--probe"};
   std::ostringstream out, err;
   EXPECT_EQ(RunConvertTool(3, argv, builtin, out, err, &options), kExitUsage);
-  EXPECT_THAT(err.str(), HasSubstr("--probe and --member-map are for the simulator itself"));
+  EXPECT_THAT(err.str(),
+              HasSubstr("--probe, --member-map and --timeout are for the simulator itself"));
 }
 
 }  // namespace

@@ -115,6 +115,19 @@ TEST_F(ConvertCaseTest, ASimulatorThatStopsAnsweringEndsTheConversionWithNothing
         << "at call " << at;
     EXPECT_FALSE(std::filesystem::exists(Out())) << "at call " << at;
   }
+  // A call left unanswered too long ends it the same way, with its own words.
+  ui.events.clear();
+  simulator.on_open = [&](testing::ProbedCase& c) {
+    c.StopAnswering(all / 2, "Call was canceled by the message filter.", Failure::Cause::kNoAnswer);
+  };
+  Convert(testing::SmallColumn());
+  EXPECT_EQ(command.LastOutcome(), Outcome::kNoAnswer);
+  EXPECT_EQ(simulator.LastCase()->CallCount(), all / 2);
+  EXPECT_EQ(ui.events.back(),
+            (Event{"error",
+                   "The simulator did not answer in time (it may be busy or hung). Nothing was "
+                   "written.\rCall was canceled by the message filter."}));
+  EXPECT_FALSE(std::filesystem::exists(Out()));
 }
 
 // Where the command ends, and what it says, for cases that stop before the

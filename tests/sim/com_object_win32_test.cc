@@ -101,10 +101,16 @@ TEST(ComBusyFilter, PausesBeforeEachRetryUntilTheLimit) {
                {399, 100},
                {1000, 250},
                {8000, 2000},
-               {kBusyWaitLimitMs - 1, 2000},
-               {kBusyWaitLimitMs, -1},
-               {kBusyWaitLimitMs + 5000, -1}};
+               {kDefaultWaitLimitMs - 1, 2000},
+               {kDefaultWaitLimitMs, -1},
+               {kDefaultWaitLimitMs + 5000, -1}};
   for (const auto& c : cases) EXPECT_EQ(RetryPause(c.elapsed), c.pause) << c.elapsed << " ms";
+  // A limit of its own (--timeout) bounds the busy wait and the unanswered one.
+  EXPECT_EQ(RetryPause(4999, 5000), 1249);
+  EXPECT_EQ(RetryPause(5000, 5000), -1);
+  EXPECT_FALSE(GivesUp(4999, 5000));
+  EXPECT_TRUE(GivesUp(5000, 5000));
+  EXPECT_FALSE(GivesUp(kDefaultWaitLimitMs - 1));
 }
 
 }  // namespace

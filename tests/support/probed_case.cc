@@ -22,6 +22,7 @@ struct ProbedCase::State {
   std::string fail_reason;
   std::int64_t gone_at = 0;  // from this value of `calls` on, every call fails; 0: never
   std::string gone_reason;
+  Failure::Cause gone_cause = Failure::Cause::kSimulatorGone;
   bool tracing = false;
   bool quit = false;
   std::vector<Call> trace;
@@ -100,8 +101,7 @@ class ProbedNode final : public ForwardingNode {
       const auto& value = dynamic_cast<const sim::DocNode&>(*inner().node());
       s.trace.push_back(Call{value.Pointer(), std::string(op), arg()});
     }
-    if (s.gone_at != 0 && s.calls >= s.gone_at)
-      throw Failure(s.gone_reason, Failure::Cause::kSimulatorGone);
+    if (s.gone_at != 0 && s.calls >= s.gone_at) throw Failure(s.gone_reason, s.gone_cause);
     if (s.fail_at != 0 && s.calls == s.fail_at) {
       s.fail_at = 0;
       throw Failure(s.fail_reason);
@@ -130,10 +130,11 @@ void ProbedCase::FailCall(std::int64_t nth, std::string reason) {
   state_->fail_reason = std::move(reason);
 }
 
-void ProbedCase::StopAnswering(std::int64_t nth, std::string reason) {
+void ProbedCase::StopAnswering(std::int64_t nth, std::string reason, Failure::Cause cause) {
   if (nth < 1) throw Failure("StopAnswering: the call must be 1 or later");
   state_->gone_at = state_->calls + nth;
   state_->gone_reason = std::move(reason);
+  state_->gone_cause = cause;
 }
 
 void ProbedCase::SetTrace(bool on) {

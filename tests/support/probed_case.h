@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/failure.h"
 #include "sim/object.h"
 
 namespace fenwold::testing {
@@ -59,10 +60,11 @@ class ProbedCase {
   void FailCall(std::int64_t nth, std::string reason);
 
   // Makes the simulator stop answering at the nth call from now (1 = the
-  // next one): that call and every later one fail with `reason` and the cause
-  // kSimulatorGone, as when the simulator's process has ended. The calls are
+  // next one): that call and every later one fail with `reason` and `cause`,
+  // as when the simulator's process has ended (or hangs, kNoAnswer). The calls are
   // still counted, so a test sees any call made after it.
-  void StopAnswering(std::int64_t nth, std::string reason);
+  void StopAnswering(std::int64_t nth, std::string reason,
+                     Failure::Cause cause = Failure::Cause::kSimulatorGone);
 
   // Starts tracing calls (clearing what was traced), or stops.
   void SetTrace(bool on);
