@@ -1,6 +1,6 @@
-// fenwold: the window program. One simulator and one conversion command live
-// as long as the program; the main window runs the command through the Qt
-// user interface.
+// fenwold: the window program. One simulator (as the platform's rule makes
+// it, sim/program_simulator.h) and one conversion command live as long as the
+// program; the main window runs the command through the Qt user interface.
 #include <QApplication>
 
 #include "app/qt/artwork.h"
@@ -8,7 +8,7 @@
 #include "app/qt/qt_ui.h"
 #include "app/shared/program.h"
 #include "convert/mainconv.h"
-#include "sim/builtin_simulator.h"
+#include "sim/program_simulator.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(fenwold::app::kProgramTitle);
   QApplication::setWindowIcon(fenwold::app::ProgramIcon());
 
-  fenwold::sim::BuiltinSimulator simulator;
+  const auto simulator = fenwold::sim::MakeProgramSimulator(
+      QCoreApplication::applicationDirPath().toStdU16String());
   fenwold::app::QtUi ui;
-  fenwold::MainConv conversion(simulator, ui);
+  fenwold::MainConv conversion(simulator->simulator(), ui);
   fenwold::app::frmMain window(conversion);
   ui.SetOwner(&window);
   window.show();
