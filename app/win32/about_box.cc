@@ -1,6 +1,8 @@
 #include "app/win32/about_box.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/shared/about_box.h"
 #include "app/shared/texts.h"
@@ -17,11 +19,25 @@ namespace {
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
+constexpr double kSmallestPointSize = 6;
+
 struct AboutState {
   UINT dpi;
   HFONT font = nullptr;
+  std::vector<HFONT> smaller_fonts;  // of labels that do not fit at the layout size
   HBITMAP logo = nullptr;
 };
+
+// The width of `text` in `font`, in pixels.
+int TextWidth(HWND window, HFONT font, const std::wstring& text) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return size.cx;
+}
 
 void Build(HWND box, AboutState& state) {
   const UINT dpi = state.dpi;
@@ -34,23 +50,34 @@ void Build(HWND box, AboutState& state) {
   SetWindowPos(logo, nullptr, picture.left, picture.top, picture.right - picture.left,
                picture.bottom - picture.top, SWP_NOZORDER | SWP_NOACTIVATE);
 
+  // The box's size first: the labels' room is the client area's.
+  const SIZE outer = {TwipsToPixels(about::kOuterWidth, dpi),
+                      TwipsToPixels(about::kOuterHeight, dpi)};
+  CentreOn(box, GetWindow(box, GW_OWNER), outer);
+  RECT client;
+  GetClientRect(box, &client);
+
   int id = kAboutFirstLabelId;
   for (const about::Label& label : about::Labels()) {
     // A text wider than its place may run on to the right margin of the box
-    // (as wide as the left one), so that no text is cut.
+    // (as wide as the left one); one wider still is set in a smaller font,
+    // so that the box keeps its size and no text is cut.
     RECT place = TwipsRect(label.place, dpi);
-    place.right = std::max(place.right,
-                           static_cast<LONG>(TwipsToPixels(about::kOuterWidth, dpi) - place.left));
-    AddControl(box, L"STATIC", Wide(label.text).c_str(), SS_LEFT | SS_NOPREFIX, id++, place,
-               state.font);
+    place.right = std::max(place.right, client.right - place.left);
+    const std::wstring text = Wide(label.text);
+    HFONT font = state.font;
+    for (double points = kLayoutPointSize;
+         TextWidth(box, font, text) > place.right - place.left && points > kSmallestPointSize;) {
+      points -= 0.5;
+      if (font != state.font) DeleteObject(font);
+      font = CreateLayoutFont(dpi, points);
+    }
+    if (font != state.font) state.smaller_fonts.push_back(font);
+    AddControl(box, L"STATIC", text.c_str(), SS_LEFTNOWORDWRAP | SS_NOPREFIX, id++, place, font);
   }
   AddControl(box, L"BUTTON", Wide(texts::kOk).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
              TwipsRect(about::kOkPlace, dpi), state.font);
   SendMessageW(box, DM_SETDEFID, IDOK, 0);
-
-  const SIZE outer = {TwipsToPixels(about::kOuterWidth, dpi),
-                      TwipsToPixels(about::kOuterHeight, dpi)};
-  CentreOn(box, GetWindow(box, GW_OWNER), outer);
 }
 
 INT_PTR CALLBACK AboutProcedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -80,9 +107,10 @@ INT_PTR CALLBACK AboutProcedure(HWND box, UINT message, WPARAM wparam, LPARAM lp
 }  // namespace
 
 void ShowAbout(HWND owner, UINT dpi) {
-  AboutState state{dpi != 0 ? dpi : DpiOf(owner)};
+  AboutState state{dpi != 0 ? dpi : DpiOf(owner), nullptr, {}, nullptr};
   RunModal(owner, kStyle, kExStyle, Wide(about::kCaption), AboutProcedure, &state);
   DeleteObject(state.font);
+  for (HFONT font : state.smaller_fonts) DeleteObject(font);
   DeleteObject(state.logo);
 }
 

@@ -1,5 +1,7 @@
 #include "app/win32/layout.h"
 
+#include <cmath>
+
 #include "app/shared/twips.h"
 
 namespace fenwold::app::win32 {
@@ -16,7 +18,7 @@ RECT TwipsRect(const about::TwipsBox& twips, UINT dpi) {
           top + TwipsToPixels(twips.height, dpi)};
 }
 
-HFONT CreateLayoutFont(UINT dpi) {
+HFONT CreateLayoutFont(UINT dpi, double points) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   LOGFONTW font{};
@@ -24,7 +26,7 @@ HFONT CreateLayoutFont(UINT dpi) {
     font = metrics.lfMessageFont;
   else
     lstrcpynW(font.lfFaceName, L"MS Shell Dlg 2", LF_FACESIZE);
-  font.lfHeight = -MulDiv(kLayoutPointSize, static_cast<int>(dpi), 72);
+  font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72));
   font.lfWidth = 0;
   return CreateFontIndirectW(&font);
 }

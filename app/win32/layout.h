@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "app/shared/about_box.h"
+#include "app/shared/twips.h"
 
 namespace fenwold::app::win32 {
 
@@ -19,10 +20,10 @@ UINT DpiOf(HWND window);
 // bottom).
 RECT TwipsRect(const about::TwipsBox& twips, UINT dpi);
 
-// The window system's message font at kLayoutPointSize points and `dpi`, the
-// font the dialogs placed in twips were laid out for. The caller deletes it
-// (DeleteObject) when the window that uses it is gone.
-HFONT CreateLayoutFont(UINT dpi);
+// The window system's message font at `points` and `dpi`: at kLayoutPointSize,
+// the font the dialogs placed in twips were laid out for. The caller deletes
+// it (DeleteObject) when the window that uses it is gone.
+HFONT CreateLayoutFont(UINT dpi, double points = kLayoutPointSize);
 
 // Creates a child control of `parent` at `place` (pixels) with `font`.
 HWND AddControl(HWND parent, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,

@@ -6,8 +6,10 @@
 // owner: the owner is disabled while it lives and enabled again when it ends.
 // Its caption is the program's title; it is centred on the owner and wide
 // enough for every report, so it keeps its size and place as the text
-// changes. Cancel, Escape, and a close request from outside (the owner
-// unloading) all ask the conversion to stop.
+// changes. Cancel (clicked, or Space while it has the focus), Escape, and a
+// close request from outside (the owner unloading) all ask the conversion to
+// stop; Enter does not, so that a key pressed by habit during a long reading
+// does not throw it away.
 //
 // It is made and updated on the user-interface thread, which the conversion
 // keeps busy: it repaints, and Cancel is seen, only when TakeEvents runs.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/shared/about_box.h"
 #include "win32_test_support.h"
@@ -15,6 +16,18 @@ namespace {
 using testing::OuterSize;
 using testing::TextOf;
 using testing::WhenShown;
+
+// The width of a control's text in the control's font.
+int TextWidth(HWND control) {
+  const std::wstring text = Wide(TextOf(control));
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return size.cx;
+}
 
 // A plain owner window for the box, in the middle of the screen.
 struct Owner {
@@ -73,7 +86,8 @@ TEST(AboutBoxTest, TextsAndControls) {
 }
 
 // 4680 x 3990 twips with the frame: 312 x 266 pixels at 96 dots per inch,
-// 468 x 399 at 144; OK at its place inside, scaled alike.
+// 468 x 399 at 144; OK at its place inside, scaled alike; every text whole
+// within the box.
 TEST(AboutBoxTest, OuterSizeInTwipsAtEachDensity) {
   Owner owner;
   const struct {
@@ -89,10 +103,19 @@ TEST(AboutBoxTest, OuterSizeInTwipsAtEachDensity) {
     SIZE outer{};
     RECT ok{};
     bool disabled_meanwhile = false;
+    std::vector<std::string> cut;  // labels whose text is wider than the label
     WhenShown(owner.window, [&](HWND box) {
       outer = OuterSize(box);
       ok = testing::ControlRect(box, IDOK);
       disabled_meanwhile = !IsWindowEnabled(owner.window);
+      for (int id = kAboutFirstLabelId; id < kAboutFirstLabelId + 7; ++id) {
+        HWND label = GetDlgItem(box, id);
+        const RECT place = testing::ControlRect(box, id);
+        RECT client;
+        GetClientRect(box, &client);
+        if (TextWidth(label) > place.right - place.left || place.right > client.right)
+          cut.push_back(TextOf(label));
+      }
       EndDialog(box, IDOK);
     });
     ShowAbout(owner.window, c.dpi);
@@ -103,6 +126,7 @@ TEST(AboutBoxTest, OuterSizeInTwipsAtEachDensity) {
     EXPECT_EQ(ok.right - ok.left, c.ok.right - c.ok.left);
     EXPECT_EQ(ok.bottom - ok.top, c.ok.bottom - c.ok.top);
     EXPECT_TRUE(disabled_meanwhile);
+    EXPECT_EQ(cut, std::vector<std::string>{});
   }
 }
 
