@@ -9,6 +9,7 @@
 #include "app/qt/window_frame.h"
 #include "app/shared/display_text.h"
 #include "app/shared/program.h"
+#include "app/shared/texts.h"
 
 namespace fenwold::app {
 
@@ -109,6 +110,7 @@ void QtUi::ShowProgress(const Progress& progress) {
     stop_requested_ = false;
     progress_ = new QProgressDialog(owner_);
     progress_->setWindowTitle(kProgramTitle);
+    progress_->setCancelButtonText(texts::kCancel);
     progress_->setWindowModality(Qt::WindowModal);
     // One dialog for every step: it neither resets nor closes at the end of
     // a step's range.
