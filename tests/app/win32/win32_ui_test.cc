@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -14,6 +16,7 @@
 #include "app/win32/progress_window.h"
 #include "convert/mainconv.h"
 #include "sim/builtin_simulator.h"
+#include "sim/utf8_path.h"
 #include "tests/support/forwarding_node.h"
 #include "tests/test_paths.h"
 #include "win32_test_support.h"
@@ -101,6 +104,59 @@ TEST(Win32UiTest, FilterForTheCommonDialog) {
             std::wstring(L"HYSYS Simulation (*.hsc)\0*.hsc\0\0", 32));
   EXPECT_EQ(CommonDialogFilter("TARNO File (*.trn)|*.trn"),
             std::wstring(L"TARNO File (*.trn)\0*.trn\0\0", 26));
+}
+
+// The common Open and Save dialogs: the one-entry filter, the name typed
+// handed back whole, nothing asked beyond it (the writer replaces an existing
+// file and adds the extension itself), and Cancel handing back nothing.
+TEST(Win32UiTest, FileDialogsOfferTheFilterAndReturnTheChoice) {
+  Owner owner;
+  Win32Ui ui(owner.window);
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "Win32UiTest-files-é漢";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path existing = folder / "column.trn";
+  std::ofstream(existing) << "an earlier file";
+  constexpr int kFileName = 0x47c;   // cmb13: the file name field of the common dialog
+  constexpr int kFileTypes = 0x470;  // cmb1: the list of file types
+  const struct {
+    const char* name;
+    bool save;
+    std::filesystem::path typed;  // empty: Cancel
+    std::string filter_shown;
+  } cases[] = {
+      {"open an existing file", false, existing, "HYSYS Simulation (*.hsc)"},
+      {"save to a new name without extension", true, folder / "new column", "TARNO File (*.trn)"},
+      {"save over an existing file", true, existing, "TARNO File (*.trn)"},
+      {"open cancelled", false, {}, "HYSYS Simulation (*.hsc)"},
+      {"save cancelled", true, {}, "TARNO File (*.trn)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string filter_shown, asked;
+    WhenShown(owner.window, [&](HWND dialog) {
+      filter_shown = TextOf(GetDlgItem(dialog, kFileTypes));
+      if (c.typed.empty()) {
+        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      SetDlgItemTextW(dialog, kFileName, c.typed.wstring().c_str());
+      // A question the dialog should not ask (replace the file?) is answered
+      // and noted.
+      WhenShown(dialog, [&](HWND question) {
+        asked = "asked";
+        SendMessageW(question, WM_COMMAND, IDYES, 0);
+      });
+      SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    const std::string chosen = c.save ? ui.SaveDialog("TARNO File (*.trn)|*.trn")
+                                      : ui.OpenDialog("HYSYS Simulation (*.hsc)|*.hsc");
+    testing::CancelWhenShown();
+    EXPECT_EQ(filter_shown, c.filter_shown);
+    EXPECT_EQ(asked, "");
+    EXPECT_EQ(std::filesystem::path(PathFromUtf8(chosen)), c.typed);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // The selection dialog through the Ui, with the normal pointer over it while
