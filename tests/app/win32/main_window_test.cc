@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/dialog.h"
 #include "app/win32/pick_dialog.h"
 #include "app/win32/win32_ui.h"
 #include "convert/mainconv.h"
@@ -246,27 +247,45 @@ TEST_F(MainWindowPlacementTest, PlacementOffEveryMonitorOpensAtTheDefaults) {
   }
 }
 
-// Unload closes the program's other windows before it saves the placement:
-// here a message box shown over the selection dialog, and the dialog, both
+// The windows asked to close (the program's end request or WM_CLOSE), by
+// caption, first request only, in the order asked; recorded by a hook on the
+// messages sent to this thread's windows.
+std::vector<std::string> close_requests;
+HHOOK close_hook = nullptr;
+LRESULT CALLBACK RecordCloseRequest(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && (sent->message == kEndFromOwner || sent->message == WM_CLOSE)) {
+    const std::string caption = TextOf(sent->hwnd);
+    if (std::find(close_requests.begin(), close_requests.end(), caption) == close_requests.end())
+      close_requests.push_back(caption);
+  }
+  return CallNextHookEx(close_hook, code, wparam, lparam);
+}
+
+// Unload closes the program's other windows, latest first, before it saves
+// the placement: here a message box shown over the selection dialog, both
 // open when the main window is closed from outside (the session ending).
 TEST(MainWindowTest, UnloadClosesTheOtherWindowsLatestFirst) {
   ClearSettings();
   Program program;
   ShowWindow(program.hwnd(), SW_SHOWNORMAL);
-  std::vector<std::string> closed;
-  std::optional<std::string> picked = "not returned";
+  std::vector<std::string> ended;
   WhenShown(program.hwnd(), [&](HWND selection) {
-    WhenShown(selection, [&](HWND box) {
-      closed.push_back(TextOf(box));
-      PostMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+    WhenShown(selection, [&](HWND) {
+      close_requests.clear();
+      close_hook =
+          SetWindowsHookExW(WH_CALLWNDPROC, RecordCloseRequest, nullptr, GetCurrentThreadId());
+      SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+      UnhookWindowsHookEx(close_hook);
     });
-    MessageBoxW(selection, L"over the dialog", L"Fenwold", MB_OK);
-    closed.push_back("box ended");
+    MessageBoxW(selection, L"over the dialog", L"a box", MB_OK);
+    ended.push_back("box ended");
   });
-  picked = ShowPick(program.hwnd(), {"T-100", "T-101"});
-  closed.push_back("pick ended");
-  EXPECT_EQ(picked, std::nullopt);
-  EXPECT_EQ(closed, (std::vector<std::string>{"Fenwold", "box ended", "pick ended"}));
+  const std::optional<std::string> picked = ShowPick(program.hwnd(), {"T-100", "T-101"});
+  ended.push_back("pick ended");
+  EXPECT_EQ(picked, std::nullopt);  // closed, not confirmed
+  EXPECT_EQ(close_requests, (std::vector<std::string>{"Dravik Fenwold", "a box", "Select Column"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"box ended", "pick ended"}));
   EXPECT_FALSE(IsWindow(program.hwnd()));
   EXPECT_NE(Stored(L"MainLeft"), "(absent)");  // the placement was saved after
   MSG quit;
