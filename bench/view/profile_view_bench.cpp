@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "app/profile_view.h"
+#include "app/qt/profile_view.h"
 #include "bench/largest_column_file.h"
 
 namespace fenwold {

@@ -1,0 +1,27 @@
+// fenwold: the window program. One simulator (as the platform's rule makes
+// it, sim/program_simulator.h) and one conversion command live as long as the
+// program; the main window runs the command through the Qt user interface.
+#include <QApplication>
+
+#include "app/qt/artwork.h"
+#include "app/qt/frm_main.h"
+#include "app/qt/qt_ui.h"
+#include "app/shared/program.h"
+#include "convert/mainconv.h"
+#include "sim/program_simulator.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(fenwold::app::kOrganization);
+  QApplication::setApplicationName(fenwold::app::kProgramTitle);
+  QApplication::setWindowIcon(fenwold::app::ProgramIcon());
+
+  const auto simulator = fenwold::sim::MakeProgramSimulator(
+      QCoreApplication::applicationDirPath().toStdU16String());
+  fenwold::app::QtUi ui;
+  fenwold::MainConv conversion(simulator->simulator(), ui);
+  fenwold::app::frmMain window(conversion);
+  ui.SetOwner(&window);
+  window.show();
+  return application.exec();
+}

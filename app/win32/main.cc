@@ -1,0 +1,59 @@
+// fenwold.exe: the window program on Windows. One simulator (as the platform's
+// rule makes it, sim/program_simulator.h) and one conversion command live as
+// long as the program; the main window runs the command through the Win32
+// user interface.
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/shared/program.h"
+#include "app/win32/common_controls.h"
+#include "app/win32/main_window.h"
+#include "app/win32/wide.h"
+#include "app/win32/win32_ui.h"
+#include "convert/mainconv.h"
+#include "sim/failure.h"
+#include "sim/program_simulator.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder() {
+  std::wstring exe(32768, L'\0');
+  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
+  return std::filesystem::path(exe).parent_path();
+}
+
+int RunMessageLoop(fenwold::app::win32::MainWindow& window) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (window.TranslateShortcut(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  using namespace fenwold;
+  app::win32::LoadCommonControls();
+  const std::wstring title = app::win32::Wide(app::kProgramTitle);
+  try {
+    const auto simulator = sim::MakeProgramSimulator(ProgramFolder());
+    app::win32::Win32Ui ui;
+    MainConv conversion(simulator->simulator(), ui);
+    app::win32::MainWindow window(conversion, ui, [&] { simulator->QuitIfStarted(); });
+    if (!window.Create()) return 1;
+    ui.SetOwner(window.window());
+    ShowWindow(window.window(), show);
+    UpdateWindow(window.window());
+    for (const std::string& warning : simulator->Warnings()) ui.ShowWarning(warning);
+    return RunMessageLoop(window);
+  } catch (const Failure& failure) {
+    MessageBoxW(nullptr, app::win32::Wide(failure.what()).c_str(), title.c_str(),
+                MB_OK | MB_ICONERROR);
+    return 1;
+  }
+}

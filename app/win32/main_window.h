@@ -1,0 +1,83 @@
+#ifndef FENWOLD_APP_WIN32_MAIN_WINDOW_H_
+#define FENWOLD_APP_WIN32_MAIN_WINDOW_H_
+
+// The main window frmMain: the File menu (Convert Ctrl+O, Exit Ctrl+X) and the
+// Help menu (About) over a background picture, captioned "Dravik Fenwold".
+// It runs the conversion command of the MainConv it is given, through the
+// Win32Ui it is given; both outlive it.
+//
+// Load (Create) restores the placement from the registry
+// (app/win32/registry_placement.h): the outer rectangle, frame and title bar
+// included, in twips at the window's dots per inch; a placement that lies on
+// no monitor opens at the defaults, leaving the registry as it was until the
+// placement is saved. Load also sets the command's CurrentCase to the no-case
+// placeholder. Unload (every close: Exit, the close box, the session ending)
+// closes the program's other windows, latest first, ends the Ui (a
+// conversion still running ends at its next question, writing nothing), then
+// saves the placement unless the window is minimized (a maximized window
+// saves its maximized rectangle). Exit then asks `quit_simulator` to quit
+// the simulator when a conversion opened a case in this run, and ends the
+// program (WM_QUIT).
+
+#include <windows.h>
+
+#include <functional>
+
+#include "app/shared/placement.h"
+
+namespace fenwold {
+class MainConv;
+}
+
+namespace fenwold::app::win32 {
+
+class Win32Ui;
+
+// The menu commands.
+inline constexpr int kMenuFileConvert = 1001;
+inline constexpr int kMenuExit = 1002;
+inline constexpr int kMenuHelpAbout = 1003;
+
+class MainWindow {
+ public:
+  // `quit_simulator` may throw Failure (the simulator can no longer be
+  // reached): Exit then ends the program quietly, as it guards nothing else.
+  MainWindow(MainConv& conversion, Win32Ui& ui, std::function<void()> quit_simulator);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Makes the window (Load), not yet shown; false when it could not be made.
+  bool Create();
+  HWND window() const { return window_; }
+
+  // For the message loop: handles `message` when it is one of the menu's
+  // shortcut keys.
+  bool TranslateShortcut(MSG& message);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void CreateMenus();
+  void Paint();
+  void Command(int id);
+  void ConvertCase();
+  void Exit();
+  void Unload();
+  void SavePlacement();
+
+  MainConv& conversion_;
+  Win32Ui& ui_;
+  std::function<void()> quit_simulator_;
+  HWND window_ = nullptr;
+  HACCEL shortcuts_ = nullptr;
+  HICON icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  Placement restored_{};  // in twips, as read (or the defaults)
+  bool converting_ = false;
+  bool unloaded_ = false;  // closed while converting: destroyed when the command returns
+};
+
+}  // namespace fenwold::app::win32
+
+#endif  // FENWOLD_APP_WIN32_MAIN_WINDOW_H_

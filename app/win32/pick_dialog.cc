@@ -1,0 +1,123 @@
+#include "app/win32/pick_dialog.h"
+
+#include "app/shared/about_box.h"
+#include "app/shared/texts.h"
+#include "app/win32/dialog.h"
+#include "app/win32/layout.h"
+#include "app/win32/wide.h"
+
+namespace fenwold::app::win32 {
+
+namespace {
+
+// A fixed single border with a caption and nothing on it.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+constexpr INT_PTR kConfirmed = 1;
+
+constexpr about::TwipsBox kClient = {0, 0, 4965, 2910};
+constexpr about::TwipsBox kFrame1 = {360, 240, 4095, 1455};
+constexpr about::TwipsBox kLabel1 = {240, 360, 3375, 495};  // within Frame1
+constexpr about::TwipsBox kSelList = {600, 1080, 3495, 315};
+constexpr about::TwipsBox kOkbt = {1680, 2280, 1575, 375};
+// Entries the drop-down list shows at once before it scrolls.
+constexpr int kListLines = 8;
+
+struct PickState {
+  const std::vector<std::string>* names;
+  HFONT font = nullptr;
+  bool typed = false;  // typed into the text field since the last selection
+  bool confirmed = false;
+  std::string selected;
+};
+
+void Build(HWND dialog, PickState& state) {
+  const UINT dpi = DpiOf(GetWindow(dialog, GW_OWNER));
+  state.font = CreateLayoutFont(dpi);
+  AddControl(dialog, L"BUTTON", Wide(texts::kPickFrame).c_str(), BS_GROUPBOX, kPickFrameId,
+             TwipsRect(kFrame1, dpi), state.font);
+  const about::TwipsBox label = {kFrame1.left + kLabel1.left, kFrame1.top + kLabel1.top,
+                                 kLabel1.width, kLabel1.height};
+  AddControl(dialog, L"STATIC", Wide(texts::kPickLabel).c_str(), SS_LEFT | SS_NOPREFIX,
+             kPickLabelId, TwipsRect(label, dpi), state.font);
+  // Over the frame, in front of it: made after the frame. A combo box's
+  // height is that of its drop-down list open; the field keeps its own.
+  RECT list = TwipsRect(kSelList, dpi);
+  const RECT one_line = list;
+  list.bottom += (one_line.bottom - one_line.top) * kListLines;
+  HWND sel_list = AddControl(dialog, L"COMBOBOX", nullptr,
+                             CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kPickListId,
+                             list, state.font);
+  for (const std::string& name : *state.names)
+    SendMessageW(sel_list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
+  AddControl(dialog, L"BUTTON", Wide(texts::kOk).c_str(), BS_PUSHBUTTON | WS_TABSTOP, kPickOkId,
+             TwipsRect(kOkbt, dpi), state.font);
+
+  const RECT client = TwipsRect(kClient, dpi);
+  const SIZE outer = OuterSizeOfClient({client.right, client.bottom}, kStyle, kExStyle, dpi);
+  CentreOn(dialog, GetWindow(dialog, GW_OWNER), outer);
+  SetFocus(sel_list);
+}
+
+void Confirm(HWND dialog, PickState& state) {
+  HWND sel_list = GetDlgItem(dialog, kPickListId);
+  const LRESULT position = state.typed ? CB_ERR : SendMessageW(sel_list, CB_GETCURSEL, 0, 0);
+  state.selected.clear();
+  if (position != CB_ERR) {
+    std::wstring text(SendMessageW(sel_list, CB_GETLBTEXTLEN, position, 0) + 1, L'\0');
+    text.resize(
+        SendMessageW(sel_list, CB_GETLBTEXT, position, reinterpret_cast<LPARAM>(text.data())));
+    state.selected = Utf8(text);
+  }
+  state.confirmed = true;
+  EndDialog(dialog, kConfirmed);
+}
+
+INT_PTR CALLBACK PickProcedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  PickState* state = DialogState<PickState>(dialog, message, lparam);
+  if (EndWhenOwnerAsks(dialog, message)) return TRUE;
+  switch (message) {
+    case WM_INITDIALOG:
+      Build(dialog, *state);
+      return FALSE;  // the focus is set
+    case WM_COMMAND:
+      switch (LOWORD(wparam)) {
+        case kPickListId:
+          // Only the user's pick from the list selects an entry; typing into
+          // the field since makes the position -1.
+          if (HIWORD(wparam) == CBN_EDITCHANGE) state->typed = true;
+          if (HIWORD(wparam) == CBN_SELCHANGE) state->typed = false;
+          return TRUE;
+        case kPickOkId:
+          if (HIWORD(wparam) == BN_CLICKED) Confirm(dialog, *state);
+          return TRUE;
+        case IDOK:
+          // Enter: presses OK only while OK has the focus (the dialog manager
+          // makes a focused push button the default one only when the focus
+          // came by Tab).
+          if (GetFocus() == GetDlgItem(dialog, kPickOkId)) Confirm(dialog, *state);
+          return TRUE;
+        default:
+          // IDCANCEL (Escape) does nothing.
+          return TRUE;
+      }
+    case WM_CLOSE:
+      return TRUE;  // no cancel
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ShowPick(HWND owner, const std::vector<std::string>& names) {
+  PickState state{&names, nullptr, false, false, {}};
+  // Only OK confirms: a dialog ended otherwise (its owner unloading, the
+  // program ending) hands back nothing, whatever the window system returns.
+  RunModal(owner, kStyle, kExStyle, Wide(texts::kPickCaption), PickProcedure, &state);
+  DeleteObject(state.font);
+  if (!state.confirmed) return std::nullopt;
+  return state.selected;
+}
+
+}  // namespace fenwold::app::win32

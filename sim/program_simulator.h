@@ -1,0 +1,47 @@
+#ifndef FENWOLD_SIM_PROGRAM_SIMULATOR_H_
+#define FENWOLD_SIM_PROGRAM_SIMULATOR_H_
+
+// The simulator a program opens cases with on this platform, made in one
+// place so that which cases go to which simulator is one rule for every
+// program that uses it:
+//   Windows:   every case through the real simulator's COM automation, with
+//              the built-in member table corrected by fenwold-members.json
+//              beside the program when there is one (sim/member_map.h); COM is
+//              initialised on the calling thread for the life of the object.
+//   elsewhere: the built-in simulator, which converts case documents.
+// The window programs use it; the batch tool makes the same choice itself,
+// as it also takes a member file and probes on its command line.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/object.h"
+
+namespace fenwold::sim {
+
+class ProgramSimulator {
+ public:
+  virtual ~ProgramSimulator() = default;
+
+  virtual Simulator& simulator() = 0;
+
+  // What the user should know about the member table (a correction file
+  // that names no known member, ...); empty where there is none.
+  virtual std::vector<std::string> Warnings() const = 0;
+
+  // Quits the simulator application of the last case opened when this
+  // program started it; one the user was already working in is left running.
+  // Nothing for the built-in simulator. Throws Failure when it cannot be
+  // quit.
+  virtual void QuitIfStarted() = 0;
+};
+
+// Throws Failure when the simulator cannot be made (COM cannot be initialised,
+// a member file beside the program cannot be used: the failure names it).
+std::unique_ptr<ProgramSimulator> MakeProgramSimulator(const std::filesystem::path& program_folder);
+
+}  // namespace fenwold::sim
+
+#endif  // FENWOLD_SIM_PROGRAM_SIMULATOR_H_

@@ -1,0 +1,35 @@
+#include <optional>
+
+#include "sim/com/com_simulator.h"
+#include "sim/member_map.h"
+#include "sim/program_simulator.h"
+
+namespace fenwold::sim {
+
+namespace {
+
+class ComProgramSimulator : public ProgramSimulator {
+ public:
+  explicit ComProgramSimulator(MemberMap members)
+      : warnings_(members.Warnings()), simulator_(std::move(members)) {}
+
+  Simulator& simulator() override { return simulator_; }
+  std::vector<std::string> Warnings() const override { return warnings_; }
+  void QuitIfStarted() override { simulator_.QuitIfStarted(); }
+
+ private:
+  std::vector<std::string> warnings_;
+  // Made first and ended last: every object of the simulator is released
+  // before COM is uninitialised.
+  com::ComApartment apartment_;
+  com::ComSimulator simulator_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgramSimulator> MakeProgramSimulator(
+    const std::filesystem::path& program_folder) {
+  return std::make_unique<ComProgramSimulator>(MemberMap::ForProgram(program_folder, std::nullopt));
+}
+
+}  // namespace fenwold::sim

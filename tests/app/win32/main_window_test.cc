@@ -1,0 +1,364 @@
+// The main window: caption and menus, its placement across runs through the
+// registry, Unload closing the other windows, and Exit.
+#include "app/win32/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/win32/dialog.h"
+#include "app/win32/pick_dialog.h"
+#include "app/win32/win32_ui.h"
+#include "convert/mainconv.h"
+#include "sim/failure.h"
+#include "tests/support/probed_case.h"
+#include "tests/test_paths.h"
+#include "win32_test_support.h"
+
+namespace fenwold::app::win32 {
+namespace {
+
+using testing::ClearSettings;
+using testing::OuterRect;
+using testing::Store;
+using testing::Stored;
+using testing::TextOf;
+using testing::WhenShown;
+
+// The Win32 user interface with the file dialogs answered from lists (an
+// empty answer when none is left).
+class AnsweringUi : public Win32Ui {
+ public:
+  std::string OpenDialog(std::string_view) override { return Next(open_answers); }
+  std::string SaveDialog(std::string_view) override { return Next(save_answers); }
+  std::vector<std::string> open_answers, save_answers;
+
+ private:
+  static std::string Next(std::vector<std::string>& answers) {
+    if (answers.empty()) return {};
+    std::string answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+};
+
+// A main window over a conversion command; Exit quits the simulator
+// application of the current case, as the real program's does.
+struct Program {
+  fenwold::testing::ProbedSimulator simulator;
+  AnsweringUi ui;
+  MainConv conversion{simulator, ui};
+  MainWindow window{conversion, ui, [this] { conversion.CurrentCase.Get("Application").Quit(); }};
+
+  Program() {
+    EXPECT_TRUE(window.Create());
+    ui.SetOwner(window.window());
+  }
+  // The window gone, and the end of the program it announced (WM_QUIT)
+  // taken, so that the next test's modal loops run.
+  ~Program() {
+    testing::CancelWhenShown();
+    if (IsWindow(hwnd())) DestroyWindow(hwnd());
+    MSG quit;
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+  }
+  HWND hwnd() const { return window.window(); }
+  void Command(int id) { SendMessageW(hwnd(), WM_COMMAND, id, 0); }
+  // Runs the message loop until the program ends; its exit code.
+  int RunUntilQuit() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (window.TranslateShortcut(message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+  }
+};
+
+std::string MenuText(HMENU menu, UINT position) {
+  wchar_t text[128] = {};
+  GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
+  return Utf8(text);
+}
+
+TEST(MainWindowTest, CaptionMenusAndShortcuts) {
+  Program program;
+  EXPECT_EQ(TextOf(program.hwnd()), "Dravik Fenwold");
+  EXPECT_NE(SendMessageW(program.hwnd(), WM_GETICON, ICON_BIG, 0), 0);
+  HMENU bar = GetMenu(program.hwnd());
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  EXPECT_EQ(MenuText(bar, 0), "&File");
+  EXPECT_EQ(MenuText(bar, 1), "&Help");
+  HMENU file = GetSubMenu(bar, 0);
+  ASSERT_EQ(GetMenuItemCount(file), 2);
+  EXPECT_EQ(MenuText(file, 0), "C&onvert\tCtrl+O");
+  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(kMenuFileConvert));
+  EXPECT_EQ(MenuText(file, 1), "E&xit\tCtrl+X");
+  EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(kMenuExit));
+  HMENU help = GetSubMenu(bar, 1);
+  ASSERT_EQ(GetMenuItemCount(help), 1);
+  EXPECT_EQ(MenuText(help, 0), "&About");
+  EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(kMenuHelpAbout));
+
+  // Ctrl+O runs Convert: the open dialog is asked for (answered "cancel").
+  ShowWindow(program.hwnd(), SW_SHOW);
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  MSG control_o = {program.hwnd(), WM_KEYDOWN, 'O', 1, 0, {}};
+  const bool translated = program.window.TranslateShortcut(control_o);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_TRUE(translated);
+  EXPECT_EQ(program.conversion.LastOutcome(), MainConv::Outcome::kCancelled);
+}
+
+TEST(MainWindowTest, LoadSetsThePlaceholder) {
+  fenwold::testing::ProbedSimulator simulator;
+  AnsweringUi ui;
+  MainConv conversion(simulator, ui);
+  conversion.CurrentCase =
+      simulator.Open(std::string(fenwold::testing::ExamplesFolder()) + "/debutanizer.hsc");
+  ASSERT_TRUE(conversion.HasCase());
+  {
+    MainWindow window(conversion, ui, nullptr);
+    ASSERT_TRUE(window.Create());
+    EXPECT_FALSE(conversion.HasCase());
+  }
+  // The window gone, the end of the program it announced is taken.
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Placements at 96 dots per inch, 15 twips a pixel (Wine's and Windows'
+// default density).
+class MainWindowPlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearSettings();
+    if (GetDpiForSystem() != 96) GTEST_SKIP() << "the cases are in pixels at 96 dots per inch";
+  }
+  static std::vector<std::string> StoredPlacement() {
+    return {Stored(L"MainLeft"), Stored(L"MainTop"), Stored(L"MainWidth"), Stored(L"MainHeight")};
+  }
+  static void StorePlacement(const wchar_t* left, const wchar_t* top, const wchar_t* width,
+                             const wchar_t* height) {
+    Store(L"MainLeft", left);
+    Store(L"MainTop", top);
+    Store(L"MainWidth", width);
+    Store(L"MainHeight", height);
+  }
+  static void ExpectOuter(HWND window, RECT expected) {
+    const RECT r = OuterRect(window);
+    EXPECT_EQ(r.left, expected.left);
+    EXPECT_EQ(r.top, expected.top);
+    EXPECT_EQ(r.right - r.left, expected.right);
+    EXPECT_EQ(r.bottom - r.top, expected.bottom);
+  }
+};
+
+// No settings: 1000, 1000, 6000 x 3500 twips, the outer rectangle; nothing
+// is written until the window closes.
+TEST_F(MainWindowPlacementTest, FirstRunOpensAtTheDefaults) {
+  Program program;
+  ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+  ExpectOuter(program.hwnd(), {67, 67, 400, 233});
+  EXPECT_EQ(Stored(L"MainLeft"), "(absent)");
+  SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(StoredPlacement(), (std::vector<std::string>{"1000", "1000", "6000", "3500"}));
+}
+
+// Opened and closed without a move, values that are not whole pixels stay
+// as they were; moved and resized, the new place is stored and the next
+// start opens there.
+TEST_F(MainWindowPlacementTest, ClosedPlacementOpensAgain) {
+  StorePlacement(L"1500.5", L"2250", L"7500", L"4500");
+  {
+    Program program;
+    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+    ExpectOuter(program.hwnd(), {100, 150, 500, 300});
+    SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+  }
+  EXPECT_EQ(StoredPlacement(), (std::vector<std::string>{"1500.5", "2250", "7500", "4500"}));
+  {
+    Program program;
+    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+    SetWindowPos(program.hwnd(), nullptr, 120, 90, 450, 320, SWP_NOZORDER);
+    SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+  }
+  EXPECT_EQ(StoredPlacement(), (std::vector<std::string>{"1800", "1350", "6750", "4800"}));
+  Program program;
+  ExpectOuter(program.hwnd(), {120, 90, 450, 320});
+}
+
+TEST_F(MainWindowPlacementTest, MinimizedCloseSavesNothing) {
+  StorePlacement(L"1500", L"1500", L"6000", L"3500");
+  Program program;
+  ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+  SetWindowPos(program.hwnd(), nullptr, 300, 300, 500, 300, SWP_NOZORDER);
+  ShowWindow(program.hwnd(), SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(program.hwnd()));
+  SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(StoredPlacement(), (std::vector<std::string>{"1500", "1500", "6000", "3500"}));
+}
+
+TEST_F(MainWindowPlacementTest, MaximizedCloseSavesTheMaximizedPlacement) {
+  Program program;
+  ShowWindow(program.hwnd(), SW_SHOWMAXIMIZED);
+  ASSERT_TRUE(IsZoomed(program.hwnd()));
+  const RECT maximized = OuterRect(program.hwnd());
+  SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(StoredPlacement(),
+            (std::vector<std::string>{std::to_string(maximized.left * 15),
+                                      std::to_string(maximized.top * 15),
+                                      std::to_string((maximized.right - maximized.left) * 15),
+                                      std::to_string((maximized.bottom - maximized.top) * 15)}));
+}
+
+// A stored placement on no monitor opens at the defaults; the registry keeps
+// it until the window closes.
+TEST_F(MainWindowPlacementTest, PlacementOffEveryMonitorOpensAtTheDefaults) {
+  const int right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int bottom = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  const std::wstring beyond_right = std::to_wstring((right + 1) * 15);
+  const std::wstring beyond_bottom = std::to_wstring((bottom + 1) * 15);
+  const struct {
+    const char* name;
+    std::wstring left, top;
+  } cases[] = {
+      {"left of every monitor", L"-150000", L"1500"},
+      {"right of every monitor", beyond_right, L"1500"},
+      {"below every monitor", L"1500", beyond_bottom},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StorePlacement(c.left.c_str(), c.top.c_str(), L"6000", L"3500");
+    Program program;
+    ExpectOuter(program.hwnd(), {67, 67, 400, 233});
+    EXPECT_EQ(Stored(L"MainLeft"), Utf8(c.left));
+  }
+}
+
+// The windows asked to close (the program's end request or WM_CLOSE), by
+// caption, first request only, in the order asked; recorded by a hook on the
+// messages sent to this thread's windows.
+std::vector<std::string> close_requests;
+HHOOK close_hook = nullptr;
+LRESULT CALLBACK RecordCloseRequest(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && (sent->message == kEndFromOwner || sent->message == WM_CLOSE)) {
+    const std::string caption = TextOf(sent->hwnd);
+    if (std::find(close_requests.begin(), close_requests.end(), caption) == close_requests.end())
+      close_requests.push_back(caption);
+  }
+  return CallNextHookEx(close_hook, code, wparam, lparam);
+}
+
+// Unload closes the program's other windows, latest first, before it saves
+// the placement: here a message box shown over the selection dialog, both
+// open when the main window is closed from outside (the session ending).
+TEST(MainWindowTest, UnloadClosesTheOtherWindowsLatestFirst) {
+  ClearSettings();
+  Program program;
+  ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+  std::vector<std::string> ended;
+  WhenShown(program.hwnd(), [&](HWND selection) {
+    WhenShown(selection, [&](HWND) {
+      close_requests.clear();
+      close_hook =
+          SetWindowsHookExW(WH_CALLWNDPROC, RecordCloseRequest, nullptr, GetCurrentThreadId());
+      SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+      UnhookWindowsHookEx(close_hook);
+    });
+    MessageBoxW(selection, L"over the dialog", L"a box", MB_OK);
+    ended.push_back("box ended");
+  });
+  const std::optional<std::string> picked = ShowPick(program.hwnd(), {"T-100", "T-101"});
+  ended.push_back("pick ended");
+  EXPECT_EQ(picked, std::nullopt);  // closed, not confirmed
+  EXPECT_EQ(close_requests, (std::vector<std::string>{"Dravik Fenwold", "a box", "Select Column"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"box ended", "pick ended"}));
+  EXPECT_FALSE(IsWindow(program.hwnd()));
+  EXPECT_NE(Stored(L"MainLeft"), "(absent)");  // the placement was saved after
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Exit quits the simulator of a case opened in this run; the close box never
+// does, and without a case the simulator is not touched. Either way the
+// program ends: the message loop returns.
+TEST(MainWindowTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
+  const std::string output =
+      (std::filesystem::path(::testing::TempDir()) / "MainWindowTest_Exit.trn").string();
+  const std::string good = std::string(fenwold::testing::ExamplesFolder()) + "/debutanizer.hsc";
+  const std::string missing = std::string(fenwold::testing::ExamplesFolder()) + "/no-such-case.hsc";
+  const struct {
+    const char* name;
+    std::vector<std::string> opened;
+    bool exit;  // Exit, or the close box
+    bool quit;
+  } cases[] = {
+      {"exit after a conversion", {good}, true, true},
+      {"close box after a conversion", {good}, false, false},
+      {"exit without a conversion", {}, true, false},
+      {"exit after a failed open", {missing}, true, false},
+      {"exit after a failed open that followed a conversion", {good, missing}, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program program;
+    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+    for (const std::string& path : c.opened) {
+      program.ui.open_answers.push_back(path);
+      program.ui.save_answers.push_back(output);
+      // Every message box of the conversion is confirmed.
+      std::function<void(HWND)> confirm = [&](HWND box) {
+        WhenShown(program.hwnd(), confirm);
+        EndDialog(box, IDOK);
+      };
+      WhenShown(program.hwnd(), confirm);
+      program.Command(kMenuFileConvert);
+      testing::CancelWhenShown();
+    }
+    if (c.exit)
+      PostMessageW(program.hwnd(), WM_COMMAND, kMenuExit, 0);
+    else
+      PostMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.RunUntilQuit(), 0);
+    EXPECT_FALSE(IsWindow(program.hwnd()));
+    const bool any_opened = std::count(c.opened.begin(), c.opened.end(), good) > 0;
+    ASSERT_EQ(program.simulator.Opened().size(), any_opened ? 1u : 0u);
+    if (any_opened) {
+      EXPECT_EQ(program.simulator.Opened()[0]->HasQuit(), c.quit);
+    }
+  }
+}
+
+TEST(MainWindowTest, ExitWhenTheSimulatorIsGoneEndsQuietly) {
+  Program program;
+  program.ui.open_answers.push_back(std::string(fenwold::testing::ExamplesFolder()) +
+                                    "/debutanizer.hsc");
+  std::function<void(HWND)> confirm = [&](HWND box) {
+    WhenShown(program.hwnd(), confirm);
+    EndDialog(box, IDOK);
+  };
+  WhenShown(program.hwnd(), confirm);
+  program.Command(kMenuFileConvert);  // save cancelled; the case stays open
+  testing::CancelWhenShown();
+  ASSERT_TRUE(program.conversion.HasCase());
+  program.simulator.LastCase()->FailCall(2, "the simulator was closed");  // Get, then Quit
+  PostMessageW(program.hwnd(), WM_COMMAND, kMenuExit, 0);
+  EXPECT_EQ(program.RunUntilQuit(), 0);  // no exception escaped
+  EXPECT_FALSE(program.simulator.LastCase()->HasQuit());
+}
+
+}  // namespace
+}  // namespace fenwold::app::win32

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# The Win32 window program end to end under Wine, driven by its keys as a user
+# drives it (xdotool), on the display of the run (scripts/test-windows runs
+# CTest under scripts/test-window-manager): File > Convert of each bundled
+# example through the stand-in automation server (the selection dialog for
+# the two-column case), each saved file byte for byte the Linux batch tool's,
+# the placement in the registry after File > Exit, and no stand-in server left
+# running.
+#
+#   window_end_to_end.sh LINUX_TOOL FENWOLD_EXE STANDIN SOURCE_DIR [SHOTS_DIR]
+#
+# With SHOTS_DIR, a screenshot of each window as it shows (xwd and netpbm),
+# for the documentation. Makes its own Wine prefix, removed at the end.
+set -uo pipefail
+linux_tool=$1 fenwold_exe=$2 standin=$3 source_dir=$4 shots=${5:-}
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
+  echo "FAIL: needs a display (scripts/test-window-manager) and xdotool"
+  exit 1
+fi
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  wineserver -k 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+windows_path() { echo "Z:${1//\//\\}"; }
+# The stand-in servers of this prefix (Wine shows them by their Windows path).
+standin_pids() {
+  local pid
+  for pid in $(pgrep -f '^[A-Za-z]:.*fenwold-standin\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+  done
+}
+
+# wait_window TITLE_REGEX: the window's id, once it shows (up to 60 s: Wine
+# starts slowly on a loaded machine); it is activated, so keys go to it.
+wait_window() {
+  local id
+  id=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1)
+  if [ -z "$id" ]; then
+    return 1
+  fi
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  echo "$id"
+}
+# gone ID: waits until the window has closed (up to 60 s).
+gone() {
+  for _ in $(seq 600); do
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# shot NAME ID: the window with the frame the window manager draws around it,
+# cut from the screen.
+shot() {
+  [ -n "$shots" ] || return 0
+  sleep 1  # the window drawn
+  local x y w h l=0 r=0 t=0 b=0
+  read -r x y w h < <(xwininfo -id "$2" | awk '/Absolute upper-left X/ {x = $NF}
+    /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
+    END {print x, y, w, h}')
+  IFS=', ' read -r l r t b < <(xprop -id "$2" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9, ]*$')
+  # The frame from the screen, the inside from the window itself (what the
+  # screen shows of a window Wine has just drawn may lag behind).
+  xwd -silent -root | xwdtopnm 2>/dev/null |
+    pnmcut -left $((x - l)) -top $((y - t)) -width $((w + l + r)) -height $((h + t + b)) \
+      >"$shots/frame.pnm"
+  xwd -silent -id "$2" | xwdtopnm 2>/dev/null >"$shots/inside.pnm"
+  pnmpaste "$shots/inside.pnm" "$l" "$t" "$shots/frame.pnm" | pnmtopng >"$shots/$1.png" 2>/dev/null
+  rm -f "$shots/frame.pnm" "$shots/inside.pnm"
+}
+keys() { xdotool key --clearmodifiers --delay 50 "$@"; }
+type_text() { xdotool type --clearmodifiers --delay 20 "$1"; }
+
+# answer_box TEXT_NOTE: confirms the next message box of the program.
+answer_box() {
+  local id
+  id=$(wait_window '^Fenwold$') || { fail "no message box ($1)"; return 1; }
+  [ -n "${2:-}" ] && shot "$2" "$id"
+  keys Return
+  gone "$id" || fail "the message box ($1) did not close"
+}
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+wine "$standin" /RegServer || { echo "FAIL: the stand-in server could not be registered"; exit 1; }
+wineserver -w
+
+# The program with the member table's corrections beside it: the stand-in's
+# application class.
+mkdir -p "$work/program" "$work/out"
+cp "$fenwold_exe" "$work/program/fenwold.exe"
+printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.Application"}' \
+  >"$work/program/fenwold-members.json"
+
+# Started in the examples' folder, where its open dialog begins.
+cd "$source_dir/examples" || exit 1
+wine "$work/program/fenwold.exe" >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_window '^Dravik Fenwold$') || { echo "FAIL: the main window did not show"; exit 1; }
+shot main-window "$main"
+
+# convert NAME CASE COLUMN_POSITION: File > Convert of CASE; with a position
+# (1 = the first), the column is picked in the selection dialog.
+convert() {
+  local name=$1 case_file=$2 position=${3:-}
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  keys ctrl+o
+  local open
+  open=$(wait_window '^Open$') || { fail "$name: no open dialog"; return; }
+  [ "$name" = debutanizer ] && shot open-dialog "$open"
+  type_text "$(windows_path "$case_file")"
+  keys Return
+  gone "$open" || { fail "$name: the open dialog did not close"; return; }
+  if [ -n "$position" ]; then
+    local pick
+    pick=$(wait_window '^Select Column$') || { fail "$name: no selection dialog"; return; }
+    for _ in $(seq "$position"); do keys Down; done
+    shot pick-dialog "$pick"
+    keys Tab Return
+    gone "$pick" || { fail "$name: the selection dialog did not close"; return; }
+  else
+    answer_box "automatic selection" "${name}-selection" || return
+  fi
+  # What the user must know before saving (a column that is no standard
+  # distillation unit, data that could not be read) is confirmed as it comes.
+  # The progress window, titled as the boxes are, takes Return without
+  # stopping and closes when the reading ends.
+  local save='' title=''
+  for _ in $(seq 5); do
+    save=$(timeout 60 xdotool search --sync --onlyvisible --name '^(Save As|Fenwold)$' | tail -1)
+    [ -n "$save" ] || break
+    title=$(xdotool getwindowname "$save")
+    [ "$title" = "Save As" ] && break
+    xdotool windowactivate --sync "$save"
+    shot "${name}-before-saving-$(date +%s%N)" "$save"
+    keys Return
+    gone "$save"
+  done
+  [ "$title" = "Save As" ] || { fail "$name: no save dialog"; return; }
+  xdotool windowactivate --sync "$save"
+  [ "$name" = debutanizer ] && shot save-dialog "$save"
+  type_text "$(windows_path "$work/out/$name.trn")"
+  keys Return
+  gone "$save" || { fail "$name: the save dialog did not close"; return; }
+  answer_box "file saved" "${name}-saved"
+}
+
+convert debutanizer "$source_dir/examples/debutanizer.hsc"
+convert gas-plant-T-100 "$source_dir/examples/gas-plant.hsc" 1
+convert gas-plant-T-101 "$source_dir/examples/gas-plant.hsc" 2
+
+# Help > About by its access keys, closed with Escape.
+xdotool windowactivate --sync "$main"
+keys alt+h a
+if about=$(wait_window '^About Fenwold$'); then
+  shot about-box "$about"
+  keys Escape
+  gone "$about" || fail "the About box did not close with Escape"
+else
+  fail "Help > About showed no About box"
+fi
+
+# File > Exit: the program ends, and the stand-in it started with it.
+xdotool windowactivate --sync "$main"
+keys ctrl+x
+for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+  fail "the program did not end after File > Exit"
+else
+  wait "$program_pid" || fail "the program ended with status $?"
+  program_pid=
+fi
+for _ in $(seq 100); do [ -z "$(standin_pids)" ] && break; sleep 0.1; done
+[ -z "$(standin_pids)" ] || fail "a stand-in server is still running after File > Exit"
+
+for name in debutanizer gas-plant-T-100 gas-plant-T-101; do
+  case_file=$source_dir/examples/${name%-T-*}.hsc
+  column=()
+  [ "$name" != debutanizer ] && column=(-c "${name#gas-plant-}")
+  "$linux_tool" "$case_file" -o "$work/out/$name.linux.trn" "${column[@]}" >/dev/null 2>&1
+  if [ ! -f "$work/out/$name.trn" ]; then
+    fail "$name: no file saved"
+  elif ! cmp -s "$work/out/$name.trn" "$work/out/$name.linux.trn"; then
+    fail "$name: the saved file differs from the Linux batch tool's"
+  fi
+done
+
+# The placement: the window opened at the defaults and was not moved, so the
+# values read are written back as they were.
+settings=$(wine reg query 'HKCU\Software\Fenwold\Settings' 2>/dev/null | tr -d '\r')
+for pair in MainLeft=1000 MainTop=1000 MainWidth=6000 MainHeight=3500; do
+  key=${pair%=*} value=${pair#*=}
+  echo "$settings" | grep -Eq "^ +$key +REG_SZ +$value\$" ||
+    fail "the registry holds no $key of $value after File > Exit: $settings"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s); the program said:"
+  cat "$work/program.log"
+  exit 1
+fi
+echo "ok: three conversions through the window program, the registry and the end as expected"
