@@ -99,12 +99,12 @@ TEST_F(ComRunningObjects, TheRunningApplicationIsItsIdentity) {
   wchar_t clsid_text[64];
   ASSERT_GT(StringFromGUID2(kClass, clsid_text, 64), 0);
   HKEY key = nullptr;
-  ASSERT_EQ(
-      RegCreateKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + prog_id + L"\\CLSID").c_str(), 0,
-                      nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-      ERROR_SUCCESS);
-  RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid_text),
-                 static_cast<DWORD>((wcslen(clsid_text) + 1) * sizeof(wchar_t)));
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, (prog_id + L"\\CLSID").c_str(), 0, nullptr, 0,
+                            KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid_text),
+                           static_cast<DWORD>((wcslen(clsid_text) + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
   RegCloseKey(key);
 
   ComPtr<IPersistFile> application = Make<Document>();
@@ -116,7 +116,7 @@ TEST_F(ComRunningObjects, TheRunningApplicationIsItsIdentity) {
   EXPECT_EQ(running.Get(), identity.Get());
   RevokeActiveObject(cookie, nullptr);
   EXPECT_EQ(RunningApplication("Fenwold.Test.RunningApplication"), nullptr);
-  RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + prog_id).c_str());
+  RegDeleteTreeW(HKEY_CLASSES_ROOT, prog_id.c_str());
 }
 
 }  // namespace
