@@ -39,7 +39,8 @@ int main(int argc, char** argv_ansi) {
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   try {
     sim::com::ComApartment apartment;
-    sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
+    sim::com::ComSimulator simulator(
+        sim::MemberMap::Builtin(), [](const std::string& notice) { std::cerr << notice << '\n'; });
     sim::BuiltinSimulator builtin;
     const cli::RealSimulatorOptions real{
         &simulator,
@@ -73,12 +74,12 @@ int main(int argc, char** argv_ansi) {
         }};
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,
                                            std::cout, std::cerr, &real);
-    // A simulator this run started is closed; one the user was already
-    // working in is left alone.
+    // A simulator this run started is quit, and a case it opened in the
+    // user's simulator closed; what the user had is left as it was.
     try {
-      simulator.QuitIfStarted();
+      simulator.LetGo();
     } catch (const Failure& failure) {
-      std::cerr << "The simulator could not be closed: " << failure.what() << '\n';
+      std::cerr << "The session with the simulator could not be ended: " << failure.what() << '\n';
     }
     return status;
   } catch (const Failure& failure) {

@@ -15,7 +15,7 @@ class ComProgramSimulator : public ProgramSimulator {
 
   Simulator& simulator() override { return simulator_; }
   std::vector<std::string> Warnings() const override { return warnings_; }
-  void QuitIfStarted() override { simulator_.QuitIfStarted(); }
+  void QuitIfStarted() override { simulator_.LetGo(); }
 
  private:
   std::vector<std::string> warnings_;

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(total) / static_cast<double>(calls));
     for (const auto& [name, count] : conversion_trips)
       std::printf("  %-26s  %lld\n", name.c_str(), static_cast<long long>(count));
-    simulator.QuitIfStarted();
+    simulator.LetGo();
     return 0;
   } catch (const Failure& failure) {
     std::fprintf(stderr, "%s\n", failure.what());

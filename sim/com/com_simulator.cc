@@ -10,6 +10,8 @@
 #include "sim/com/com_error.h"
 #include "sim/com/com_types.h"
 #include "sim/com/message_filter.h"
+#include "sim/com/ownership.h"
+#include "sim/com/running_objects.h"
 #include "sim/failure.h"
 
 namespace fenwold::sim::com {
@@ -26,29 +28,17 @@ ComApartment::~ComApartment() {
   CoUninitialize();
 }
 
-ComSimulator::ComSimulator(MemberMap members)
-    : session_(std::make_shared<Session>(std::move(members))) {}
-
-namespace {
-
-// Whether an application of `program_id` is registered as running.
-bool IsRunning(const std::string& program_id) {
-  if (program_id.empty()) return false;
-  CLSID clsid;
-  if (FAILED(CLSIDFromProgID(Wide(program_id).c_str(), &clsid))) return false;
-  ComPtr<IUnknown> running;
-  return SUCCEEDED(GetActiveObject(clsid, nullptr, &running)) && running;
-}
-
-}  // namespace
+ComSimulator::ComSimulator(MemberMap members, std::function<void(const std::string&)> tell)
+    : session_(std::make_shared<Session>(std::move(members))), tell_(std::move(tell)) {}
 
 Object ComSimulator::Open(const std::string& path) {
   if (!looked_up_) {
-    started_ = !IsRunning(session_->members.ApplicationClass());
+    running_ = RunningApplication(session_->members.ApplicationClass());
     looked_up_ = true;
   }
   const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(Wide(path)));
   const std::string what = "case \"" + Utf8(full.wstring()) + "\"";
+  case_was_open_ = IsOpenDocument(full.wstring());
   ComPtr<IDispatch> dispatch;
   const HRESULT hr = CoGetObject(full.wstring().c_str(), nullptr, IID_PPV_ARGS(&dispatch));
   if (FAILED(hr))
@@ -59,6 +49,10 @@ Object ComSimulator::Open(const std::string& path) {
   session_->ids = TypeIds{};
   session_->recent.Clear();
   last_case_ = DispatchObject(std::move(dispatch), "Case", session_);
+  if (case_was_open_ && tell_)
+    tell_("Note: the " + what +
+          " was already open in the simulator; it is read as it stands there, with any changes "
+          "not saved, and left open.");
   return last_case_;
 }
 
@@ -66,15 +60,27 @@ void ComSimulator::SetMembers(MemberMap members) {
   session_ = std::make_shared<Session>(std::move(members));
 }
 
-void ComSimulator::QuitIfStarted() {
+void ComSimulator::LetGo() {
   Object the_case = std::exchange(last_case_, Object());
-  // A simulator found gone has nothing left to quit, and is asked nothing.
-  const bool quit = started_ && !the_case.IsEmpty() && !session_->gone;
-  const Object application = quit ? the_case.Get("Application") : Object();
+  ComPtr<IUnknown> running = std::exchange(running_, nullptr);
+  // A simulator found gone has nothing left to end, and is asked nothing.
+  Ending ending;
+  Object application;
+  if (!the_case.IsEmpty() && !session_->gone && !case_was_open_) {
+    application = the_case.Get("Application");
+    const bool same =
+        running && !application.IsEmpty() && application.node()->Identity() == running.Get();
+    ending = WhatToEnd({.application_was_running = running != nullptr,
+                        .same_application = same,
+                        .case_was_open = case_was_open_});
+  }
+  // The user's application is held no longer than needed to tell it apart.
+  running.Reset();
+  if (ending.close_case) the_case.Get("Close");
   // Nothing but the application is held when it is told to quit.
   the_case = Object();
   session_->recent.Clear();
-  if (!quit) return;
+  if (!ending.quit_application) return;
   application.Quit();
   // The type descriptions cached for DISPIDs are the simulator's objects too
   // (Quit itself may have asked for one): they are released while the

@@ -11,10 +11,16 @@
 //
 // ComSimulator::Open binds the full path of a case file to its automation
 // object through the file moniker, as a script's GetObject(path) does, and
-// returns the case. Before the first Open it looks the application class of
-// the member table up among the running applications, so that a simulator
-// the user was already working in is never quit.
+// returns the case. The session ends only what this program made
+// (ownership.h): before the first Open it remembers the running application
+// of the member table's class, if any, by its COM identity, and before each
+// Open whether the case is already open in the simulator (registered in the
+// running object table under its file moniker). A case that was already open
+// is read as it stands there, and said so once.
 
+#include <wrl/client.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,7 +41,9 @@ class ComApartment {
 
 class ComSimulator : public Simulator {
  public:
-  explicit ComSimulator(MemberMap members);
+  // `tell` receives what the user must know of the session, once each (a
+  // case that was already open in the simulator); nothing is said without it.
+  explicit ComSimulator(MemberMap members, std::function<void(const std::string&)> tell = {});
 
   // Throws Failure with the path and what went wrong in words, the HRESULT
   // after them (OpenFailureText), when the path cannot be bound to a case.
@@ -43,16 +51,19 @@ class ComSimulator : public Simulator {
 
   // The case of the last successful Open (the empty reference before).
   const Object& LastCase() const { return last_case_; }
-  // True when the simulator application was not running before the first
-  // Open, so this program started it.
-  bool StartedSimulator() const { return started_; }
-  // Quits the application of the last case when this program started it (and
-  // the simulator has not been found gone), and
-  // releases the case and every object of it still kept. When it quits, it
-  // holds nothing of the simulator but the application after Quit has
-  // returned, and releases that last. Throws Failure when the simulator cannot
-  // be quit.
-  void QuitIfStarted();
+  // Lets the simulator go, at the end of the program: releases the case of
+  // the last Open and every object of it still kept, and the application
+  // that was running. Unless the simulator has been found gone, it compares
+  // the case's Application (asked through the member table) with the
+  // application that was running, by COM identity, and then quits the
+  // case's application when this program started it (none was running, or
+  // the case's is another), or else closes the case (its Close) when this
+  // program opened it. A case that was already open is neither closed nor
+  // its application quit. When it quits, it holds nothing of the simulator
+  // but the application after Quit has returned, and releases that last.
+  // Throws Failure when the application cannot be asked for, the case cannot
+  // be closed or the simulator cannot be quit.
+  void LetGo();
 
   const MemberMap& members() const { return session_->members; }
   // Replaces the member table for cases opened from now on.
@@ -60,9 +71,14 @@ class ComSimulator : public Simulator {
 
  private:
   std::shared_ptr<Session> session_;
+  std::function<void(const std::string&)> tell_;
   Object last_case_;
   bool looked_up_ = false;
-  bool started_ = false;
+  // The application running before the first Open, as its IUnknown; null
+  // when none was.
+  Microsoft::WRL::ComPtr<IUnknown> running_;
+  // Whether the case of the last Open was open in the simulator before.
+  bool case_was_open_ = false;
 };
 
 }  // namespace fenwold::sim::com

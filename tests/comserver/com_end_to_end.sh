@@ -30,7 +30,9 @@
 #     renamed beyond every candidate fails naming the entry and its
 #     candidates, and the probe leaves it unsettled, until a member file
 #     corrects it;
-#   - a server the user started is left running;
+#   - a server the user started is left running, a case the tool opened in
+#     it is closed again, and a case the user had open there is read as it
+#     stands (the tool says so), and left open;
 #   - Ctrl+C ends a conversion with nothing written and status 130, and the
 #     server the tool started is gone;
 #   - a case document converts with the built-in simulator, as on Linux.
@@ -283,12 +285,46 @@ printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.App
 MEMBERS=$work/other-version-members.json convert other-version "$work/gen-pump-arounds.hsc"
 unset FENWOLD_STANDIN_PROFILE
 
-# A server the user started is left running.
-wine "$standin" >/dev/null 2>&1 &
+# A server the user started (its log: the cases it opened and closed). The
+# tool opens the case in it, converts alike, closes the case again and
+# leaves the server running.
+standin_log=$work/standin.log
+FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") wine "$standin" >/dev/null 2>&1 &
 standin_pid=$!
 sleep 5
+# logged WHAT: how many cases the server has logged as WHAT (opened, closed).
+logged() { grep -c "^$1 " "$standin_log" 2>/dev/null; }
 COMPARE_CALLS=no convert already-running "$work/small.hsc"
 kill -0 "$standin_pid" 2>/dev/null || fail "the server the user started was quit by the tool"
+[ "$(logged opened)/$(logged closed)" = 1/1 ] ||
+  fail "the case the tool opened in the user's server is not closed again: $(cat "$standin_log")"
+
+# The user has the case open in that server (a script opened it, and the
+# server keeps it open): the tool reads it as it stands there, says so once,
+# leaves it open and the server running.
+cat >"$work/open_case.vbs" <<'VBS'
+' Opens the case CASE as a user's script does, and leaves it open.
+Dim simulationCase
+Set simulationCase = GetObject(WScript.Arguments(0))
+WScript.Echo simulationCase.Title.Value
+VBS
+open_case() {
+  WINEDEBUG=-all wine cscript //nologo "$(windows_path "$work/open_case.vbs")" \
+    "$(windows_path "$work/small.hsc")" 2>&1 | tr -d '\r'
+}
+[ "$(open_case)" = "Small column" ] || fail "a script could not open the case in the user's server"
+[ "$(logged opened)" = 2 ] || fail "the script's case is not opened by the user's server: $(cat "$standin_log")"
+COMPARE_CALLS=no COMPARE_REASONS="was already open in the simulator" \
+  convert already-open "$work/small.hsc"
+kill -0 "$standin_pid" 2>/dev/null || fail "the server with the user's case open was quit by the tool"
+[ "$(grep -c 'was already open in the simulator' "$work/out-already-open/windows/stderr")" = 1 ] ||
+  fail "the tool does not say once that the case was already open: $(cat "$work/out-already-open/windows/stderr")"
+[ "$(logged opened)/$(logged closed)" = 2/1 ] ||
+  fail "the tool opened the user's open case anew, or closed it: $(cat "$standin_log")"
+# Still open: binding its path again gets the open case, opened nowhere anew.
+open_case >/dev/null
+[ "$(logged opened)/$(logged closed)" = 2/1 ] ||
+  fail "the user's case is no longer open after the conversion: $(cat "$standin_log")"
 
 kill "$standin_pid" 2>/dev/null
 wait "$standin_pid" 2>/dev/null

@@ -79,6 +79,9 @@ const Member kCaseMembers[] = {
      [](const Invocation& c) {
        return Object(c.self, RealKind::kFlowsheet, Doc(c, {"Flowsheet"}));
      }},
+    // Closing the case is the server's own business (its documents): the
+    // model answers nothing.
+    {"Close", true, [](const Invocation&) -> RealValue { return std::monostate{}; }},
 };
 
 sim::Object StreamsOf(const Invocation& c) { return Doc(c, {"Streams", "FlowsheetStreamList"}); }

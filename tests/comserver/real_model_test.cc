@@ -284,6 +284,8 @@ TEST_F(RealModelTest, MethodsAreMethods) {
   EXPECT_TRUE(ObjectAt(served, "Flowsheet.Streams.Item(0).Temperature").IsMethod("GetValue"));
   EXPECT_FALSE(ObjectAt(served, "Flowsheet.Streams.Item(0).Temperature").IsMethod("IsKnown"));
   EXPECT_TRUE(ObjectAt(served, "Application").IsMethod("Quit"));
+  EXPECT_TRUE(served.IsMethod("Close"));
+  EXPECT_FALSE(ObjectAt(served, "Flowsheet").Knows("Close"));
   EXPECT_FALSE(stream.IsMethod("NoSuchMember"));
 }
 

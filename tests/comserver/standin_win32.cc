@@ -10,6 +10,16 @@
 //                                as running; after Quit, ends when the last
 //                                object is released
 //
+// Started by hand it is the user's simulator: every case's Application (and
+// a column operation's) is the one application object registered as
+// running, and each case it opens is registered in the running object table
+// under its file moniker, as a document server registers its open documents,
+// so that binding the path of an open case gets that case. The table keeps
+// the case open (and the server running) after its clients have released it,
+// until its Close, or until Quit or the end of the server revoke it.
+// With FENWOLD_STANDIN_LOG set to a file, it appends "opened PATH" and
+// "closed PATH" there as cases open and close.
+//
 // It runs out of process (LocalServer32), like the simulator. Binding the
 // path of a case document creates the case object and loads the path through
 // IPersistFile; the built-in simulator opens the document and the real
@@ -86,6 +96,22 @@ LONG live_objects = 0;
 std::shared_ptr<fenwold::testing::ProbedCase> served_case;
 
 void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
+
+// Appends `line` to the log of FENWOLD_STANDIN_LOG, if set.
+void Log(const std::string& line) {
+  const char* file = std::getenv("FENWOLD_STANDIN_LOG");
+  if (file == nullptr) return;
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  out << line << '\n';
+}
+
+bool IsNamed(const std::string& member, std::string_view name) {
+  return member.size() == name.size() &&
+         std::equal(member.begin(), member.end(), name.begin(), [](char a, char b) {
+           return std::towlower(static_cast<unsigned char>(a)) ==
+                  std::towlower(static_cast<unsigned char>(b));
+         });
+}
 
 // Quit asks the server to end; it stops serving new cases at once and ends
 // once its clients have released every object they hold, the one whose Quit
@@ -238,6 +264,49 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
   static void Hand(const RealValue& value, VARIANT& answer);
 };
 
+// The application registered as running when the server was started by
+// hand: one COM object, whichever case it is reached from. It answers as the
+// application of the case it was last reached from; Quit it answers before
+// any case has been opened too.
+class ApplicationObject final : public Served {
+ public:
+  ApplicationObject() : Served(std::nullopt) {}
+
+  void Serve(const RealObject& application) { object_ = application; }
+
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                          DISPID* ids) override {
+    if (!object_ && count == 1 && IsNamed(Utf8(names[0]), "Quit")) {
+      ids[0] = IdOf(names[0]);
+      return S_OK;
+    }
+    return Served::GetIDsOfNames(iid, names, count, locale, ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                   DISPPARAMS* params, VARIANT* result, EXCEPINFO* info,
+                                   UINT* bad) override {
+    if (!object_ && IsNamed(NameOfId(id), "Quit")) {
+      if ((flags & DISPATCH_METHOD) == 0) return DISP_E_MEMBERNOTFOUND;
+      AskQuit();
+      if (result != nullptr) VariantInit(result);
+      return S_OK;
+    }
+    return Served::Invoke(id, iid, locale, flags, params, result, info, bad);
+  }
+};
+
+ApplicationObject* hand_application = nullptr;
+
+// Started by hand, `application` is handed out as the one application
+// object; false otherwise.
+bool HandApplication(const RealObject& application, VARIANT& answer) {
+  if (hand_application == nullptr) return false;
+  hand_application->Serve(application);
+  hand_application->AddRef();
+  answer.pdispVal = hand_application;
+  return true;
+}
+
 SAFEARRAY* ArrayOf(const std::vector<double>& numbers) {
   SAFEARRAY* array = SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(numbers.size()));
   if (array == nullptr) throw Failure("out of memory");
@@ -285,6 +354,8 @@ void Served::Hand(const RealValue& value, VARIANT& answer) {
           answer.parray = ArrayOf(v);
         } else {
           answer.vt = VT_DISPATCH;
+          if (v.kind() == fenwold::testing::RealKind::kApplication && HandApplication(v, answer))
+            return;
           const RealIdentity identity = v.Identity();
           if (const auto it = live_served.find(identity); it != live_served.end()) {
             it->second->AddRef();
@@ -301,9 +372,39 @@ void Served::Hand(const RealValue& value, VARIANT& answer) {
 
 // The case object: created empty by the class factory, loaded through
 // IPersistFile by the file moniker.
+class CaseObject;
+
+// The cases open in a server started by hand, by their registrations in the
+// running object table.
+std::map<CaseObject*, DWORD> open_cases;
+
 class CaseObject final : public Served, public IPersistFile {
  public:
   CaseObject() : Served(std::nullopt) {}
+
+  // Started by hand, the case is closed (and let go by the running object
+  // table) once its Close returned.
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                   DISPPARAMS* params, VARIANT* result, EXCEPINFO* info,
+                                   UINT* bad) override {
+    const HRESULT hr = Served::Invoke(id, iid, locale, flags, params, result, info, bad);
+    if (hr == S_OK && IsNamed(NameOfId(id), "Close")) Closed();
+    return hr;
+  }
+
+  // Revokes the case's registration as an open document, if it has one.
+  void Closed() {
+    Log("closed " + path_);
+    const auto it = open_cases.find(this);
+    if (it == open_cases.end()) return;
+    const DWORD cookie = it->second;
+    open_cases.erase(it);
+    IRunningObjectTable* table = nullptr;
+    if (SUCCEEDED(GetRunningObjectTable(0, &table))) {
+      table->Revoke(cookie);  // releases the table's reference: the last, maybe
+      table->Release();
+    }
+  }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (iid == IID_IPersistFile || iid == IID_IPersist) {
@@ -334,6 +435,9 @@ class CaseObject final : public Served, public IPersistFile {
           fenwold::sim::OpenCaseText(text.str(), path)->Root());
       if (std::getenv("FENWOLD_STANDIN_TRACE") != nullptr) served_case->SetTrace(true);
       object_ = fenwold::testing::ServeCase(served_case->Root(), served_as);
+      path_ = path;
+      Log("opened " + path_);
+      if (!embedded) RegisterOpen(file);
       return S_OK;
     } catch (const Failure& failure) {
       std::fprintf(stderr, "fenwold-standin: %s\n", failure.what());
@@ -343,6 +447,26 @@ class CaseObject final : public Served, public IPersistFile {
   HRESULT STDMETHODCALLTYPE Save(LPCOLESTR, BOOL) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SaveCompleted(LPCOLESTR) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR*) override { return E_NOTIMPL; }
+
+ private:
+  // Registers the case as an open document under the file moniker of `file`,
+  // held by the table until it is revoked.
+  void RegisterOpen(LPCOLESTR file) {
+    IRunningObjectTable* table = nullptr;
+    IMoniker* moniker = nullptr;
+    DWORD cookie = 0;
+    if (SUCCEEDED(GetRunningObjectTable(0, &table)) &&
+        SUCCEEDED(CreateFileMoniker(file, &moniker)) &&
+        SUCCEEDED(table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, static_cast<IPersistFile*>(this),
+                                  moniker, &cookie)))
+      open_cases[this] = cookie;
+    else
+      std::fprintf(stderr, "fenwold-standin: the case cannot be registered as open\n");
+    if (moniker != nullptr) moniker->Release();
+    if (table != nullptr) table->Release();
+  }
+
+  std::string path_;
 };
 
 class Factory final : public fenwold::sim::com::Uncounted<IClassFactory> {
@@ -410,19 +534,20 @@ int wmain(int argc, wchar_t** argv) {
   // Started by hand: the application is registered as running, as the
   // simulator's is when a user starts it.
   DWORD active_cookie = 0;
-  Served* application = nullptr;
   if (!embedded) {
-    application = new CaseObject;
-    RegisterActiveObject(application, kApplicationClass, ACTIVEOBJECT_STRONG, &active_cookie);
+    hand_application = new ApplicationObject;
+    RegisterActiveObject(static_cast<IDispatch*>(hand_application), kApplicationClass,
+                         ACTIVEOBJECT_STRONG, &active_cookie);
   }
-  // No new case is served from here on; started by hand, the application is
-  // no longer registered as running and the server's own reference to it is
-  // given up.
+  // No new case is served from here on; started by hand, the cases still
+  // open are closed, the application is no longer registered as running and
+  // the server's own reference to it is given up.
   const auto stop_serving = [&] {
     if (class_cookie != 0) CoRevokeClassObject(std::exchange(class_cookie, 0));
-    if (application != nullptr) {
+    while (!open_cases.empty()) open_cases.begin()->first->Closed();
+    if (hand_application != nullptr) {
       RevokeActiveObject(active_cookie, nullptr);
-      std::exchange(application, nullptr)->Release();
+      std::exchange(hand_application, nullptr)->Release();
     }
   };
   MSG message;
