@@ -285,6 +285,43 @@ printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.App
 MEMBERS=$work/other-version-members.json convert other-version "$work/gen-pump-arounds.hsc"
 unset FENWOLD_STANDIN_PROFILE
 
+# Interrupted: Ctrl+C (SIGINT, which Wine hands on as a console control
+# event) while a large column converts. The conversion ends with nothing
+# written and the interrupted status, and the server the tool started is
+# gone.
+"$gencase" --stages 200 --components 10 --feeds 2 --products 3 --pump-arounds 2 \
+  -o "$work/gen-large.hsc"
+out=$work/out-interrupted
+mkdir -p "$out"
+WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-large.hsc")" --simulator com \
+  -o "$(windows_path "$out/column.trn")" \
+  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
+tool_pid=$!
+# Under way once the server runs: reading 200 stages takes a minute or more.
+for _ in $(seq 60); do standin_running && break; sleep 0.5; done
+sleep 5
+kill -INT "$tool_pid"
+wait "$tool_pid"
+status=$?
+[ "$status" = 130 ] || fail "interrupted: exit status $status, not 130: $(cat "$out/stderr")"
+grep -q "The conversion was stopped. Nothing was written." "$out/stderr" ||
+  fail "interrupted: the tool did not say it stopped: $(cat "$out/stderr")"
+[ ! -e "$out/column.trn" ] || fail "interrupted: a column data file was written"
+server_gone interrupted
+
+# A case document (a recording above all) converts on Windows with the
+# built-in simulator, as on Linux: no server is started, and the file is the
+# Linux tool's byte for byte.
+out=$work/out-recording-builtin
+mkdir -p "$out"
+"$linux_tool" "$source_dir/examples/gas-plant.hsc" -c T-100 -o "$out/linux.trn" >/dev/null 2>&1
+WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$source_dir/examples/gas-plant.hsc")" -c T-100 \
+  -o "$(windows_path "$out/windows.trn")" >"$out/stdout" 2>"$out/stderr" ||
+  fail "recording with the built-in simulator: exit status $?: $(cat "$out/stderr")"
+cmp -s "$out/linux.trn" "$out/windows.trn" ||
+  fail "recording with the built-in simulator: the file differs from the Linux tool's"
+standin_running && fail "recording with the built-in simulator: a server was started"
+
 # A server the user started (its log: the cases it opened and closed). The
 # tool opens the case in it, converts alike, closes the case again and
 # leaves the server running.
@@ -330,43 +367,6 @@ kill "$standin_pid" 2>/dev/null
 wait "$standin_pid" 2>/dev/null
 standin_pid=
 server_gone "the server the user started, ended by hand"
-
-# Interrupted: Ctrl+C (SIGINT, which Wine hands on as a console control
-# event) while a large column converts. The conversion ends with nothing
-# written and the interrupted status, and the server the tool started is
-# gone.
-"$gencase" --stages 200 --components 10 --feeds 2 --products 3 --pump-arounds 2 \
-  -o "$work/gen-large.hsc"
-out=$work/out-interrupted
-mkdir -p "$out"
-WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-large.hsc")" --simulator com \
-  -o "$(windows_path "$out/column.trn")" \
-  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
-tool_pid=$!
-# Under way once the server runs: reading 200 stages takes a minute or more.
-for _ in $(seq 60); do standin_running && break; sleep 0.5; done
-sleep 5
-kill -INT "$tool_pid"
-wait "$tool_pid"
-status=$?
-[ "$status" = 130 ] || fail "interrupted: exit status $status, not 130: $(cat "$out/stderr")"
-grep -q "The conversion was stopped. Nothing was written." "$out/stderr" ||
-  fail "interrupted: the tool did not say it stopped: $(cat "$out/stderr")"
-[ ! -e "$out/column.trn" ] || fail "interrupted: a column data file was written"
-server_gone interrupted
-
-# A case document (a recording above all) converts on Windows with the
-# built-in simulator, as on Linux: no server is started, and the file is the
-# Linux tool's byte for byte.
-out=$work/out-recording-builtin
-mkdir -p "$out"
-"$linux_tool" "$source_dir/examples/gas-plant.hsc" -c T-100 -o "$out/linux.trn" >/dev/null 2>&1
-WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$source_dir/examples/gas-plant.hsc")" -c T-100 \
-  -o "$(windows_path "$out/windows.trn")" >"$out/stdout" 2>"$out/stderr" ||
-  fail "recording with the built-in simulator: exit status $?: $(cat "$out/stderr")"
-cmp -s "$out/linux.trn" "$out/windows.trn" ||
-  fail "recording with the built-in simulator: the file differs from the Linux tool's"
-standin_running && fail "recording with the built-in simulator: a server was started"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
