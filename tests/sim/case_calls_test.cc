@@ -284,6 +284,7 @@ TEST(BuiltinCaseCalls, AfterQuitEveryCallFails) {
   const Object streams = fs.Get("Streams");
   const Object feed = streams.Item(Integer{0});
   const Object title = root.Get("CaseTitle");
+  const Object temperature = feed.Get("StreamTemperature");
   // Quit through the column operation's application, a $ref to the case's.
   fs.Get("Operations").Item(Integer{0}).Get("ColumnApplication").Quit();
   const struct {
@@ -295,8 +296,9 @@ TEST(BuiltinCaseCalls, AfterQuitEveryCallFails) {
       {"Item(position)", [&] { streams.Item(Integer{0}); }},
       {"Item(name)", [&] { streams.Item("Feed"); }},
       {"Names", [&] { streams.Names(); }},
-      {"GetValue", [&] { feed.Get("StreamTemperature"); }},
-      {"IsKnown", [&] { root.Get("CaseValid"); }},
+      {"GetValue", [&] { temperature.GetValue("C"); }},
+      {"IsKnown", [&] { temperature.IsKnown(); }},
+      {"Knows", [&] { root.Knows("Flowsheet"); }},
       {"As", [&] { root.As(Kind::kCase); }},
       {"Quit again", [&] { root.Get("Application").Quit(); }},
       {"Quit on another object", [&] { feed.Quit(); }},
