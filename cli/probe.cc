@@ -1,7 +1,6 @@
 #include "cli/probe.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,6 +11,7 @@
 
 #include "cli/exit_status.h"
 #include "convert/list_operations.h"
+#include "datafile/replace_file.h"
 #include "sim/failure.h"
 #include "sim/integer.h"
 #include "sim/utf8_path.h"
@@ -355,21 +355,8 @@ void WriteMap(const std::string& file, const sim::MemberMap& members,
                {"note", "answered in the expected shape when probed"}};
     if (members.MaterialStreamsOnly(entry)) written["materialStreamsOnly"] = true;
   }
-  // Written beside the file, then moved over it: a file that was there is
-  // replaced whole or not at all.
-  std::filesystem::path part = path;
-  part += ".part";
-  {
-    std::ofstream stream(part, std::ios::binary | std::ios::trunc);
-    stream << map.dump(2) << '\n';
-    stream.close();
-    if (!stream) throw Failure("\"" + file + "\" cannot be written");
-  }
-  std::filesystem::rename(part, path, error);
-  if (error) {
-    std::filesystem::remove(part, error);
-    throw Failure("\"" + file + "\" cannot be written: " + error.message());
-  }
+  // A file that was there is replaced whole or not at all.
+  ReplaceFile(file, map.dump(2) + "\n");
 }
 
 }  // namespace

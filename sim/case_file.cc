@@ -1,5 +1,6 @@
 #include "sim/case_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -65,6 +66,10 @@ CaseFileKind KindOfCaseFile(std::string_view head) {
 }
 
 std::optional<CaseFileKind> KindOfCaseFileAt(const std::string& path) {
+  // Only a regular file is looked into: opening a pipe or a device could
+  // wait for ever, and none of them is a case.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(PathFromUtf8(path), error)) return std::nullopt;
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::string head(64, '\0');

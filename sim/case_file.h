@@ -23,8 +23,8 @@ inline constexpr std::uintmax_t kMaxCaseDocumentBytes = std::uintmax_t{24} << 20
 // simulator (it begins with "SimulationCase"), or neither.
 enum class CaseFileKind { kCaseDocument, kSimulatorCase, kNeither };
 CaseFileKind KindOfCaseFile(std::string_view head);
-// The kind of the file at `path` by its first bytes; nullopt when it cannot
-// be read.
+// The kind of the file at `path` by its first bytes; nullopt when it is no
+// regular file or cannot be read.
 std::optional<CaseFileKind> KindOfCaseFileAt(const std::string& path);
 
 // Returns every byte of the file at `path`, as ReadRegularFile reads it

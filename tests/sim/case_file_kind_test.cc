@@ -82,6 +82,7 @@ TEST(CaseFileKind, TellsCaseDocumentsFromSavedCasesByTheirFirstBytes) {
   };
   for (const auto& c : cases) EXPECT_EQ(KindOfCaseFile(c.head), c.kind) << c.head;
   EXPECT_EQ(KindOfCaseFileAt(::testing::TempDir() + "/no such file.hsc"), std::nullopt);
+  EXPECT_EQ(KindOfCaseFileAt(::testing::TempDir()), std::nullopt);  // a folder
 }
 
 }  // namespace
