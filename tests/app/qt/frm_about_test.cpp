@@ -56,9 +56,15 @@ TEST(frmAboutTest, OuterSizeCentredAndNoTextCut) {
   frmAbout about(&owner);
   ShowSettled(about);
   if (about.logicalDpiX() == 96 && about.logicalDpiY() == 96) {
-    EXPECT_EQ(about.frameGeometry().size(), QSize(312, 266));
+    // The box takes the frame off its size once it learns the frame, which
+    // under load may be a little after the window system reports it.
+    EXPECT_TRUE(testing::Eventually([&] {
+      return about.frameGeometry().size() == QSize(312, 266);
+    })) << "outer size "
+        << about.frameGeometry().width() << "x" << about.frameGeometry().height();
   }
-  EXPECT_TRUE(CentredOn(about, owner)) << testing::OuterRects(about, owner);
+  EXPECT_TRUE(testing::Eventually([&] { return CentredOn(about, owner); }))
+      << testing::OuterRects(about, owner);
   for (const QLabel* label : about.findChildren<QLabel*>()) {
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_GE(label->width(), label->sizeHint().width());

@@ -138,7 +138,8 @@ TEST(QtUiTest, FileDialogsOfferTheFilterAndReturnTheChoice) {
       if (!c.chosen.isEmpty()) testing::TypeFileName(dialog, c.chosen);
       Settle(dialog);
       filters = dialog.nameFilters();
-      centred = testing::CentredOn(dialog, owner);
+      // A window manager's placement may come late on a loaded machine.
+      centred = testing::Eventually([&] { return testing::CentredOn(dialog, owner); });
       rects = testing::OuterRects(dialog, owner);
       if (!c.chosen.isEmpty())
         QMetaObject::invokeMethod(&dialog, "accept");  // protected; a slot

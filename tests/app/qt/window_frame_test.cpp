@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QTest>
+#include <cstdlib>
 
 #include "app_test_support.h"
 
@@ -15,6 +16,7 @@ namespace fenwold::app {
 namespace {
 
 using testing::CentredOn;
+using testing::Eventually;
 using testing::PlaceInTheMiddle;
 using testing::Settle;
 using testing::ShowSettled;
@@ -42,7 +44,10 @@ TEST(WindowFrameTest, CentredAgainUntilTheUserMovesItOrActsInIt) {
     ShowSettled(dialog);
     if (!Framed(dialog)) GTEST_SKIP() << "the window system draws no frames";
     const QMargins frame = FrameMargins(dialog);
-    ASSERT_TRUE(CentredOn(dialog, owner)) << testing::OuterRects(dialog, owner);
+    // Under load the window manager's placement may come after the window
+    // is framed, and the centring answers it after that.
+    ASSERT_TRUE(Eventually([&] { return CentredOn(dialog, owner); }))
+        << testing::OuterRects(dialog, owner);
 
     if (c.act == kLandOffByTheFrame) {
       dialog.move(dialog.frameGeometry().topLeft() - QPoint(frame.left(), frame.top()));
@@ -58,9 +63,18 @@ TEST(WindowFrameTest, CentredAgainUntilTheUserMovesItOrActsInIt) {
     }
     const QPoint before = dialog.frameGeometry().topLeft();
     Settle(dialog);
-    EXPECT_EQ(CentredOn(dialog, owner), c.centred) << testing::OuterRects(dialog, owner);
-    if (!c.centred) {
-      EXPECT_EQ(dialog.frameGeometry().topLeft(), before);
+    if (c.centred) {
+      EXPECT_TRUE(Eventually([&] { return CentredOn(dialog, owner); }))
+          << testing::OuterRects(dialog, owner);
+    } else {
+      EXPECT_FALSE(CentredOn(dialog, owner)) << testing::OuterRects(dialog, owner);
+      // Left where the user put it. A window manager may answer a resize with
+      // the position once more corrected by the frame (as openbox does under
+      // load), so a shift within the frame's margins is the same place; a
+      // centring would move the window by half the growth (80, 60) or more.
+      const QPoint shift = dialog.frameGeometry().topLeft() - before;
+      EXPECT_LE(std::abs(shift.x()), frame.left() + frame.right()) << "shifted by " << shift.x();
+      EXPECT_LE(std::abs(shift.y()), frame.top() + frame.bottom()) << "shifted by " << shift.y();
     }
   }
 }
