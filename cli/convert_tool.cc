@@ -16,8 +16,8 @@
 #include "convert/messages.h"
 #include "datafile/column_file.h"
 #include "sim/abbreviated.h"
-#include "sim/case_file.h"
 #include "sim/failure.h"
+#include "sim/simulator_choice.h"
 #include "sim/utf8_path.h"
 
 namespace fenwold::cli {
@@ -156,9 +156,7 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   // simulator wherever the tool runs; what the simulator saved goes to it.
   const bool use_real =
       real != nullptr && (simulator_choice == "com" ||
-                          (simulator_choice.empty() && sim::KindOfCaseFileAt(full_path).value_or(
-                                                           sim::CaseFileKind::kCaseDocument) !=
-                                                           sim::CaseFileKind::kCaseDocument));
+                          (simulator_choice.empty() && !sim::OpensWithBuiltin(full_path)));
   if (real != nullptr && !use_real && (probe || member_map || timeout)) {
     err << "--probe, --member-map and --timeout are for the simulator itself; " << full_path
         << " is opened by the built-in simulator (use --simulator com to send it to the "

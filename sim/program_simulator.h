@@ -4,13 +4,16 @@
 // The simulator a program opens cases with on this platform, made in one
 // place so that which cases go to which simulator is one rule for every
 // program that uses it:
-//   Windows:   every case through the real simulator's COM automation, with
-//              the built-in member table corrected by fenwold-members.json
-//              beside the program when there is one (sim/member_map.h); COM is
-//              initialised on the calling thread for the life of the object.
+//   Windows:   a case document (a recording) through the built-in
+//              simulator, any other case through the real simulator's COM
+//              automation (sim/simulator_choice.h), with the built-in member
+//              table corrected by fenwold-members.json beside the program
+//              when there is one (sim/member_map.h); COM is initialised on
+//              the calling thread for the life of the object.
 //   elsewhere: the built-in simulator, which converts case documents.
-// The window programs use it; the batch tool makes the same choice itself,
-// as it also takes a member file and probes on its command line.
+// The window programs use it; the batch tool applies the same rule
+// (OpensWithBuiltin) itself, as it also lets its command line force either
+// simulator, take a member file and probe.
 
 #include <filesystem>
 #include <memory>

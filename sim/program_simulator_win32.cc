@@ -1,8 +1,10 @@
 #include <optional>
 
+#include "sim/builtin_simulator.h"
 #include "sim/com/com_simulator.h"
 #include "sim/member_map.h"
 #include "sim/program_simulator.h"
+#include "sim/simulator_choice.h"
 
 namespace fenwold::sim {
 
@@ -13,7 +15,7 @@ class ComProgramSimulator : public ProgramSimulator {
   explicit ComProgramSimulator(MemberMap members)
       : warnings_(members.Warnings()), simulator_(std::move(members)) {}
 
-  Simulator& simulator() override { return simulator_; }
+  Simulator& simulator() override { return choosing_; }
   std::vector<std::string> Warnings() const override { return warnings_; }
   void QuitIfStarted() override { simulator_.LetGo(); }
 
@@ -23,6 +25,8 @@ class ComProgramSimulator : public ProgramSimulator {
   // before COM is uninitialised.
   com::ComApartment apartment_;
   com::ComSimulator simulator_;
+  BuiltinSimulator builtin_;
+  ChoosingSimulator choosing_{builtin_, simulator_};
 };
 
 }  // namespace

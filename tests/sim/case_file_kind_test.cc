@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "sim/builtin_simulator.h"
 #include "sim/case_file.h"
+#include "sim/failure.h"
+#include "sim/simulator_choice.h"
 #include "tests/sim/case_test_util.h"
 
 namespace fenwold::sim {
@@ -83,6 +86,34 @@ TEST(CaseFileKind, TellsCaseDocumentsFromSavedCasesByTheirFirstBytes) {
   for (const auto& c : cases) EXPECT_EQ(KindOfCaseFile(c.head), c.kind) << c.head;
   EXPECT_EQ(KindOfCaseFileAt(::testing::TempDir() + "/no such file.hsc"), std::nullopt);
   EXPECT_EQ(KindOfCaseFileAt(::testing::TempDir()), std::nullopt);  // a folder
+}
+
+// The programs' one rule: the simulator chosen for each file opened.
+TEST(CaseFileKind, ChoosingSimulatorSendsOnlyCaseDocumentsToTheBuiltinOne) {
+  struct Named : Simulator {
+    explicit Named(std::string name) : name(std::move(name)) {}
+    Object Open(const std::string&) override { throw Failure(name); }
+    std::string name;
+  } builtin("built-in"), real("real");
+  ChoosingSimulator choosing(builtin, real);
+  const std::filesystem::path folder(::testing::TempDir());
+  const struct {
+    const char* label;
+    std::optional<std::string> content;  // nullopt: no file
+    const char* opened_by;
+  } cases[] = {
+      {"a recording", "{\"$format\": \"fenwold-case/1\"}", "built-in"},
+      {"a saved case", "SimulationCase10 and more", "real"},
+      {"some other file", "PK\x03\x04", "real"},
+      {"no such file", std::nullopt, "built-in"},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path file = folder / (std::string(c.label) + ".hsc");
+    std::filesystem::remove(file);
+    if (c.content) std::ofstream(file, std::ios::binary) << *c.content;
+    EXPECT_EQ(testing::FailureOf([&] { choosing.Open(file.string()); }), c.opened_by) << c.label;
+    EXPECT_EQ(OpensWithBuiltin(file.string()), std::string(c.opened_by) == "built-in") << c.label;
+  }
 }
 
 }  // namespace

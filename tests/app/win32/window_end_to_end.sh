@@ -2,8 +2,10 @@
 # The Win32 window program end to end under Wine, driven by its keys as a user
 # drives it (xdotool), on the display of the run (scripts/test-windows runs
 # CTest under scripts/test-window-manager): File > Convert of each bundled
-# example through the stand-in automation server (the selection dialog for
-# the two-column case), each saved file byte for byte the Linux batch tool's,
+# example as a saved case through the stand-in automation server (the
+# selection dialog for the two-column case) and one as a case document
+# through the built-in simulator, each saved file byte for byte the Linux
+# batch tool's,
 # the placement in the registry after File > Exit, and no stand-in server left
 # running.
 #
@@ -154,9 +156,22 @@ convert() {
   answer_box "file saved" "${name}-saved"
 }
 
-convert debutanizer "$source_dir/examples/debutanizer.hsc"
-convert gas-plant-T-100 "$source_dir/examples/gas-plant.hsc" 1
-convert gas-plant-T-101 "$source_dir/examples/gas-plant.hsc" 2
+# A case document (a recording) converts with the built-in simulator: no
+# server is started for it.
+convert recording "$source_dir/examples/debutanizer.hsc"
+[ -z "$(standin_pids)" ] || fail "recording: a case document was sent to the simulator"
+# Cases saved by the simulator go to it: fixtures that begin as its saved
+# cases do, each the bundled example after that line (the stand-in serves
+# it).
+mkdir -p "$work/cases"
+for example in debutanizer gas-plant; do
+  { printf 'SimulationCase10\r\n'; cat "$source_dir/examples/$example.hsc"; } \
+    >"$work/cases/$example.hsc"
+done
+convert debutanizer "$work/cases/debutanizer.hsc"
+[ -n "$(standin_pids)" ] || fail "debutanizer: a saved case did not go to the simulator"
+convert gas-plant-T-100 "$work/cases/gas-plant.hsc" 1
+convert gas-plant-T-101 "$work/cases/gas-plant.hsc" 2
 
 # Help > About by its access keys, closed with Escape.
 xdotool windowactivate --sync "$main"
@@ -182,10 +197,12 @@ fi
 for _ in $(seq 100); do [ -z "$(standin_pids)" ] && break; sleep 0.1; done
 [ -z "$(standin_pids)" ] || fail "a stand-in server is still running after File > Exit"
 
-for name in debutanizer gas-plant-T-100 gas-plant-T-101; do
-  case_file=$source_dir/examples/${name%-T-*}.hsc
+for name in recording debutanizer gas-plant-T-100 gas-plant-T-101; do
+  example=${name%-T-*}
+  [ "$name" = recording ] && example=debutanizer
+  case_file=$source_dir/examples/$example.hsc
   column=()
-  [ "$name" != debutanizer ] && column=(-c "${name#gas-plant-}")
+  [ "$example" != debutanizer ] && column=(-c "${name#gas-plant-}")
   "$linux_tool" "$case_file" -o "$work/out/$name.linux.trn" "${column[@]}" >/dev/null 2>&1
   if [ ! -f "$work/out/$name.trn" ]; then
     fail "$name: no file saved"
