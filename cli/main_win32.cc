@@ -13,6 +13,7 @@
 #include "cli/interrupt.h"
 #include "cli/probe.h"
 #include "cli/terminal.h"
+#include "convert/messages.h"
 #include "sim/builtin_simulator.h"
 #include "sim/com/com_simulator.h"
 #include "sim/com/dispatch_node.h"
@@ -37,6 +38,17 @@ int main(int argc, char** argv_ansi) {
   const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv_ansi);
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  // Ctrl+C (or the console closing) stops a call that waits for the
+  // simulator too. Where the system cannot stop a call that goes unanswered
+  // (Wine), the tool ends itself once the wait limit is well past.
+  sim::com::SetWaitWatch([](unsigned long) { return !cli::Interrupted(); });
+  sim::com::SetOverdueAction([] {
+    std::cerr << (cli::StandardErrorIsTerminal() ? "\n" : "") << messages::kNoAnswer << '\n'
+              << "The call could not be stopped, so the tool ends here. If the simulator does "
+                 "not recover, end it in Task Manager.\n"
+              << std::flush;
+    ExitProcess(cli::kExitEnded);
+  });
   try {
     sim::com::ComApartment apartment;
     sim::com::ComSimulator simulator(

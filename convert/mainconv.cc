@@ -97,6 +97,11 @@ void MainConv::ConvertCase() {
     outcome_ = Outcome::kStopped;
   } catch (const SimulatorGone& gone) {
     ui_.SetWaitCursor(false);
+    if (gone.cause == Failure::Cause::kStopped) {  // stopped while it waited
+      ui_.ShowMessage(m::kStopped);
+      outcome_ = Outcome::kStopped;
+      return;
+    }
     const bool unanswered = gone.cause == Failure::Cause::kNoAnswer;
     ui_.ShowError(std::string(unanswered ? m::kNoAnswer : m::kSimulatorGone) +
                   std::string(m::kLineBreak) + m::Sentence(reason_));

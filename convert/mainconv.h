@@ -61,6 +61,8 @@ class MainConv {
   // (a failure whose cause is kSimulatorGone, at any step after the open), or
   // leaves a call unanswered too long (kNoAnswer), the command ends there the
   // same way with that outcome: no later call is made and nothing is written.
+  // A call the user stopped while it waited (a failure whose cause is
+  // kStopped) ends it as a stop at a progress report does (kStopped).
   void ConvertCase();
 
   Outcome LastOutcome() const { return outcome_; }

@@ -14,14 +14,16 @@ namespace fenwold {
 //
 // A failure says whether the simulator itself is gone (its process ended or
 // its connection broke), or left a call unanswered for longer than the tool
-// waits: then no later call is asked of it, and the conversion stops at once
-// rather than going on call by failing call.
+// waits, or the user stopped a call while it waited: then no later call is
+// asked of it, and the conversion stops at once rather than going on call by
+// failing call.
 class Failure : public std::runtime_error {
  public:
   enum class Cause {
     kCall,           // this call failed; others may still be answered
     kSimulatorGone,  // the simulator no longer answers at all
     kNoAnswer,       // a call went unanswered (or was refused as busy) too long
+    kStopped,        // the user stopped a call that waited for the simulator
   };
 
   explicit Failure(const std::string& reason, Cause cause = Cause::kCall)

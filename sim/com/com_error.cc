@@ -27,12 +27,28 @@ void Check(HRESULT hr, const std::string& what) {
   if (FAILED(hr)) throw Failure(what + ": " + HresultText(hr));
 }
 
-std::string OpenFailureText(HRESULT hr, bool simulator_case) {
+namespace {
+
+// `words`, then the code of `hr` in brackets.
+std::string Said(const char* words, HRESULT hr) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
-  const auto said = [&](const char* words) { return std::string(words) + " (" + code + ")"; };
-  if (MeansServerGone(hr)) return said("the simulator stopped answering");
-  if (MeansNoAnswer(hr)) return said("the simulator did not answer in time");
+  return std::string(words) + " (" + code + ")";
+}
+
+}  // namespace
+
+std::string SessionFailureText(HRESULT hr) {
+  if (MeansServerGone(hr)) return Said("the simulator stopped answering", hr);
+  if (hr == RPC_E_CALL_REJECTED)
+    return Said("the simulator was busy and turned the call away for too long", hr);
+  if (MeansNoAnswer(hr)) return Said("the simulator did not answer in time", hr);
+  return HresultText(hr);
+}
+
+std::string OpenFailureText(HRESULT hr, bool simulator_case) {
+  const auto said = [&](const char* words) { return Said(words, hr); };
+  if (MeansServerGone(hr) || hr == RPC_E_CALL_CANCELED) return SessionFailureText(hr);
   switch (hr) {
     case HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND):
     case HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND):

@@ -24,6 +24,11 @@ void Check(HRESULT hr, const std::string& what);
 // saved, which decides what a missing registration for .hsc means.
 std::string OpenFailureText(HRESULT hr, bool simulator_case);
 
+// What `hr` means for a call that found the session with the simulator over
+// (MeansServerGone or MeansNoAnswer), in words of our own with the code
+// after them: "the simulator stopped answering (0x800706BE)".
+std::string SessionFailureText(HRESULT hr);
+
 // Whether `hr` says a call was given up as unanswered, or refused as busy,
 // for longer than the wait limit (message_filter.h).
 bool MeansNoAnswer(HRESULT hr);

@@ -8,6 +8,7 @@
 
 #include "sim/com/com_error.h"
 #include "sim/com/com_types.h"
+#include "sim/com/message_filter.h"
 #include "sim/failure.h"
 #include "sim/material_streams.h"
 
@@ -283,7 +284,8 @@ std::optional<DISPID> DispatchNode::FindId(const std::string& member) const {
   LPOLESTR names[] = {wide.data()};
   DISPID id = DISPID_UNKNOWN;
   FailIfGone(path_ + "." + member);
-  const HRESULT hr = dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  const HRESULT hr = MakeCall(
+      [&] { return dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id); });
   if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND) return std::nullopt;
   if (FAILED(hr)) Fail(hr, path_ + "." + member, HresultText(hr));
   if (type) session_->ids.Add(*type, member, id);
@@ -332,8 +334,10 @@ void DispatchNode::InvokeId(DISPID id, WORD flags, std::vector<VARIANT>& args, V
   EXCEPINFO info{};
   UINT bad_arg = 0;
   FailIfGone(what);
-  const HRESULT hr = dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
-                                       result.get(), &info, &bad_arg);
+  const HRESULT hr = MakeCall([&] {
+    return dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result.get(), &info,
+                             &bad_arg);
+  });
   if (FAILED(hr)) Fail(hr, what, InvokeReason(hr, info));
 }
 
@@ -346,9 +350,18 @@ void DispatchNode::FailIfGone(const std::string& what) const {
 void DispatchNode::Fail(HRESULT hr, const std::string& what, const std::string& reason) const {
   const bool gone = MeansServerGone(hr);
   if (!gone && !MeansNoAnswer(hr)) throw Failure(what + ": " + reason);
+  // A call stopped by the user waited for the simulator too: it is left
+  // alone from then on, as one that kept it waiting too long.
   session_->gone = true;
-  session_->gone_cause = gone ? Failure::Cause::kSimulatorGone : Failure::Cause::kNoAnswer;
-  throw Failure(what + ": " + reason, session_->gone_cause);
+  session_->gone_cause = gone               ? Failure::Cause::kSimulatorGone
+                         : StoppedByWatch() ? Failure::Cause::kStopped
+                                            : Failure::Cause::kNoAnswer;
+  // The server's own words, where it gave any, say more than ours.
+  const std::string words = session_->gone_cause == Failure::Cause::kStopped
+                                ? std::string("stopped while waiting for the simulator")
+                            : reason == HresultText(hr) ? SessionFailureText(hr)
+                                                        : reason;
+  throw Failure(what + ": " + words, session_->gone_cause);
 }
 
 Object DispatchNode::Wrap(Variant& answer, std::string path) const {

@@ -4,6 +4,12 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "sim/com/com_error.h"
@@ -13,7 +19,24 @@ namespace fenwold::sim::com {
 
 namespace {
 
-unsigned long wait_limit_ms = kDefaultWaitLimitMs;
+std::atomic<unsigned long> wait_limit_ms{kDefaultWaitLimitMs};
+WaitWatch wait_watch;
+std::function<void()> overdue_action;  // set before calls are made
+bool stopped_by_watch = false;
+// When the call under way began (GetTickCount64); 0 while none is.
+std::atomic<ULONGLONG> call_began{0};
+
+unsigned long SinceCallBegan(unsigned long elapsed_ms) {
+  const ULONGLONG began = call_began.load();
+  return began == 0 ? elapsed_ms : static_cast<unsigned long>(GetTickCount64() - began);
+}
+
+// Whether the watch lets the call wait on; marks it stopped when not.
+bool WatchLetsWait(unsigned long waited_ms) {
+  if (!wait_watch || wait_watch(waited_ms)) return true;
+  stopped_by_watch = true;
+  return false;
+}
 
 class BusyFilter final : public Counted<IMessageFilter> {
  public:
@@ -22,16 +45,59 @@ class BusyFilter final : public Counted<IMessageFilter> {
   }
   DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD elapsed, DWORD reject_type) override {
     if (reject_type != SERVERCALL_RETRYLATER) return static_cast<DWORD>(-1);
-    return static_cast<DWORD>(RetryPause(elapsed, wait_limit_ms));
+    const unsigned long waited = SinceCallBegan(elapsed);
+    if (!WatchLetsWait(waited)) return static_cast<DWORD>(-1);
+    return static_cast<DWORD>(RetryPause(waited, wait_limit_ms));
   }
-  // Called while a call waits, as messages (the timer's at least) arrive.
+  // Called while a call waits, as messages (the ticker's at least) arrive.
   DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD elapsed, DWORD) override {
-    return GivesUp(elapsed, wait_limit_ms) ? PENDINGMSG_CANCELCALL : PENDINGMSG_WAITDEFPROCESS;
+    const unsigned long waited = SinceCallBegan(elapsed);
+    if (!WatchLetsWait(waited) || GivesUp(waited, wait_limit_ms)) return PENDINGMSG_CANCELCALL;
+    return PENDINGMSG_WAITDEFPROCESS;
   }
 };
 
+// Posts an empty message to the filter's thread about twice a second while a
+// call is under way, so that a call waiting on a simulator that sends
+// nothing still reaches MessagePending. (A thread timer would do on Windows;
+// Wine's wait for a call does not wake for timers.)
+class Ticker {
+ public:
+  explicit Ticker(DWORD thread) : thread_(thread), worker_([this] { Run(); }) {}
+  ~Ticker() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      ending_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ULONGLONG overdue_call = 0;  // the call the action was taken for
+    while (!wake_.wait_for(lock, std::chrono::milliseconds(500), [this] { return ending_; })) {
+      const ULONGLONG began = call_began.load();
+      if (began == 0) continue;
+      PostThreadMessageW(thread_, WM_NULL, 0, 0);
+      if (overdue_action && began != overdue_call &&
+          GetTickCount64() - began > wait_limit_ms.load() + kOverdueGraceMs) {
+        overdue_call = began;
+        overdue_action();
+      }
+    }
+  }
+
+  const DWORD thread_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool ending_ = false;
+  std::thread worker_;
+};
+
 Microsoft::WRL::ComPtr<IMessageFilter> previous_filter;
-UINT_PTR timer = 0;
+std::unique_ptr<Ticker> ticker;
 
 }  // namespace
 
@@ -46,11 +112,11 @@ void RegisterBusyFilter(unsigned long limit_ms) {
   wait_limit_ms = limit_ms;
   const Microsoft::WRL::ComPtr<BusyFilter> filter = Make<BusyFilter>();
   Check(CoRegisterMessageFilter(filter.Get(), &previous_filter), "registering the message filter");
-  timer = SetTimer(nullptr, 0, 1000, nullptr);
+  ticker = std::make_unique<Ticker>(GetCurrentThreadId());
 }
 
 void RevokeBusyFilter() {
-  if (timer != 0) KillTimer(nullptr, std::exchange(timer, 0));
+  ticker.reset();
   IMessageFilter* ours = nullptr;
   CoRegisterMessageFilter(previous_filter.Get(), &ours);
   if (ours != nullptr) ours->Release();
@@ -58,5 +124,35 @@ void RevokeBusyFilter() {
 }
 
 void SetWaitLimit(unsigned long limit_ms) { wait_limit_ms = limit_ms; }
+unsigned long WaitLimit() { return wait_limit_ms; }
+
+void SetWaitWatch(WaitWatch watch) { wait_watch = std::move(watch); }
+
+void SetOverdueAction(std::function<void()> action) { overdue_action = std::move(action); }
+
+CallUnderWay::CallUnderWay() {
+  stopped_by_watch = false;
+  call_began.store(GetTickCount64());
+}
+
+CallUnderWay::~CallUnderWay() { call_began.store(0); }
+
+unsigned long CallUnderWay::Waited() const { return SinceCallBegan(0); }
+
+bool PauseBeforeRetry(const CallUnderWay& call, unsigned long pause_ms) {
+  // An event never set: the wait below only handles messages until its time
+  // is up, in slices, so that the watch is asked as during a call.
+  static const HANDLE never = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const ULONGLONG end = GetTickCount64() + pause_ms;
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    if (!WatchLetsWait(call.Waited())) return false;
+    DWORD index = 0;
+    CoWaitForMultipleHandles(0, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 250)), 1,
+                             const_cast<HANDLE*>(&never), &index);
+  }
+  return WatchLetsWait(call.Waited());
+}
+
+bool StoppedByWatch() { return stopped_by_watch; }
 
 }  // namespace fenwold::sim::com

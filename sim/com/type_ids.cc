@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "sim/com/message_filter.h"
+
 namespace fenwold::sim::com {
 
 using Microsoft::WRL::ComPtr;
@@ -10,8 +12,8 @@ std::optional<GUID> TypeIds::TypeOf(IDispatch* dispatch) {
   if (none_) return std::nullopt;
   ComPtr<ITypeInfo> info;
   ComPtr<IUnknown> identity;
-  if (FAILED(dispatch->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info)) || !info ||
-      FAILED(info.As(&identity))) {
+  if (FAILED(MakeCall([&] { return dispatch->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info); })) ||
+      !info || FAILED(info.As(&identity))) {
     none_ = true;
     return std::nullopt;
   }

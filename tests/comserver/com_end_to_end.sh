@@ -35,6 +35,10 @@
 #     stands (the tool says so), and left open;
 #   - Ctrl+C ends a conversion with nothing written and status 130, and the
 #     server the tool started is gone;
+#   - a server busy for a while converts alike; one busy beyond --timeout,
+#     one that dies and one that hangs mid-conversion end it with status 1,
+#     their message and nothing written, and no server the tool started is
+#     left running (but the hung one, which can be asked nothing);
 #   - a case document converts with the built-in simulator, as on Linux.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
@@ -308,6 +312,58 @@ grep -q "The conversion was stopped. Nothing was written." "$out/stderr" ||
   fail "interrupted: the tool did not say it stopped: $(cat "$out/stderr")"
 [ ! -e "$out/column.trn" ] || fail "interrupted: a column data file was written"
 server_gone interrupted
+
+# The simulator failing during a conversion (the stand-in's
+# FENWOLD_STANDIN_FAULT, after 150 of the few hundred member calls a
+# conversion of gen-pump-arounds makes).
+# fault NAME FAULT STATUS MESSAGE [tool options]: converts gen-pump-arounds
+# with FAULT; the tool must end with STATUS and say MESSAGE, within 60 s.
+# Sets $out to the run's folder.
+fault() {
+  local name=$1 spec=$2 want_status=$3 message=$4
+  shift 4
+  out=$work/out-$name
+  mkdir -p "$out"
+  local began=$SECONDS
+  FENWOLD_STANDIN_FAULT=$spec WINEDEBUG=-all timeout 120 wine "$windows_tool" \
+    "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com \
+    -o "$(windows_path "$out/column.trn")" \
+    --member-map "$(windows_path "$work/standin-members.json")" "$@" >"$out/stdout" 2>"$out/stderr"
+  local status=$?
+  [ "$status" = "$want_status" ] ||
+    fail "$name: exit status $status, not $want_status: $(cat "$out/stderr")"
+  grep -qF "$message" "$out/stderr" || fail "$name: the tool did not say \"$message\": $(cat "$out/stderr")"
+  [ $((SECONDS - began)) -lt 60 ] || fail "$name: the tool took $((SECONDS - began)) s"
+}
+no_answer="The simulator did not answer in time (it may be busy or hung). Nothing was written."
+# Busy for a few seconds: the calls turned away are made again, and the
+# conversion is the one without the fault.
+fault busy-for-a-while busy:150:3 0 "File saved."
+cmp -s "$work/out-gen-pump-arounds/linux/column.trn" "$out/column.trn" ||
+  fail "busy for a while: the file differs from the one converted without the fault"
+server_gone busy-for-a-while
+# Busy beyond the limit: nothing written, the simulator left alone.
+fault busy busy:150:0 1 "$no_answer" --timeout 3
+grep -qF "the simulator was busy and turned the call away for too long (0x80010001)" \
+  "$out/stderr" || fail "busy: the reason is not said in words: $(cat "$out/stderr")"
+[ ! -e "$out/column.trn" ] || fail "busy: a column data file was written"
+server_gone busy
+# The server ends in the middle of the conversion: it stops there, with one
+# message and nothing written (no failure of each later call).
+fault died die:150 1 "The simulator stopped answering during the conversion. Nothing was written."
+grep -qF "the simulator stopped answering (0x" "$out/stderr" ||
+  fail "died: the reason is not said in words: $(cat "$out/stderr")"
+! grep -q "could not be read" "$out/stderr" ||
+  fail "died: calls were made after the server had gone: $(cat "$out/stderr")"
+[ ! -e "$out/column.trn" ] || fail "died: a column data file was written"
+server_gone died
+# A call never answered: the tool ends after the limit (and the time Wine,
+# which cannot stop a call, is given) with nothing written. The hung server
+# can be asked nothing, so the test ends it.
+fault hung hang:150 1 "$no_answer" --timeout 3
+[ ! -e "$out/column.trn" ] || fail "hung: a column data file was written"
+kill $(standin_pids) 2>/dev/null
+sleep 1
 
 # A case document (a recording above all) converts on Windows with the
 # built-in simulator, as on Linux: no server is started, and the file is the

@@ -35,6 +35,22 @@
 // the same COM object. Every object tells its type (GetTypeInfo: a GUID per
 // type of the model), so that clients can cache DISPIDs by type.
 //
+// A case is a case document (case-format), as the built-in simulator opens
+// it. A file that begins with "SimulationCase", as the simulator's own saved
+// cases do, is served from the case document after its first line: such a
+// fixture is what programs send to the simulator rather than to the built-in
+// one (sim/simulator_choice.h).
+//
+// FENWOLD_STANDIN_FAULT makes the server fail as a real one may, after N
+// member calls (Invoke) have been answered:
+//   busy:N:S   it rejects the calls that follow as busy for S seconds (for
+//              ever when S is 0), as a simulator loading or solving a case
+//              does;
+//   hang:N     the next call never returns (a simulator stuck in a dialog
+//              or a solver);
+//   die:N      the process ends in the middle of the next call (a crash, or
+//              the user ending it in Task Manager).
+//
 // FENWOLD_STANDIN_PROFILE=other-version serves the case as another version
 // of the simulator might (real_model.h). With FENWOLD_STANDIN_TRACE set to a
 // file, the calls the model made of the case document are written there, one
@@ -96,6 +112,90 @@ LONG live_objects = 0;
 std::shared_ptr<fenwold::testing::ProbedCase> served_case;
 
 void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
+
+// The fault of FENWOLD_STANDIN_FAULT, and how many member calls have been
+// answered.
+struct Fault {
+  enum Kind { kNone, kBusy, kHang, kDie } kind = kNone;
+  long after = 0;           // member calls answered first
+  DWORD busy_ms = 0;        // 0: for ever
+  ULONGLONG busy_from = 0;  // when the busy time began (0: not yet)
+};
+Fault fault;
+long member_calls = 0;
+
+Fault FaultNamed(const char* text) {
+  Fault named;
+  if (text == nullptr) return named;
+  char kind[8] = {};
+  long after = 0;
+  unsigned long seconds = 0;
+  const int read = std::sscanf(text, "%7[a-z]:%ld:%lu", kind, &after, &seconds);
+  const std::string name = kind;
+  if (read >= 2 && after >= 0) {
+    if (name == "busy") named.kind = Fault::kBusy;
+    if (name == "hang") named.kind = Fault::kHang;
+    if (name == "die") named.kind = Fault::kDie;
+  }
+  named.after = after;
+  named.busy_ms = static_cast<DWORD>(seconds * 1000);
+  if (named.kind == Fault::kNone)
+    std::fprintf(stderr, "fenwold-standin: no such fault: %s\n", text);
+  return named;
+}
+
+// Called as a member call begins: hangs or ends the server when its fault
+// says so, and starts the busy time once the calls before it are answered.
+void BeforeMemberCall() {
+  if (member_calls++ < fault.after) return;
+  switch (fault.kind) {
+    case Fault::kHang:
+      for (;;) Sleep(INFINITE);
+    case Fault::kDie:
+      std::fflush(nullptr);
+      ExitProcess(3);
+    case Fault::kBusy:
+      if (fault.busy_from == 0) fault.busy_from = GetTickCount64();
+      break;
+    case Fault::kNone:
+      break;
+  }
+}
+
+// Whether member calls are rejected as busy now.
+bool Busy() {
+  if (fault.kind != Fault::kBusy || member_calls < fault.after) return false;
+  if (fault.busy_from == 0) fault.busy_from = GetTickCount64();
+  return fault.busy_ms == 0 || GetTickCount64() - fault.busy_from < fault.busy_ms;
+}
+
+// The server's message filter: while the server is busy, calls of its
+// objects' members are turned away (the releases and the interface queries
+// COM makes are not). A simulator answers "retry later"
+// (SERVERCALL_RETRYLATER), and Windows has the client's message filter
+// decide when to ask again; Wine's COM takes that answer as "handled" and
+// makes the call, and passes a rejection on to the client instead
+// (RPC_E_CALL_REJECTED, which a client on Windows gets once its filter gives
+// up), so under Wine the server rejects.
+class BusyFilter final : public fenwold::sim::com::Uncounted<IMessageFilter> {
+ public:
+  DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO call) override {
+    if (call == nullptr || call->iid != IID_IDispatch || !Busy()) return SERVERCALL_ISHANDLED;
+    return UnderWine() ? SERVERCALL_REJECTED : SERVERCALL_RETRYLATER;
+  }
+  DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD, DWORD) override {
+    return static_cast<DWORD>(-1);
+  }
+  DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD, DWORD) override {
+    return PENDINGMSG_WAITDEFPROCESS;
+  }
+
+ private:
+  static bool UnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  }
+};
 
 // Appends `line` to the log of FENWOLD_STANDIN_LOG, if set.
 void Log(const std::string& line) {
@@ -228,6 +328,7 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
                                    VARIANT* result, EXCEPINFO* info, UINT*) override {
     const std::string member = NameOfId(id);
     if (member.empty()) return DISP_E_MEMBERNOTFOUND;
+    BeforeMemberCall();
     try {
       if (!object_) throw Failure("no case is open in this server");
       // As the real server: a member the object lacks raises, with E_FAIL.
@@ -426,13 +527,19 @@ class CaseObject final : public Served, public IPersistFile {
       const std::string path = Utf8(file);
       std::ifstream in(std::filesystem::path(file), std::ios::binary);
       if (!in) throw Failure("case document \"" + path + "\": cannot be read");
-      std::ostringstream text;
-      text << in.rdbuf();
+      std::ostringstream read;
+      read << in.rdbuf();
+      std::string text = read.str();
+      // A saved-case fixture: the case document after the mark's line.
+      if (text.starts_with("SimulationCase")) {
+        const std::size_t end = text.find('\n');
+        text.erase(0, end == std::string::npos ? text.size() : end + 1);
+      }
       const char* profile = std::getenv("FENWOLD_STANDIN_PROFILE");
       const fenwold::testing::ServerProfile served_as =
           fenwold::testing::ProfileNamed(profile == nullptr ? "" : profile);
       served_case = std::make_shared<fenwold::testing::ProbedCase>(
-          fenwold::sim::OpenCaseText(text.str(), path)->Root());
+          fenwold::sim::OpenCaseText(text, path)->Root());
       if (std::getenv("FENWOLD_STANDIN_TRACE") != nullptr) served_case->SetTrace(true);
       object_ = fenwold::testing::ServeCase(served_case->Root(), served_as);
       path_ = path;
@@ -523,6 +630,9 @@ int wmain(int argc, wchar_t** argv) {
              (std::wstring(argv[1]) == L"-Embedding" || std::wstring(argv[1]) == L"/Embedding");
   main_thread = GetCurrentThreadId();
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+  fault = FaultNamed(std::getenv("FENWOLD_STANDIN_FAULT"));
+  static BusyFilter busy_filter;
+  if (fault.kind == Fault::kBusy) CoRegisterMessageFilter(&busy_filter, nullptr);
   static Factory factory;
   DWORD class_cookie = 0;
   // Started by COM, a server serves the one case it was started for, so that

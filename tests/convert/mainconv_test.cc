@@ -128,6 +128,17 @@ TEST_F(ConvertCaseTest, ASimulatorThatStopsAnsweringEndsTheConversionWithNothing
                    "The simulator did not answer in time (it may be busy or hung). Nothing was "
                    "written.\rCall was canceled by the message filter."}));
   EXPECT_FALSE(std::filesystem::exists(Out()));
+  // A call the user stopped while it waited ends it as a stop does.
+  ui.events.clear();
+  simulator.on_open = [&](testing::ProbedCase& c) {
+    c.StopAnswering(all / 2, "Call was canceled by the message filter.", Failure::Cause::kStopped);
+  };
+  Convert(testing::SmallColumn());
+  EXPECT_EQ(command.LastOutcome(), Outcome::kStopped);
+  EXPECT_EQ(simulator.LastCase()->CallCount(), all / 2);
+  EXPECT_EQ(ui.events.back(),
+            (Event{"message", "The conversion was stopped. Nothing was written."}));
+  EXPECT_FALSE(std::filesystem::exists(Out()));
 }
 
 // Where the command ends, and what it says, for cases that stop before the

@@ -90,6 +90,20 @@ TEST(ComOpenFailure, SaysWhatHappenedInWordsWithTheCodeAfter) {
       << OpenFailureText(E_UNEXPECTED, true);
 }
 
+// A call that ends the session says so in words too.
+TEST(ComOpenFailure, SessionFailuresSayWhatHappenedInWords) {
+  const struct {
+    HRESULT hr;
+    const char* text;
+  } cases[] = {
+      {HRESULT_FROM_WIN32(RPC_S_CALL_FAILED), "the simulator stopped answering (0x800706BE)"},
+      {RPC_E_CALL_REJECTED,
+       "the simulator was busy and turned the call away for too long (0x80010001)"},
+      {RPC_E_CALL_CANCELED, "the simulator did not answer in time (0x80010002)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SessionFailureText(c.hr), c.text);
+}
+
 // A busy simulator is asked again after a pause that COM takes as one (100 ms
 // or more: below, it retries at once), growing to 2 s, until the limit.
 TEST(ComBusyFilter, PausesBeforeEachRetryUntilTheLimit) {
