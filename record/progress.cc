@@ -7,4 +7,8 @@ std::string ProgressText(const Progress& progress) {
          std::to_string(progress.k) + " of " + std::to_string(progress.n);
 }
 
+std::string WaitingText(unsigned long waited_ms) {
+  return "Waiting for the simulator: " + std::to_string(waited_ms / 1000) + " s";
+}
+
 }  // namespace fenwold

@@ -24,6 +24,11 @@ struct Progress {
 // "Reading <step>: <item> <k> of <n>".
 std::string ProgressText(const Progress& progress);
 
+// "Waiting for the simulator: <s> s": what a window shows while a call of the
+// simulator has gone unanswered (or been turned away as busy) for
+// `waited_ms`, in whole seconds.
+std::string WaitingText(unsigned long waited_ms);
+
 // What a reader is handed to say where it stands: `item` `k` (from 1) of `n`,
 // before it reads that item. It asks the simulator nothing; it may throw to
 // stop the reader there. An empty function is never called.

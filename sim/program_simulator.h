@@ -16,6 +16,7 @@
 // simulator, take a member file and probe.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ class ProgramSimulator {
   // Nothing for the built-in simulator. Throws Failure when it cannot be
   // quit.
   virtual void QuitIfStarted() = 0;
+
+  // Sets what is asked, between the messages a wait for the simulator
+  // handles, whether to go on waiting (sim/com/message_filter.h): with how
+  // long the call has waited; false stops the call, which then fails as
+  // stopped by the user. Nothing for the built-in simulator, which never
+  // waits.
+  virtual void WatchWaits(std::function<bool(unsigned long waited_ms)> /*watch*/) {}
 };
 
 // Throws Failure when the simulator cannot be made (COM cannot be initialised,

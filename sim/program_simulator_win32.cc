@@ -2,6 +2,7 @@
 
 #include "sim/builtin_simulator.h"
 #include "sim/com/com_simulator.h"
+#include "sim/com/message_filter.h"
 #include "sim/member_map.h"
 #include "sim/program_simulator.h"
 #include "sim/simulator_choice.h"
@@ -18,6 +19,9 @@ class ComProgramSimulator : public ProgramSimulator {
   Simulator& simulator() override { return choosing_; }
   std::vector<std::string> Warnings() const override { return warnings_; }
   void QuitIfStarted() override { simulator_.LetGo(); }
+  void WatchWaits(std::function<bool(unsigned long)> watch) override {
+    com::SetWaitWatch(std::move(watch));
+  }
 
  private:
   std::vector<std::string> warnings_;

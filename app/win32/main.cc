@@ -43,6 +43,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   try {
     const auto simulator = sim::MakeProgramSimulator(ProgramFolder());
     app::win32::Win32Ui ui;
+    // A wait for the simulator shows in the progress window, whose Cancel
+    // stops it.
+    simulator->WatchWaits([&ui](unsigned long waited_ms) { return ui.Wait(waited_ms); });
     MainConv conversion(simulator->simulator(), ui);
     app::win32::MainWindow window(conversion, ui, [&] { simulator->QuitIfStarted(); });
     if (!window.Create()) return 1;

@@ -131,6 +131,25 @@ void Win32Ui::ShowProgress(const Progress& progress) {
   }
 }
 
+bool Win32Ui::Wait(unsigned long waited_ms) {
+  if (ended_) return false;
+  if (!pacing_) {  // the first report or wait of this part of the conversion
+    pacing_.emplace(Now());
+    stop_requested_ = false;
+  }
+  if (progress_ != nullptr && progress_->Cancelled()) stop_requested_ = true;
+  if (stop_requested_) return false;
+  if (waited_ms < static_cast<unsigned long>(kProgressDelayMs)) return true;
+  if (progress_ == nullptr) {
+    // A reading that follows goes on in this window.
+    progress_ = std::make_unique<ProgressWindow>(owner_);
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  }
+  // The wait handles the window's messages; only its text is set here.
+  progress_->Update(WaitingText(waited_ms), 0, 0);
+  return true;
+}
+
 void Win32Ui::EndProgress() {
   pacing_.reset();
   progress_.reset();

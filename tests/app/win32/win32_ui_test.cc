@@ -298,5 +298,42 @@ TEST(Win32UiTest, ProgressWindowCancelStopsTheConversion) {
   EXPECT_FALSE(ui.Waiting());
 }
 
+// A call of the simulator that keeps the conversion waiting: after about a
+// second the progress window says so, and its Cancel stops the wait.
+// The visible window `owner` owns, if any.
+HWND OwnedWindow(HWND owner) {
+  struct Search {
+    HWND owner, found = nullptr;
+  } search{owner};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (GetWindow(window, GW_OWNER) != s->owner || !IsWindowVisible(window)) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST(Win32UiTest, WaitingForTheSimulatorShowsAndCancelStopsIt) {
+  Owner owner;
+  Win32Ui ui(owner.window);
+  ui.SetWaitCursor(true);
+  EXPECT_TRUE(ui.Wait(400));
+  EXPECT_EQ(OwnedWindow(owner.window), nullptr) << "shown before a second";
+  EXPECT_TRUE(ui.Wait(12'300));
+  const HWND progress = OwnedWindow(owner.window);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(TextOf(GetDlgItem(progress, kProgressTextId)), "Waiting for the simulator: 12 s");
+  EXPECT_FALSE(IsWindowEnabled(owner.window));
+  SendDlgItemMessageW(progress, IDCANCEL, BM_CLICK, 0, 0);
+  EXPECT_FALSE(ui.Wait(13'000));
+  EXPECT_TRUE(ui.StopRequested());
+  ui.SetWaitCursor(false);  // the conversion ends: the window closes
+  EXPECT_TRUE(IsWindowEnabled(owner.window));
+}
+
 }  // namespace
 }  // namespace fenwold::app::win32
