@@ -145,9 +145,18 @@ bool Win32Ui::Wait(unsigned long waited_ms) {
     progress_ = std::make_unique<ProgressWindow>(owner_);
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   }
-  // The wait handles the window's messages; only its text is set here.
   progress_->Update(WaitingText(waited_ms), 0, 0);
-  return true;
+  // A wait for COM dispatches no keys or clicks: they are taken here, as at
+  // a progress report, so that Cancel works.
+  taking_events_ = true;
+  progress_->TakeEvents();
+  taking_events_ = false;
+  if (progress_->Cancelled()) stop_requested_ = true;
+  if (ended_) {
+    EndProgress();
+    return false;
+  }
+  return !stop_requested_;
 }
 
 void Win32Ui::EndProgress() {

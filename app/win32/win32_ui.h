@@ -62,10 +62,10 @@ class Win32Ui : public Ui {
   // until a new progress window starts.
   bool StopRequested() override { return ended_ || stop_requested_; }
 
-  // A call of the simulator has waited `waited_ms` (called between the
-  // messages the wait handles): once it has waited as long as progress waits
-  // to show, the progress window says so (WaitingText), and its Cancel works
-  // as during the reading. Returns whether to go on waiting: false once the
+  // A call of the simulator has waited `waited_ms` (called while it waits,
+  // at least once a second): once it has waited as long as progress waits
+  // to show, the progress window says so (WaitingText), and the thread's
+  // events are taken, so that its Cancel works as during the reading. Returns whether to go on waiting: false once the
   // user asked to stop, or the Ui ended.
   bool Wait(unsigned long waited_ms);
 

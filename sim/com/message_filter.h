@@ -10,10 +10,10 @@
 // way, once the call has waited longer than the wait limit it fails: a
 // turned-away one with RPC_E_CALL_REJECTED, an unanswered one with
 // RPC_E_CALL_CANCELED (MeansNoAnswer in com_error.h). While a call waits,
-// the thread's messages are handled (a window repaints, its buttons work),
-// and the wait watch, if one is set, is asked at least once a second whether
-// to go on waiting: a call it gives up fails at once, and StoppedByWatch()
-// then tells so.
+// COM handles the thread's paint and sent messages (keys and clicks it does
+// not dispatch), and the wait watch, if one is set, is asked at least once a
+// second whether to go on waiting; it may take the thread's input itself. A
+// call it gives up fails at once, and StoppedByWatch() then tells so.
 
 #include <windows.h>
 

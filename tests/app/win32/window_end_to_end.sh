@@ -220,6 +220,47 @@ for pair in MainLeft=1000 MainTop=1000 MainWidth=6000 MainHeight=3500; do
     fail "the registry holds no $key of $value after File > Exit: $settings"
 done
 
+# A simulator that stays busy (turns every call away after its first 100):
+# the progress window shows while the program waits for it, and its Cancel
+# stops the conversion at once (not after the three minutes the program
+# waits) with nothing written; at File > Exit no server is left running.
+FENWOLD_STANDIN_FAULT=busy:100:0 wine "$work/program/fenwold.exe" >>"$work/program.log" 2>&1 &
+program_pid=$!
+if main=$(wait_window '^Dravik Fenwold$'); then
+  keys ctrl+o
+  if open=$(wait_window '^Open$'); then
+    type_text "$(windows_path "$work/cases/debutanizer.hsc")"
+    keys Return
+    gone "$open" || fail "busy: the open dialog did not close"
+    answer_box "busy: automatic selection"
+    if progress=$(wait_window '^Fenwold$'); then
+      sleep 5  # well into the wait: the reading needs thousands of calls
+      shot waiting-for-the-simulator "$progress"
+      xdotool windowactivate --sync "$progress"
+      keys space
+      cancelled=$SECONDS
+      gone "$progress" || fail "busy: the progress window did not close after Cancel"
+      answer_box "busy: stopped" busy-stopped
+      [ $((SECONDS - cancelled)) -lt 30 ] ||
+        fail "busy: Cancel did not stop the wait ($((SECONDS - cancelled)) s)"
+    else
+      fail "busy: no progress window while the simulator was busy"
+    fi
+  else
+    fail "busy: no open dialog"
+  fi
+  [ -z "$(ls "$work/out"/busy* 2>/dev/null)" ] || fail "busy: a file was written"
+  xdotool windowactivate --sync "$main"
+  keys ctrl+x
+  for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && fail "busy: the program did not end after File > Exit"
+  program_pid=
+  for _ in $(seq 100); do [ -z "$(standin_pids)" ] && break; sleep 0.1; done
+  [ -z "$(standin_pids)" ] || fail "busy: a stand-in server is still running after File > Exit"
+else
+  fail "busy: the main window did not show"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s); the program said:"
   cat "$work/program.log"
