@@ -132,7 +132,9 @@ void Win32Ui::ShowProgress(const Progress& progress) {
 }
 
 bool Win32Ui::Wait(unsigned long waited_ms) {
-  if (ended_) return false;
+  // Once the owner has unloaded, the program lets the simulator go: those
+  // calls are waited for, and show nothing.
+  if (ended_) return true;
   if (!pacing_) {  // the first report or wait of this part of the conversion
     pacing_.emplace(Now());
     stop_requested_ = false;

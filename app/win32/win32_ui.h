@@ -65,8 +65,10 @@ class Win32Ui : public Ui {
   // A call of the simulator has waited `waited_ms` (called while it waits,
   // at least once a second): once it has waited as long as progress waits
   // to show, the progress window says so (WaitingText), and the thread's
-  // events are taken, so that its Cancel works as during the reading. Returns whether to go on waiting: false once the
-  // user asked to stop, or the Ui ended.
+  // events are taken, so that its Cancel works as during the reading.
+  // Returns whether to go on waiting: false once the user asked to stop.
+  // After EndAll it shows nothing and waits on (the program then lets the
+  // simulator go, and a conversion still running ends at its next question).
   bool Wait(unsigned long waited_ms);
 
   // The owner is unloading: closes the progress window; from now on nothing

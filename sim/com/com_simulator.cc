@@ -32,6 +32,25 @@ ComSimulator::ComSimulator(MemberMap members, std::function<void(const std::stri
     : session_(std::make_shared<Session>(std::move(members))), tell_(std::move(tell)) {}
 
 Object ComSimulator::Open(const std::string& path) {
+  // A session that found the simulator gone, or stopped waiting for it, is
+  // over: a new case starts a new one, and the running application is
+  // looked up anew (the one seen before may have ended).
+  if (session_->gone) {
+    session_ = std::make_shared<Session>(session_->members);
+    last_case_ = Object();
+    running_.Reset();
+    looked_up_ = false;
+  }
+  // The case of the last Open is closed first when this program opened it,
+  // as LetGo closes the last one: a program that converts case after case
+  // leaves none of them open in the user's simulator. (Closed before the
+  // bind, so that binding the same path again opens it afresh rather than
+  // finding it open.) An application this program started is quit by LetGo.
+  if (!last_case_.IsEmpty()) {
+    const Object earlier = std::exchange(last_case_, Object());
+    session_->recent.Clear();
+    if (!case_was_open_) earlier.Get("Close");
+  }
   if (!looked_up_) {
     running_ = RunningApplication(session_->members.ApplicationClass());
     looked_up_ = true;

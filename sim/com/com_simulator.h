@@ -16,7 +16,10 @@
 // of the member table's class, if any, by its COM identity, and before each
 // Open whether the case is already open in the simulator (registered in the
 // running object table under its file moniker). A case that was already open
-// is read as it stands there, and said so once.
+// is read as it stands there, and said so once. Each Open first closes the
+// case of the last Open when this program opened it (its Close; a failure to
+// close fails the Open), and after the simulator was found gone starts a new
+// session, the running application looked up anew.
 
 #include <wrl/client.h>
 

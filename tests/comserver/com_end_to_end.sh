@@ -66,13 +66,8 @@ printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.App
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 windows_path() { echo "Z:${1//\//\\}"; }
-# The stand-in servers of this prefix (Wine shows them by their Windows path).
-standin_pids() {
-  local pid
-  for pid in $(pgrep -f '^[A-Za-z]:.*fenwold-standin\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-  done
-}
+# shellcheck source=standin_processes.sh
+source "$source_dir/tests/comserver/standin_processes.sh"
 standin_running() { [ -n "$(standin_pids)" ]; }
 
 # server_gone NAME: the server the tool started (none when the user started

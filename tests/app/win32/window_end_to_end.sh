@@ -7,7 +7,10 @@
 # through the built-in simulator, each saved file byte for byte the Linux
 # batch tool's,
 # the placement in the registry after File > Exit, and no stand-in server left
-# running.
+# running. Then, with the program started again: a wait for a simulator that
+# stays busy, stopped by the progress window's Cancel; and two conversions in
+# the user's simulator (the stand-in started by hand), each case closed
+# again and the simulator left running at File > Exit.
 #
 #   window_end_to_end.sh LINUX_TOOL FENWOLD_EXE STANDIN SOURCE_DIR [SHOTS_DIR]
 #
@@ -33,13 +36,8 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 windows_path() { echo "Z:${1//\//\\}"; }
-# The stand-in servers of this prefix (Wine shows them by their Windows path).
-standin_pids() {
-  local pid
-  for pid in $(pgrep -f '^[A-Za-z]:.*fenwold-standin\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-  done
-}
+# shellcheck source=../../comserver/standin_processes.sh
+source "$source_dir/tests/comserver/standin_processes.sh"
 
 # wait_window TITLE_REGEX: the window's id, once it shows (up to 60 s: Wine
 # starts slowly on a loaded machine); it is activated, so keys go to it.
@@ -260,6 +258,39 @@ if main=$(wait_window '^Dravik Fenwold$'); then
 else
   fail "busy: the main window did not show"
 fi
+
+# The user's simulator already running (the stand-in started by hand; its
+# log holds the cases it opened and closed): a saved case and then another
+# convert through it, each case is closed again once the program is done
+# with it, and File > Exit leaves the simulator running.
+standin_log=$work/standin.log
+FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") wine "$standin" >/dev/null 2>&1 &
+user_standin=$!
+sleep 5
+wine "$work/program/fenwold.exe" >>"$work/program.log" 2>&1 &
+program_pid=$!
+if main=$(wait_window '^Dravik Fenwold$'); then
+  convert running-debutanizer "$work/cases/debutanizer.hsc"
+  convert running-gas-plant-T-101 "$work/cases/gas-plant.hsc" 2
+  xdotool windowactivate --sync "$main"
+  keys ctrl+x
+  for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && fail "running: the program did not end after File > Exit"
+  program_pid=
+  cmp -s "$work/out/running-debutanizer.trn" "$work/out/debutanizer.linux.trn" ||
+    fail "running: the debutanizer file differs from the Linux batch tool's"
+  cmp -s "$work/out/running-gas-plant-T-101.trn" "$work/out/gas-plant-T-101.linux.trn" ||
+    fail "running: the T-101 file differs from the Linux batch tool's"
+  kill -0 "$user_standin" 2>/dev/null || fail "running: the user's simulator was quit"
+  opened=$(grep -c '^opened ' "$standin_log") closed=$(grep -c '^closed ' "$standin_log")
+  [ "$opened/$closed" = 2/2 ] ||
+    fail "running: a case the program opened in the user's simulator is still open: $(cat "$standin_log")"
+else
+  fail "running: the main window did not show"
+fi
+kill "$user_standin" 2>/dev/null
+wait "$user_standin" 2>/dev/null
+for _ in $(seq 100); do [ -z "$(standin_pids)" ] && break; sleep 0.1; done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s); the program said:"
