@@ -115,30 +115,33 @@ TEST_F(ConvertCaseTest, ASimulatorThatStopsAnsweringEndsTheConversionWithNothing
         << "at call " << at;
     EXPECT_FALSE(std::filesystem::exists(Out())) << "at call " << at;
   }
-  // A call left unanswered too long ends it the same way, with its own words.
-  ui.events.clear();
-  simulator.on_open = [&](testing::ProbedCase& c) {
-    c.StopAnswering(all / 2, "Call was canceled by the message filter.", Failure::Cause::kNoAnswer);
+  // A call left unanswered too long ends it the same way, with its own words;
+  // one the user stopped while it waited ends it as a stop does.
+  const struct {
+    Failure::Cause cause;
+    Outcome outcome;
+    Event last;
+  } waits[] = {
+      {Failure::Cause::kNoAnswer,
+       Outcome::kNoAnswer,
+       {"error",
+        "The simulator did not answer in time (it may be busy or hung). Nothing was written.\rCall "
+        "was canceled by the message filter."}},
+      {Failure::Cause::kStopped,
+       Outcome::kStopped,
+       {"message", "The conversion was stopped. Nothing was written."}},
   };
-  Convert(testing::SmallColumn());
-  EXPECT_EQ(command.LastOutcome(), Outcome::kNoAnswer);
-  EXPECT_EQ(simulator.LastCase()->CallCount(), all / 2);
-  EXPECT_EQ(ui.events.back(),
-            (Event{"error",
-                   "The simulator did not answer in time (it may be busy or hung). Nothing was "
-                   "written.\rCall was canceled by the message filter."}));
-  EXPECT_FALSE(std::filesystem::exists(Out()));
-  // A call the user stopped while it waited ends it as a stop does.
-  ui.events.clear();
-  simulator.on_open = [&](testing::ProbedCase& c) {
-    c.StopAnswering(all / 2, "Call was canceled by the message filter.", Failure::Cause::kStopped);
-  };
-  Convert(testing::SmallColumn());
-  EXPECT_EQ(command.LastOutcome(), Outcome::kStopped);
-  EXPECT_EQ(simulator.LastCase()->CallCount(), all / 2);
-  EXPECT_EQ(ui.events.back(),
-            (Event{"message", "The conversion was stopped. Nothing was written."}));
-  EXPECT_FALSE(std::filesystem::exists(Out()));
+  for (const auto& w : waits) {
+    ui.events.clear();
+    simulator.on_open = [&](testing::ProbedCase& c) {
+      c.StopAnswering(all / 2, "Call was canceled by the message filter.", w.cause);
+    };
+    Convert(testing::SmallColumn());
+    EXPECT_EQ(command.LastOutcome(), w.outcome);
+    EXPECT_EQ(simulator.LastCase()->CallCount(), all / 2) << "calls made after the wait ended";
+    EXPECT_EQ(ui.events.back(), w.last);
+    EXPECT_FALSE(std::filesystem::exists(Out()));
+  }
 }
 
 // Where the command ends, and what it says, for cases that stop before the
