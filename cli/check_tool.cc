@@ -5,6 +5,7 @@
 
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
+#include "fenwold_version.h"
 
 namespace fenwold::cli {
 
@@ -45,6 +46,7 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
   CLI::App app{"Checks TARNO column data files (.trn) as Fenwold writes them.", "fenwold-check"};
   std::vector<std::string> files;
   app.add_option("FILE", files, "a column data file (.trn)")->required();
+  app.set_version_flag("--version", std::string("fenwold-check ") + kVersion);
   app.footer(kFooter + ExitStatusLines(BatchTool::kCheck));
   app.allow_windows_style_options(false);  // a file name may start with "/"
   try {

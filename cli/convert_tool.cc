@@ -15,6 +15,7 @@
 #include "convert/mainconv.h"
 #include "convert/messages.h"
 #include "datafile/column_file.h"
+#include "fenwold_version.h"
 #include "sim/abbreviated.h"
 #include "sim/failure.h"
 #include "sim/simulator_choice.h"
@@ -141,6 +142,7 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
         ->check(not_empty)
         ->needs(probe_flag);
   }
+  app.set_version_flag("--version", std::string("fenwold-convert ") + kVersion);
   app.footer(kFooter + ExitStatusLines(BatchTool::kConvert));
   // A path starting with / is a path, never a /x-style option.
   app.allow_windows_style_options(false);

@@ -9,6 +9,7 @@
 #include <streambuf>
 
 #include "datafile/column_file.h"
+#include "fenwold_version.h"
 #include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
 #include "tests/support/memory_print_target.h"
@@ -111,6 +112,9 @@ TEST_F(CheckToolTest, UsageErrors) {
                          "  2  usage error\n"
                          "  4  no faults, but warnings\n"))
       << help.out;
+  const ToolRun version = Check({"--version"});
+  EXPECT_EQ(version.status, kCheckOk);
+  EXPECT_EQ(version.out, std::string("fenwold-check ") + kVersion + "\n");
 }
 
 // A report that did not reach its reader (a full disk, a closed pipe) is no

@@ -9,6 +9,7 @@
 #include <streambuf>
 
 #include "cli/cli_ui.h"
+#include "fenwold_version.h"
 #include "sim/builtin_simulator.h"
 #include "sim/utf8_path.h"
 #include "tests/cli/tool_run.h"
@@ -280,6 +281,10 @@ TEST_F(ConvertToolTest, UsageErrors) {
       "  130  interrupted (Ctrl+C, the console closed, a signal to end); nothing was\n"
       "       saved, and a simulator the tool started was quit\n"))
       << help.out;
+  // --version alone, even without a case: the product's one version.
+  const ToolRun version = Tool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("fenwold-convert ") + kVersion + "\n");
 }
 
 // Arguments that name nothing, or that a listing would ignore, are usage
