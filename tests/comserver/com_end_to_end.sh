@@ -315,12 +315,12 @@ server_gone interrupted
 # with FAULT; the tool must end with STATUS and say MESSAGE, within 60 s.
 # Sets $out to the run's folder.
 fault() {
-  local name=$1 spec=$2 want_status=$3 message=$4
+  local name=$1 mode=$2 want_status=$3 message=$4
   shift 4
   out=$work/out-$name
   mkdir -p "$out"
   local began=$SECONDS
-  FENWOLD_STANDIN_FAULT=$spec WINEDEBUG=-all timeout 120 wine "$windows_tool" \
+  FENWOLD_STANDIN_FAULT=$mode WINEDEBUG=-all timeout 120 wine "$windows_tool" \
     "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com \
     -o "$(windows_path "$out/column.trn")" \
     --member-map "$(windows_path "$work/standin-members.json")" "$@" >"$out/stdout" 2>"$out/stderr"
