@@ -12,13 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <chrono>
-#include <thread>
 
 #include "app/qt/pick.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
-#include "sim/builtin_simulator.h"
+#include "tests/support/slow_simulator.h"
 #include "tests/test_paths.h"
 
 namespace fenwold::app {
@@ -188,46 +186,6 @@ TEST(QtUiTest, PickClosedByItsOwnerChoosesNothing) {
   EXPECT_EQ(ui.Pick({"T-100", "T-101"}), std::nullopt);
 }
 
-// The built-in simulator with every call a millisecond slower, as calls
-// through COM are: a column of a few dozen stages takes seconds.
-class SlowNode final : public sim::Node {
- public:
-  explicit SlowNode(sim::Object inner) : inner_(std::move(inner)) {}
-  static sim::Object Wrap(sim::Object o) {
-    return o.IsEmpty() ? o : sim::Object(std::make_shared<SlowNode>(std::move(o)));
-  }
-  sim::Object Get(std::string_view name) const override { return Wrap(Slow().Get(name)); }
-  bool Knows(std::string_view name) const override { return Slow().Knows(name); }
-  std::int64_t Count() const override { return Slow().Count(); }
-  sim::Object Item(Integer position) const override { return Wrap(Slow().Item(position)); }
-  sim::Object Item(std::string_view name) const override { return Wrap(Slow().Item(name)); }
-  std::vector<std::string> Names() const override { return Slow().Names(); }
-  double GetValue(std::string_view unit) const override { return Slow().GetValue(unit); }
-  bool IsKnown() const override { return Slow().IsKnown(); }
-  std::string Text() const override { return inner_.Text(); }
-  double Number() const override { return inner_.Number(); }
-  bool Boolean() const override { return inner_.Boolean(); }
-  std::vector<double> Numbers() const override { return inner_.Numbers(); }
-  sim::Object As(sim::Kind kind) const override { return Wrap(Slow().As(kind)); }
-  void Quit() const override { Slow().Quit(); }
-  const void* Identity() const override { return inner_.node()->Identity(); }
-
- private:
-  const sim::Object& Slow() const {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return inner_;
-  }
-  sim::Object inner_;
-};
-
-class SlowSimulator : public sim::Simulator {
- public:
-  sim::Object Open(const std::string& path) override { return SlowNode::Wrap(builtin_.Open(path)); }
-
- private:
-  sim::BuiltinSimulator builtin_;
-};
-
 // The case chosen in the open dialog; the save dialog only counted.
 class AnsweringUi : public QtUi {
  public:
@@ -249,7 +207,7 @@ TEST(QtUiTest, ProgressDialogCancelStopsTheConversion) {
   QWidget owner;
   PlaceInTheMiddle(owner);
   AnsweringUi ui(&owner);
-  SlowSimulator simulator;
+  fenwold::testing::SlowSimulator simulator;
   MainConv command(simulator, ui);
   struct {
     QString label;

@@ -6,18 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "app/win32/pick_dialog.h"
 #include "app/win32/progress_window.h"
 #include "convert/mainconv.h"
-#include "sim/builtin_simulator.h"
 #include "sim/utf8_path.h"
-#include "tests/support/forwarding_node.h"
+#include "tests/support/slow_simulator.h"
 #include "tests/test_paths.h"
 #include "win32_test_support.h"
 
@@ -202,41 +199,6 @@ TEST(Win32UiTest, AfterEndAllNothingIsShown) {
   EXPECT_FALSE(shown);
 }
 
-// The built-in simulator with its calls a millisecond slower, as calls
-// through COM are: the debutanizer takes seconds to read.
-class SlowNode final : public fenwold::testing::ForwardingNode {
- public:
-  using ForwardingNode::ForwardingNode;
-  static sim::Object Slow(sim::Object o) {
-    return o.IsEmpty() ? o : sim::Object(std::make_shared<SlowNode>(std::move(o)));
-  }
-  std::int64_t Count() const override {
-    Pause();
-    return ForwardingNode::Count();
-  }
-  double GetValue(std::string_view unit) const override {
-    Pause();
-    return ForwardingNode::GetValue(unit);
-  }
-
- protected:
-  sim::Object Wrap(sim::Object value) const override {
-    Pause();
-    return Slow(std::move(value));
-  }
-
- private:
-  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
-};
-
-class SlowSimulator : public sim::Simulator {
- public:
-  sim::Object Open(const std::string& path) override { return SlowNode::Slow(builtin_.Open(path)); }
-
- private:
-  sim::BuiltinSimulator builtin_;
-};
-
 // The case chosen in the open dialog; the save dialog only counted.
 class AnsweringUi : public Win32Ui {
  public:
@@ -257,7 +219,7 @@ class AnsweringUi : public Win32Ui {
 TEST(Win32UiTest, ProgressWindowCancelStopsTheConversion) {
   Owner owner;
   AnsweringUi ui(owner.window);
-  SlowSimulator simulator;
+  fenwold::testing::SlowSimulator simulator;
   MainConv command(simulator, ui);
   struct {
     std::string caption, text, message;
