@@ -24,16 +24,6 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::path(exe).parent_path();
 }
 
-int RunMessageLoop(fenwold::app::win32::MainWindow& window) {
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (window.TranslateShortcut(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return static_cast<int>(message.wParam);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
@@ -53,7 +43,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     ShowWindow(window.window(), show);
     UpdateWindow(window.window());
     for (const std::string& warning : simulator->Warnings()) ui.ShowWarning(warning);
-    return RunMessageLoop(window);
+    return window.RunMessageLoop();
   } catch (const Failure& failure) {
     MessageBoxW(nullptr, app::win32::Wide(failure.what()).c_str(), title.c_str(),
                 MB_OK | MB_ICONERROR);

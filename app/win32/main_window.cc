@@ -195,6 +195,16 @@ void MainWindow::ConvertCase() {
   if (unloaded_ && window_ != nullptr) DestroyWindow(window_);
 }
 
+int MainWindow::RunMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateShortcut(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
 void MainWindow::Exit() {
   if (window_ != nullptr) SendMessageW(window_, WM_CLOSE, 0, 0);
   if (conversion_.HasCase() && quit_simulator_) {

@@ -55,6 +55,10 @@ class MainWindow {
   // shortcut keys.
   bool TranslateShortcut(MSG& message);
 
+  // The program's message loop, with the menu's shortcut keys, until the
+  // program ends; its exit code.
+  int RunMessageLoop();
+
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);

@@ -14,6 +14,7 @@ namespace fenwold::app::win32 {
 namespace {
 
 using testing::OuterSize;
+using testing::Owner;
 using testing::TextOf;
 using testing::WhenShown;
 
@@ -28,16 +29,6 @@ int TextWidth(HWND control) {
   ReleaseDC(control, dc);
   return size.cx;
 }
-
-// A plain owner window for the box, in the middle of the screen.
-struct Owner {
-  Owner() {
-    window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
-                             400, 233, nullptr, nullptr, nullptr, nullptr);
-  }
-  ~Owner() { DestroyWindow(window); }
-  HWND window;
-};
 
 TEST(AboutBoxTest, TextsAndControls) {
   Owner owner;

@@ -70,16 +70,8 @@ struct Program {
   }
   HWND hwnd() const { return window.window(); }
   void Command(int id) { SendMessageW(hwnd(), WM_COMMAND, id, 0); }
-  // Runs the message loop until the program ends; its exit code.
-  int RunUntilQuit() {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (window.TranslateShortcut(message)) continue;
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
-  }
+  // Runs the program's message loop until the program ends; its exit code.
+  int RunUntilQuit() { return window.RunMessageLoop(); }
 };
 
 std::string MenuText(HMENU menu, UINT position) {

@@ -17,17 +17,9 @@ namespace {
 
 using testing::ClientSize;
 using testing::ControlRect;
+using testing::Owner;
 using testing::TextOf;
 using testing::WhenShown;
-
-struct Owner {
-  Owner() {
-    window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
-                             400, 233, nullptr, nullptr, nullptr, nullptr);
-  }
-  ~Owner() { DestroyWindow(window); }
-  HWND window;
-};
 
 HWND List(HWND dialog) { return GetDlgItem(dialog, kPickListId); }
 void Ok(HWND dialog) { SendMessageW(GetDlgItem(dialog, kPickOkId), BM_CLICK, 0, 0); }

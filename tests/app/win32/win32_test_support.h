@@ -79,6 +79,22 @@ void WhenShown(HWND owner, std::function<void(HWND)> act);
 // until the command under test has ended).
 void CancelWhenShown();
 
+// A plain visible owner window for the dialogs and boxes under test, in the
+// middle of the screen. Ending it forgets every hook still waiting.
+struct Owner {
+  Owner() {
+    window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
+                             400, 233, nullptr, nullptr, nullptr, nullptr);
+  }
+  ~Owner() {
+    CancelWhenShown();
+    DestroyWindow(window);
+  }
+  Owner(const Owner&) = delete;
+  Owner& operator=(const Owner&) = delete;
+  HWND window;
+};
+
 // Presses `key` in `window` as the keyboard would: down and up, through the
 // thread's message queue, so that a dialog's dialog manager sees it.
 void PressKey(HWND window, UINT key);

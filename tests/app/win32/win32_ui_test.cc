@@ -21,20 +21,9 @@
 namespace fenwold::app::win32 {
 namespace {
 
+using testing::Owner;
 using testing::TextOf;
 using testing::WhenShown;
-
-struct Owner {
-  Owner() {
-    window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
-                             400, 233, nullptr, nullptr, nullptr, nullptr);
-  }
-  ~Owner() {
-    testing::CancelWhenShown();
-    DestroyWindow(window);
-  }
-  HWND window;
-};
 
 // What a message box showed, read while it is open: its caption, its text,
 // the icon beside it (null for none) and its buttons' texts.
