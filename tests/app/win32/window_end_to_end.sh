@@ -210,8 +210,12 @@ for name in recording debutanizer gas-plant-T-100 gas-plant-T-101; do
 done
 
 # The placement: the window opened at the defaults and was not moved, so the
-# values read are written back as they were.
-settings=$(wine reg query 'HKCU\Software\Fenwold\Settings' 2>/dev/null | tr -d '\r')
+# values read are written back as they were. Read once the prefix's Wine
+# server has ended, so the registry is read back from its files on disk, as
+# the program's next start reads it (a query made while that server is
+# shutting down may find no key).
+wineserver -w
+settings=$(wine reg query 'HKCU\Software\Fenwold\Settings' 2>&1 | tr -d '\r')
 for pair in MainLeft=1000 MainTop=1000 MainWidth=6000 MainHeight=3500; do
   key=${pair%=*} value=${pair#*=}
   echo "$settings" | grep -Eq "^ +$key +REG_SZ +$value\$" ||
