@@ -18,10 +18,26 @@ namespace {
 // byte in UTF-8 and as that byte beside a NUL in UTF-16.
 bool BeginsJson(char c) { return std::string_view("{[ \t\r\n").find(c) != std::string_view::npos; }
 
+// What a user can open instead. Only HYSYS opens its own saved cases; the
+// built-in simulator opens the recordings of conversions made there.
+#ifdef _WIN32
+constexpr std::string_view kWhatOpens =
+    " The built-in simulator opens case documents only, such as the recordings that "
+    "fenwold-convert CASE.hsc --record CASE.json writes; a case saved by HYSYS opens in HYSYS.";
+#else
+constexpr std::string_view kWhatOpens =
+    " On Linux Fenwold opens case documents only, such as the recording of a conversion made "
+    "on Windows with fenwold-convert CASE.hsc --record CASE.json; a case saved by HYSYS opens "
+    "only in HYSYS, on Windows.";
+#endif
+
 // What the bytes are when they cannot be a case document, or nothing: the
 // user learns what the file is and what to do, not how JSON failed.
 std::optional<std::string> NotACaseDocument(std::string_view text, const std::string& path) {
-  const std::string head = "\"" + path + "\" is not a case document of the built-in simulator: ";
+  const std::string name = "\"" + path + "\"";
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    return name + " is empty: it holds no case." + std::string(kWhatOpens);
+  const std::string head = name + " is not a case document of the built-in simulator: ";
   if (text.starts_with("\xEF\xBB\xBF"))
     return head +
            "it begins with a byte-order mark (it was saved as \"UTF-8 with BOM\"). A case "
@@ -36,12 +52,14 @@ std::optional<std::string> NotACaseDocument(std::string_view text, const std::st
   switch (KindOfCaseFile(text)) {
     case CaseFileKind::kSimulatorCase:
       return head +
-             "it is a case saved by the simulator itself, which only the simulator can open, and "
-             "the simulator runs only on Windows. Convert the case there with Fenwold, or record "
-             "its conversion there (fenwold-convert CASE.hsc --record CASE.json): the recording "
-             "converts here.";
+             "it is a case saved by HYSYS, which only HYSYS opens, and HYSYS runs only on "
+             "Windows. Convert the case there with Fenwold, or record its conversion there "
+             "(fenwold-convert CASE.hsc --record CASE.json): the recording converts here.";
     case CaseFileKind::kNeither:
-      return head + "it is not a simulation case at all.";
+      return name + " is not a case: it is " +
+             (HoldsBinaryData(text) ? "a binary file" : "a text file") +
+             " of another kind, neither a case document nor a case saved by HYSYS." +
+             std::string(kWhatOpens);
     case CaseFileKind::kCaseDocument:
       return std::nullopt;
   }
@@ -56,12 +74,12 @@ constexpr std::string_view kSimulatorCaseMark = "SimulationCase";
 
 CaseFileKind KindOfCaseFile(std::string_view head) {
   if (head.starts_with(kSimulatorCaseMark)) return CaseFileKind::kSimulatorCase;
-  // Where a case document's JSON may begin; a broken document still counts,
-  // so that opening it says where its JSON fails.
+  // A case document is a JSON object: a file whose first character (after
+  // blanks) opens one is taken for a case document, and a broken one still
+  // counts, so that opening it says where it is damaged. A file of blanks
+  // alone counts too, so that opening it says it is empty.
   const std::size_t first = head.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos ||
-      std::string_view("{[\"-0123456789tfn").find(head[first]) != std::string_view::npos)
-    return CaseFileKind::kCaseDocument;
+  if (first == std::string_view::npos || head[first] == '{') return CaseFileKind::kCaseDocument;
   return CaseFileKind::kNeither;
 }
 
@@ -84,6 +102,7 @@ std::string ReadCaseFile(const std::string& path) {
     text = ReadRegularFile(path, {kMaxCaseDocumentBytes, "case document", kCaseDocumentPadding,
                                   /*huge_pages=*/true});
   } catch (const Failure& failure) {
+    if (NothingAt(path)) throw Failure("there is no file \"" + path + "\"");
     throw Failure("case document \"" + path + "\": cannot be read: " + failure.what());
   }
   if (const std::optional<std::string> what = NotACaseDocument(text, path)) throw Failure(*what);

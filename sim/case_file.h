@@ -19,8 +19,9 @@ namespace fenwold::sim {
 inline constexpr std::uintmax_t kMaxCaseDocumentBytes = std::uintmax_t{24} << 20;
 
 // What a file given as a case is, told by its first bytes: a case document
-// (begins like JSON: the built-in simulator opens it), a case saved by the
-// simulator (it begins with "SimulationCase"), or neither.
+// (its first character after blanks opens a JSON object, or it is blank: the
+// built-in simulator opens it), a case saved by the simulator (it begins with
+// "SimulationCase"), or neither.
 enum class CaseFileKind { kCaseDocument, kSimulatorCase, kNeither };
 CaseFileKind KindOfCaseFile(std::string_view head);
 // The kind of the file at `path` by its first bytes; nullopt when it is no
@@ -29,10 +30,12 @@ std::optional<CaseFileKind> KindOfCaseFileAt(const std::string& path);
 
 // Returns every byte of the file at `path`, as ReadRegularFile reads it
 // (regular_file.h), within kMaxCaseDocumentBytes. Throws
+// Failure("there is no file "<path>"") when nothing has that name,
 // Failure("case document "<path>": cannot be read: <reason>"), and, naming
-// the path, says what the bytes are when they cannot be a case document: text
-// with a byte-order mark, text in UTF-16, a case saved by the simulator
-// itself, or no simulation case at all.
+// the path, says what the bytes are when they cannot be a case document (the
+// file is empty, is text with a byte-order mark, text in UTF-16, a case saved
+// by the simulator itself, or another text or binary file), with what the user
+// can open instead.
 std::string ReadCaseFile(const std::string& path);
 
 }  // namespace fenwold::sim

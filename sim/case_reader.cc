@@ -16,7 +16,7 @@
 #if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
 #define RAPIDJSON_SSE2  // skips blanks sixteen bytes at a time
 #endif
-#include <rapidjson/error/en.h>
+#include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
 
 #include "sim/abbreviated.h"
@@ -181,7 +181,9 @@ bool IsUtf8(std::string_view text, bool& line_feed) {
 class Builder {
  public:
   Builder(CaseGraph& graph, std::string_view source)
-      : graph_(graph), prefix_("case document \"" + std::string(source) + "\": ") {}
+      : graph_(graph),
+        name_("case document \"" + std::string(source) + "\""),
+        prefix_(name_ + ": ") {}
 
   // The text being read, in which the parser hands over texts, keys and
   // numbers in place.
@@ -256,7 +258,7 @@ class Builder {
         line_start = i + 1;
       }
     }
-    throw Failure(prefix_ + "not valid JSON: line " + std::to_string(line) + ", column " +
+    throw Failure(name_ + " is damaged at line " + std::to_string(line) + ", column " +
                   std::to_string(offset - line_start + 1) + ": " + cause);
   }
 
@@ -295,7 +297,8 @@ class Builder {
     bool line_feed = false;
     if (!IsUtf8(text, line_feed))
       FailJson(OffsetOf(text.data()),
-               "a text that is not UTF-8, or a \\u escape of a lone surrogate");
+               "a text that is not UTF-8, or a \\u escape of a lone surrogate (half of a "
+               "character)");
     for (std::size_t i = line_feed ? text.find('\n') : std::string_view::npos;
          i != std::string_view::npos; i = text.find('\n', i + 1))
       decoded_line_feeds_.push_back(OffsetOf(text.data() + i));
@@ -303,6 +306,7 @@ class Builder {
   }
 
   CaseGraph& graph_;
+  std::string name_;  // case document "<source>"
   std::string prefix_;
   std::string_view text_;
   std::vector<std::size_t> decoded_line_feeds_;  // in texts, where escapes were decoded
@@ -329,10 +333,10 @@ bool Builder::RawNumber(const char* text, rapidjson::SizeType length, bool) {
   const auto r = std::from_chars(text, end, value);
   if (r.ec == std::errc::result_out_of_range) {
     if (TooLargeForDouble({text, length}))
-      FailJson(OffsetOf(text), "number too large for a double: " + std::string(text, length));
+      FailJson(OffsetOf(text), "a number too large for a double: " + std::string(text, length));
     value = *text == '-' ? -0.0 : 0.0;  // too small: zero, as C's strtod gives
   } else if (r.ec != std::errc() || r.ptr != end) {
-    FailJson(OffsetOf(text), "not a number: " + std::string(text, length));
+    FailJson(OffsetOf(text), "a value that is not a number: " + std::string(text, length));
   }
   return Double(value);
 }
@@ -713,6 +717,50 @@ void IndexNames(CaseGraph& graph) {
   });
 }
 
+// What the parser found wrong, in a document writer's words; `at_end`: the
+// text ends at the fault, so the file was cut short; `found`: the byte at the
+// fault.
+std::string PlainCause(rapidjson::ParseErrorCode code, bool at_end, char found) {
+  if (at_end && code != rapidjson::kParseErrorDocumentEmpty)
+    return "the text ends there, in the middle of the document: the file is cut short";
+  switch (code) {
+    case rapidjson::kParseErrorDocumentEmpty:
+      return "it holds no JSON value";
+    case rapidjson::kParseErrorDocumentRootNotSingular:
+      return "more text follows the end of the document";
+    case rapidjson::kParseErrorObjectMissName:
+      return "a member's name (a text in double quotes) is missing";
+    case rapidjson::kParseErrorObjectMissColon:
+      return "a colon is missing after a member's name";
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+      return "a comma or a closing } is missing after a member";
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+      return "a comma or a closing ] is missing after an item of a list";
+    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+      return "a \\u escape in a text lacks its four hexadecimal digits";
+    case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
+      return "a \\u escape in a text is half of a character (a lone surrogate)";
+    case rapidjson::kParseErrorStringEscapeInvalid:
+      if (static_cast<unsigned char>(found) < 0x20)
+        return "a text holds a line break or another control character (write it as an escape, "
+               "such as \\n)";
+      return "a text holds a backslash that starts no escape";
+    case rapidjson::kParseErrorStringMissQuotationMark:
+      return "a text lacks its closing double quote";
+    case rapidjson::kParseErrorStringInvalidEncoding:
+      return "a text that is not UTF-8";
+    case rapidjson::kParseErrorNumberTooBig:
+      return "a number too large for a double:";
+    case rapidjson::kParseErrorNumberMissFraction:
+      return "a number lacks its digits after the decimal point";
+    case rapidjson::kParseErrorNumberMissExponent:
+      return "a number lacks its exponent's digits";
+    default:
+      return "a value is expected (an object, a list, a text in double quotes, a number, "
+             "true, false or null)";
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view source) {
@@ -731,7 +779,9 @@ std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view s
   if (parsed.IsError()) {
     const std::size_t at = parsed.Offset();
     if (at < text.size() && text[at] == '\0') builder.FailNul(at);
-    std::string cause = rapidjson::GetParseError_En(parsed.Code());
+    // Only blanks from the fault on: the text ended where more was due.
+    const bool at_end = text.find_first_not_of(" \t\r\n", at) == std::string::npos;
+    std::string cause = PlainCause(parsed.Code(), at_end, at < text.size() ? text[at] : '\0');
     if (parsed.Code() == rapidjson::kParseErrorNumberTooBig) {
       const std::size_t end = text.find_first_of(",]} \t\r\n", at);
       const std::string number = text.substr(at, end == std::string::npos ? end : end - at);
@@ -747,7 +797,7 @@ std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view s
   // The parser takes a NUL byte for the end of the text: the whole text must
   // have been read.
   if (stream.Tell() != text.size()) builder.FailNul(stream.Tell());
-  if (builder.root() == nullptr) throw Failure(builder.prefix() + "not valid JSON");
+  if (builder.root() == nullptr) throw Failure(builder.prefix() + "it holds no JSON value");
   RefResolver(*graph, builder).ResolveAll();
   IndexNames(*graph);
   graph->set_root(builder.root());

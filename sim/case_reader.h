@@ -26,8 +26,10 @@ inline constexpr std::size_t kMaxCaseDepth = 512;
 inline constexpr std::size_t kCaseDocumentPadding = 16;
 
 // Throws Failure "case document "<source>": [at "<pointer>": ]<cause>" when the
-// text is not a valid case document. The whole of `json` is the document: a
-// NUL byte in it is a fault, not its end.
+// text is not a valid case document, and "case document "<source>" is damaged
+// at line <n>, column <n>: <cause>" when it is no JSON text, the cause in
+// plain words (the text is cut short, a comma is missing, ...). The whole of
+// `json` is the document: a NUL byte in it is a fault, not its end.
 std::shared_ptr<CaseGraph> ReadCaseDocument(std::string json, std::string_view source);
 
 }  // namespace fenwold::sim

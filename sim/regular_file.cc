@@ -66,4 +66,19 @@ std::string ReadRegularFile(const std::string& path, const FileLimit& limit) {
   return text;
 }
 
+bool NothingAt(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::symlink_status(PathFromUtf8(path), error);
+  return status.type() == std::filesystem::file_type::not_found;
+}
+
+bool HoldsBinaryData(std::string_view bytes) {
+  for (const char c : bytes.substr(0, 1024)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\f' && b != '\r') return true;
+  }
+  return false;
+}
+
 }  // namespace fenwold

@@ -2,7 +2,9 @@
 #define FENWOLD_SIM_REGULAR_FILE_H_
 
 // Reading a whole file that the user named (a case document, a member file, a
-// column data file) into memory, by its UTF-8 name, within a size limit.
+// column data file) into memory, by its UTF-8 name, within a size limit; and
+// telling a name that leads nowhere, and bytes that are no text, so that a
+// message can say what the file is.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,16 @@ struct FileLimit {
 // FIFO or a socket)", "it is larger than 24 MiB, the largest case document
 // that is read", or the system's reason.
 std::string ReadRegularFile(const std::string& path, const FileLimit& limit);
+
+// Whether nothing is at `path`: no file, folder or other entry has this name
+// (it was deleted or moved, or the name is mistyped). False when the system
+// cannot tell.
+bool NothingAt(const std::string& path);
+
+// Whether `bytes`, a file's first bytes at least, hold binary data: a control
+// character that no text holds (any below code 32 but tab, line feed, form
+// feed and carriage return) among the first 1,024.
+bool HoldsBinaryData(std::string_view bytes);
 
 }  // namespace fenwold
 

@@ -243,12 +243,67 @@ TEST_F(ConvertToolTest, RunningOutOfMemoryEndsWithAMessage) {
   EXPECT_FALSE(std::filesystem::exists(folder / "small.trn"));
 }
 
-TEST_F(ConvertToolTest, OpenFailureGivesTheSimulatorsReason) {
-  const std::string path = (folder / "missing.hsc").string();
-  const ToolRun run = Tool({path});
-  EXPECT_EQ(run.status, kExitEnded);
-  EXPECT_THAT(run.err, HasSubstr(" OLE Fault. HYSYS not installed/registered !\n"));
-  EXPECT_THAT(run.err, HasSubstr("missing.hsc"));
+// A file that the simulator cannot open gets the fixed first line, then what
+// is wrong with the file in plain words and what opens instead.
+TEST_F(ConvertToolTest, OpenFailureSaysWhatIsWrongWithTheFile) {
+#ifdef _WIN32
+  const std::string opens =
+      " The built-in simulator opens case documents only, such as the recordings that "
+      "fenwold-convert CASE.hsc --record CASE.json writes; a case saved by HYSYS opens in HYSYS.";
+#else
+  const std::string opens =
+      " On Linux Fenwold opens case documents only, such as the recording of a conversion made "
+      "on Windows with fenwold-convert CASE.hsc --record CASE.json; a case saved by HYSYS opens "
+      "only in HYSYS, on Windows.";
+#endif
+  const std::string neither =
+      " of another kind, neither a case document nor a case saved by HYSYS.";
+  const auto write = [&](const char* name, const std::string& bytes) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  };
+  const std::string missing = (folder / "missing.hsc").string();
+  const std::string empty = write("empty.hsc", "");
+  const std::string blank = write("blank.hsc", " \r\n\r\n");
+  const std::string t_text = write("t.hsc", "temperatures by stage\r\n1 85.2\r\n");
+  const std::string renamed = write("report.hsc", "Column T-100: 24 stages\r\n");
+  const std::string binary = write("picture.hsc", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  const std::string saved = write("saved.hsc", std::string("SimulationCase10\0\x01", 18));
+  const std::string cut =
+      write("cut.hsc", "{\n  \"$format\": \"fenwold-case/1\",\n  \"CaseTitle\": ");
+  const std::string no_comma =
+      write("comma.hsc", "{\n  \"$format\": \"fenwold-case/1\"\n  \"CaseTitle\": \"x\"\n}\n");
+  const struct {
+    std::string path;
+    std::string says;  // after the fixed first line
+  } cases[] = {
+      {missing, "There is no file \"" + missing + "\""},
+      {folder.string(),
+       "Case document \"" + folder.string() + "\": cannot be read: it is a folder"},
+      {empty, "\"" + empty + "\" is empty: it holds no case." + opens},
+      {blank, "\"" + blank + "\" is empty: it holds no case." + opens},
+      {t_text, "\"" + t_text + "\" is not a case: it is a text file" + neither + opens},
+      {renamed, "\"" + renamed + "\" is not a case: it is a text file" + neither + opens},
+      {binary, "\"" + binary + "\" is not a case: it is a binary file" + neither + opens},
+      {saved,
+       "\"" + saved +
+           "\" is not a case document of the built-in simulator: it is a case saved by HYSYS, "
+           "which only HYSYS opens, and HYSYS runs only on Windows. Convert the case there with "
+           "Fenwold, or record its conversion there (fenwold-convert CASE.hsc --record "
+           "CASE.json): the recording converts here."},
+      {cut, "Case document \"" + cut +
+                "\" is damaged at line 3, column 16: the text ends there, in the middle of the "
+                "document: the file is cut short"},
+      {no_comma, "Case document \"" + no_comma +
+                     "\" is damaged at line 3, column 3: a comma or a closing } is missing after "
+                     "a member"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool({c.path});
+    EXPECT_EQ(run.status, kExitEnded) << c.path;
+    EXPECT_EQ(run.err, " OLE Fault. HYSYS not installed/registered !\n" + c.says + "\n");
+  }
 }
 
 TEST_F(ConvertToolTest, ListShowsConvertibleOperations) {

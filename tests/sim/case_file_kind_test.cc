@@ -1,6 +1,7 @@
-// Opening a file that cannot be a case document (a case saved by the
-// simulator itself, text with a byte-order mark or in UTF-16) says what it
-// is and what to do; a broken case document still says where JSON failed.
+// Opening a file that cannot be a case document (an empty file, a case saved
+// by the simulator itself, text with a byte-order mark or in UTF-16, another
+// text or binary file) says what it is and what to do; a broken case document
+// says where it is damaged.
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,16 @@ namespace fenwold::sim {
 namespace {
 
 TEST(CaseFileKind, NamesWhatTheFileIsWhenItCannotBeACaseDocument) {
-  constexpr const char* kSavedCase = "it is a case saved by the simulator itself";
-  constexpr const char* kNeither = "it is not a simulation case at all";
-  constexpr const char* kBom = "it begins with a byte-order mark";
-  constexpr const char* kUtf16 = "it is text in UTF-16 (as Windows PowerShell 5 writes files)";
+  constexpr const char* kSavedCase =
+      "is not a case document of the built-in simulator: it is a case saved by HYSYS";
+  constexpr const char* kText = "is not a case: it is a text file of another kind";
+  constexpr const char* kBinary = "is not a case: it is a binary file of another kind";
+  constexpr const char* kEmpty = "is empty: it holds no case.";
+  constexpr const char* kBom =
+      "is not a case document of the built-in simulator: it begins with a byte-order mark";
+  constexpr const char* kUtf16 =
+      "is not a case document of the built-in simulator: it is text in UTF-16 (as Windows "
+      "PowerShell 5 writes files)";
   const std::string document = "{\"$format\": \"fenwold-case/1\"}";
   // The document as UTF-16, little- and big-endian, with and without a mark.
   std::string le, be;
@@ -36,30 +43,31 @@ TEST(CaseFileKind, NamesWhatTheFileIsWhenItCannotBeACaseDocument) {
     const char* kind;  // nullptr: a case document, broken or not
   } cases[] = {
       {"a saved case", std::string("SimulationCase10\x00\x01 binary", 25), kSavedCase},
-      {"binary", std::string("\x01\x00some binary file", 18), kNeither},
-      {"zipped", "PK\x03\x04 zipped", kNeither},
+      {"binary", std::string("\x01\x00some binary file", 18), kBinary},
+      {"zipped", "PK\x03\x04 zipped", kBinary},
+      {"empty", "", kEmpty},
+      {"blanks only", " \r\n\t\r\n", kEmpty},
+      {"text beginning as JSON's true does", "temperatures by stage\n", kText},
+      {"JSON of another kind", "[1, 2]", kText},
+      {"a number", "42", kText},
       {"UTF-8 with a mark", std::string("\xEF\xBB\xBF").append(document), kBom},
       {"UTF-16 LE with a mark", std::string("\xFF\xFE").append(le), kUtf16},
       {"UTF-16 BE with a mark", std::string("\xFE\xFF").append(be), kUtf16},
       {"UTF-16 LE", le, kUtf16},
       {"UTF-16 BE", be, kUtf16},
       {"a broken case document", "  {\"$format\": \"fenwold-case/1\",", nullptr},
-      {"JSON of another kind", "[1, 2]", nullptr},
   };
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "kind.hsc";
+  const std::string name = "\"" + file.string() + "\" ";
   for (const auto& c : cases) {
     std::ofstream(file, std::ios::binary) << c.content;
     const std::string reason = testing::FailureOf([&] { OpenCaseFile(file.string()); });
     EXPECT_NE(reason, "(no failure)") << c.label;
-    const std::string head = std::string("\"")
-                                 .append(file.string())
-                                 .append("\" is not a case document of the built-in simulator: ");
-    if (c.kind == nullptr) {
-      EXPECT_FALSE(reason.starts_with(head)) << c.label << ": " << reason;
-    } else {
-      EXPECT_TRUE(reason.starts_with(head)) << c.label << ": " << reason;
-      EXPECT_NE(reason.find(c.kind), std::string::npos) << c.label << ": " << reason;
-    }
+    if (c.kind == nullptr)
+      EXPECT_TRUE(reason.starts_with("case document " + name + "is damaged at line 1"))
+          << c.label << ": " << reason;
+    else
+      EXPECT_TRUE(reason.starts_with(name + c.kind)) << c.label << ": " << reason;
   }
   // The mark and UTF-16 say what to do.
   std::ofstream(file, std::ios::binary) << le;
@@ -79,7 +87,11 @@ TEST(CaseFileKind, TellsCaseDocumentsFromSavedCasesByTheirFirstBytes) {
       {"{\"$format\": \"fenwold-case/1\"}", CaseFileKind::kCaseDocument},
       {"\r\n  {", CaseFileKind::kCaseDocument},
       {"", CaseFileKind::kCaseDocument},  // opening it says what is wrong
+      {" \r\n", CaseFileKind::kCaseDocument},
       {"SimulationCase10", CaseFileKind::kSimulatorCase},
+      {"true", CaseFileKind::kNeither},  // JSON, but no case document
+      {"[{\"$format\": \"fenwold-case/1\"}]", CaseFileKind::kNeither},
+      {"[Settings]", CaseFileKind::kNeither},
       {"Simulation", CaseFileKind::kNeither},
       {"PK\x03\x04", CaseFileKind::kNeither},
   };

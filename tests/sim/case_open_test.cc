@@ -34,30 +34,65 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
     std::string doc;
     std::vector<std::string> expected;  // each must appear in the reason
   } cases[] = {
-      {"not JSON", R"({"$format": "fenwold-case/1",)", {"not valid JSON", "line 1"}},
-      {"empty text", "", {"not valid JSON"}},
-      {"trailing text", R"({"$format": "fenwold-case/1"} x)", {"not valid JSON"}},
+      {"cut short",
+       R"({"$format": "fenwold-case/1",)",
+       {"is damaged at line 1, column 30: the text ends there, in the middle of the document: "
+        "the file is cut short"}},
+      {"cut short before blanks",
+       "{\"$format\": \"fenwold-case/1\",\n  \"A\": \r\n\r\n",
+       {"is damaged at line 4, column 1: the text ends there"}},
+      {"empty text", "", {"is damaged at line 1, column 1: it holds no JSON value"}},
+      {"trailing text",
+       R"({"$format": "fenwold-case/1"} x)",
+       {"is damaged at line 1, column 31: more text follows the end of the document"}},
+      {"a comma missing",
+       "{\"$format\": \"fenwold-case/1\"\n \"A\": 1}",
+       {"is damaged at line 2, column 2: a comma or a closing } is missing after a member"}},
+      {"a colon missing",
+       R"({"$format": "fenwold-case/1", "A" 1})",
+       {"is damaged at line 1, column 35: a colon is missing after a member's name"}},
+      {"a list's comma missing",
+       R"({"$format": "fenwold-case/1", "A": [1 2]})",
+       {"is damaged at line 1, column 39: a comma or a closing ] is missing after an item"}},
+      {"a name not in double quotes",
+       R"({"$format": "fenwold-case/1", A: 1})",
+       {"is damaged at line 1, column 31: a member's name (a text in double quotes) is missing"}},
+      {"a text running to the end",
+       "{\"$format\": \"fenwold-case/1\", \"A\": \"x}\n\n",
+       {"is damaged at line 1, column 39: the text ends there"}},
+      {"a text across a line break",
+       "{\"$format\": \"fenwold-case/1\", \"A\": \"x\n\"}",
+       {"is damaged at line 1, column 38: a text holds a line break or another control "
+        "character"}},
+      {"a bad escape",
+       R"({"$format": "fenwold-case/1", "A": "C:\Temp"})",
+       {"is damaged at line 1", "a text holds a backslash that starts no escape"}},
+      {"a word that is no value",
+       R"({"$format": "fenwold-case/1", "A": yes})",
+       {"is damaged at line 1, column 36: a value is expected"}},
       {"bytes after a NUL",
        std::string(R"({"$format": "fenwold-case/1"})") + '\0' + "{ garbage",
-       {"not valid JSON", "line 1, column 30", "NUL byte at byte 29"}},
+       {"is damaged at line 1, column 30: a NUL byte at byte 29"}},
       {"number too large",
        R"({"$format": "fenwold-case/1", "x": 1e400})",
-       {"not valid JSON", "1e400"}},
+       {"is damaged at line 1", "a number too large for a double: 1e400"}},
       {"zero with an exponent the parser refuses",
        R"({"$format": "fenwold-case/1", "x": -0.00E+400})",
-       {"not valid JSON",
+       {"is damaged at line 1",
         "zero written with an exponent above 308 is not read; write it as 0: "
         "-0.00E+400"}},
-      {"invalid UTF-8", "{\"$format\": \"fenwold-case/1\", \"x\": \"\xff\"}", {"not valid JSON"}},
+      {"invalid UTF-8",
+       "{\"$format\": \"fenwold-case/1\", \"x\": \"\xff\"}",
+       {"is damaged at line 1", "not UTF-8"}},
       {"lone low surrogate",
        R"({"$format": "fenwold-case/1", "x": "a\udc00"})",
-       {"not valid JSON", "line 1, column 37", "surrogate"}},
+       {"is damaged at line 1, column 37", "surrogate"}},
       {"lines counted without the line feeds of escapes",
        "{\"$format\": \"fenwold-case/1\",\n \"a\": \"x\\ny\\n\",\n \"b\": tru}",
-       {"not valid JSON", "line 3, column 10"}},
+       {"is damaged at line 3, column 10"}},
       {"NUL byte in a text",
        std::string(R"({"$format": "fenwold-case/1", "x": "a)") + '\0' + "b\"}",
-       {"not valid JSON", "NUL"}},
+       {"is damaged at line 1", "NUL"}},
       {"root is an array", R"([{"$format": "fenwold-case/1"}])", {"at the root", "not an array"}},
       {"root is a text", R"("fenwold-case/1")", {"at the root", "not a text"}},
       {"no $format", R"({"name": "x"})", {"at the root", "$format"}},
@@ -174,7 +209,7 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
   };
   for (const auto& k : cases) {
     const std::string reason = FailureOf([&] { OpenDoc(k.doc); });
-    EXPECT_EQ(reason.rfind("case document \"test.hsc\": ", 0), 0u) << k.label << ": " << reason;
+    EXPECT_EQ(reason.rfind("case document \"test.hsc\"", 0), 0u) << k.label << ": " << reason;
     for (const std::string& part : k.expected)
       EXPECT_NE(reason.find(part), std::string::npos) << k.label << ": " << reason;
   }
@@ -281,15 +316,15 @@ TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
     std::string path;
     const char* cause;
   } cases[] = {
-      {"missing file", (dir_ / "missing.hsc").string(), "No such file"},
-      {"a directory", dir_.string(), "a folder"},
-      {"above the size limit", (dir_ / "large.hsc").string(), "larger than 24 MiB"},
+      {"missing file", (dir_ / "missing.hsc").string(), "there is no file \""},
+      {"a directory", dir_.string(), "cannot be read: it is a folder"},
+      {"above the size limit", (dir_ / "large.hsc").string(),
+       "cannot be read: it is larger than 24 MiB"},
   };
   std::filesystem::resize_file(Write("large.hsc", ""), kMaxCaseDocumentBytes + 1);  // sparse
   for (const auto& k : cases) {
     const std::string reason = FailureOf([&] { sim::OpenCaseFile(k.path); });
     EXPECT_NE(reason.find("\"" + k.path + "\""), std::string::npos) << k.label << ": " << reason;
-    EXPECT_NE(reason.find("cannot be read"), std::string::npos) << k.label << ": " << reason;
     EXPECT_NE(reason.find(k.cause), std::string::npos) << k.label << ": " << reason;
   }
   // A file of exactly the limit is read, and then judged by its bytes: all
@@ -297,7 +332,7 @@ TEST_F(OpenCaseFile, UnreadableFilesFailNamingThePath) {
   std::filesystem::resize_file(dir_ / "large.hsc", kMaxCaseDocumentBytes);
   const std::string at_limit = FailureOf([&] { sim::OpenCaseFile((dir_ / "large.hsc").string()); });
   EXPECT_EQ(at_limit.find("larger than"), std::string::npos) << at_limit;
-  EXPECT_NE(at_limit.find("is not a case document"), std::string::npos) << at_limit;
+  EXPECT_NE(at_limit.find("is not a case: it is a binary file"), std::string::npos) << at_limit;
   const std::string bad = Write("bad.hsc", "{\n  \"$format\": \"fenwold-case/1\",\n  oops\n}");
   const std::string reason = FailureOf([&] { sim::OpenCaseFile(bad); });
   EXPECT_NE(reason.find(bad), std::string::npos) << reason;
