@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kFooter =
     R"(Each file is read as strictly as TARNO's column data files are written:
 section order and headings, every key and count, CR LF line ends, numbers in
-the print form. Its faults are listed one a line as FILE:LINE: message;
+the print form. Its faults are listed one a line as FILE:LINE: message (a
+fault met on many lines once, saying on how many; a fault of the whole file,
+such as an empty file or one whose lines end in LF only, as FILE: message);
 a file without faults gets "ok" and a summary, then its warnings: a stage at 0
 among non-zero neighbours, compositions that do not sum to 1 within 1e-6, a
 negative flow, a pressure profile that is not monotonic, a value that is not a

@@ -13,10 +13,11 @@
 namespace fenwold::cli {
 
 // Checks the file at `path` and writes its report to `out`: each fault on a
-// line of its own, "PATH:LINE: message" ("PATH: message" when the file cannot
-// be read at all), or "PATH: ok: <summary>" followed by each warning as
-// "PATH:LINE: warning: message". Returns kCheckOk, kCheckWarnings or
-// kCheckFaults.
+// line of its own, "PATH:LINE: message" ("PATH: message" for a fault of the
+// whole file: it is not there, cannot be read, is empty, holds binary data,
+// its lines end in LF only), or "PATH: ok: <summary>" followed by each
+// warning as "PATH:LINE: warning: message". Returns kCheckOk, kCheckWarnings
+// or kCheckFaults.
 int CheckFile(const std::string& path, std::ostream& out);
 
 // Runs the tool on `argv` (argv[0] is the program name). Reports go to `out`,

@@ -53,6 +53,23 @@ std::string FoundItem(std::string_view rest) {
   return ", found " + Quote(rest.substr(begin, end - begin));
 }
 
+// The kind of the faults of lines that end in LF only.
+constexpr const char* kLfOnly = "CR LF";
+
+// What was expected, with every number in it as "#": the stage, component
+// or running number expected changes from line to line, the fault does not.
+std::string WithoutNumbers(std::string_view expected) {
+  std::string kind;
+  for (const char c : expected) {
+    const bool digit = c >= '0' && c <= '9';
+    if (!digit)
+      kind += c;
+    else if (kind.empty() || kind.back() != '#')
+      kind += '#';
+  }
+  return kind;
+}
+
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
   quoted.append(text).push_back('"');
@@ -79,7 +96,15 @@ void Reader::End() {
                           Found(bytes_.substr(pos_, bytes_.find_first_of("\r\n", pos_) - pos_)));
 }
 
-void Reader::Fault(int line, std::string message) {
+void Reader::Fault(int line, std::string message, std::string kind) {
+  for (Repeated& r : repeated_) {
+    if (r.kind == kind) {
+      ++r.more;
+      r.last_line = line;
+      return;
+    }
+  }
+  repeated_.push_back({std::move(kind), faults_.size()});
   faults_.push_back({line, std::move(message)});
   if (static_cast<int>(faults_.size()) >= kMaxFaults) {
     faults_.push_back({line, "too many faults: the rest of the file is not read"});
@@ -90,6 +115,20 @@ void Reader::Fault(int line, std::string message) {
 void Reader::StopAt(int line, std::string message) {
   faults_.push_back({line, std::move(message)});
   throw Stop{};
+}
+
+void Reader::Finish() {
+  for (const Repeated& r : repeated_) {
+    ColumnFileFault& fault = faults_[r.fault];
+    if (r.kind == kLfOnly && lf_only_lines_ == lf_lines_) {
+      fault = {0, "the file's lines end in LF only; a column data file's lines end in CR LF"};
+    } else if (r.more == 1) {
+      fault.message += "; the same on line " + std::to_string(r.last_line);
+    } else if (r.more > 1) {
+      fault.message += "; the same on " + std::to_string(r.more) + " more lines, the last line " +
+                       std::to_string(r.last_line);
+    }
+  }
 }
 
 Line Reader::Next() {
@@ -108,10 +147,13 @@ Line Reader::Next() {
   const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data());
   current_ = bytes_.substr(pos_, end - pos_);
   pos_ = end + 1;
-  if (current_.ends_with('\r'))
+  ++lf_lines_;
+  if (current_.ends_with('\r')) {
     current_.remove_suffix(1);
-  else
-    Fault(line_, "expected CR LF at the end of the line, found LF only");
+  } else {
+    ++lf_only_lines_;
+    Fault(line_, "expected CR LF at the end of the line, found LF only", kLfOnly);
+  }
   return Line(*this, current_, line_, false);
 }
 
@@ -121,8 +163,10 @@ void Reader::Expect(const std::string& what, bool matches) {
 }
 
 void Line::Fail(const std::string& expected, std::size_t at) {
-  reader_.Fault(number_, "column " + std::to_string(at + 1) + ": expected " + expected +
-                             FoundItem(text_.substr(at)));
+  reader_.Fault(
+      number_,
+      "column " + std::to_string(at + 1) + ": expected " + expected + FoundItem(text_.substr(at)),
+      WithoutNumbers(expected));
   throw LineFault{};
 }
 
@@ -179,10 +223,12 @@ std::string Line::Name() {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X",
                   static_cast<unsigned>(static_cast<unsigned char>(text_[bad])));
-    reader_.Fault(number_, "column " + std::to_string(bad + 1) +
-                               ": expected a printable Windows-1252 character in the name, "
-                               "found byte " +
-                               byte);
+    reader_.Fault(number_,
+                  "column " + std::to_string(bad + 1) +
+                      ": expected a printable Windows-1252 character in the name, "
+                      "found byte " +
+                      byte,
+                  "a printable character in a name");
     throw LineFault{};
   }
   at_ = text_.size();

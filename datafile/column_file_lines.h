@@ -105,12 +105,27 @@ class Reader {
 
   int next_line() const { return line_ + 1; }
 
-  // Notes a fault; stops once kMaxFaults are noted.
-  void Fault(int line, std::string message);
+  // Notes a fault; stops once kMaxFaults are noted. A fault of a `kind`
+  // already noted on an earlier line is counted with that one instead (a
+  // fault that repeats on every line is reported once): `kind` is what was
+  // expected, without the numbers that change from line to line.
+  void Fault(int line, std::string message, std::string kind);
   // Notes a fault and stops.
   [[noreturn]] void StopAt(int line, std::string message);
+  // After the reading: each fault of a kind met again says on how many more
+  // lines, and a file whose every line ends in LF only gets one fault for
+  // the whole file (line 0).
+  void Finish();
 
  private:
+  // A kind of fault noted once, and the further lines it was met on.
+  struct Repeated {
+    std::string kind;
+    std::size_t fault;  // its index in the faults
+    int more = 0;
+    int last_line = 0;
+  };
+
   // Takes the next line. At the end of the file the line is empty and
   // marked as standing at the end.
   Line Next();
@@ -123,6 +138,9 @@ class Reader {
   int line_ = 0;
   std::string_view current_;
   bool at_end_ = false;
+  std::vector<Repeated> repeated_;
+  int lf_lines_ = 0;       // lines ended by a line feed
+  int lf_only_lines_ = 0;  // those of them without a carriage return
 };
 
 }  // namespace fenwold::column_file_lines

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "datafile/column_file_layout.h"
 #include "datafile/column_file_lines.h"
@@ -18,6 +19,9 @@ using column_file_lines::Line;
 using column_file_lines::Place;
 using column_file_lines::Reader;
 using column_file_lines::Stop;
+
+// The file's first line, which every column data file has.
+constexpr std::string_view kFirstLine = " 4.0 [ORVEL TRN Data File]";
 
 // The writer's counts, each read from its own line of section C.
 Integer Count(Reader& r, std::string_view key, int most) {
@@ -40,7 +44,7 @@ std::string After(int count, const char* items, const char* counter) {
 
 // Sections A and B.
 void ReadHeaderAndProject(Reader& r, CaseSummary& summary) {
-  r.Fixed(" 4.0 [ORVEL TRN Data File]");
+  r.Fixed(kFirstLine);
   r.Fixed("Inf_Program_Name = Fenwold]");
   r.Fixed("Inf_Program_Version = 1.8 Beta]");
   r.Empty(2);
@@ -358,6 +362,23 @@ void ReadMaterialStreams(Reader& r, const layout::StreamSection& keys, const cha
                  "s of " + counter);
 }
 
+// What the file is when it holds no text to read line by line, or nothing:
+// it is empty, or it does not begin as a column data file and its first bytes
+// hold a control character that no text has.
+std::optional<std::string> NotText(std::string_view bytes) {
+  if (bytes.empty()) return "the file is empty";
+  if (!bytes.starts_with(kFirstLine) && HoldsBinaryData(bytes))
+    return "the file holds binary data, not the text of a column data file";
+  return std::nullopt;
+}
+
+// A system's reason ("Permission denied") inside a sentence.
+std::string LowerFirst(std::string reason) {
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return reason;
+}
+
 // Section M and the end of the file.
 void ReadMiscellaneous(Reader& r) {
   r.Fixed("[### Miscellaneous Information]");
@@ -371,6 +392,10 @@ void ReadMiscellaneous(Reader& r) {
 
 ColumnFileReading ReadColumnFile(std::string_view bytes) {
   ColumnFileReading reading;
+  if (const std::optional<std::string> not_text = NotText(bytes)) {
+    reading.faults.push_back({0, *not_text});
+    return reading;
+  }
   ColumnFileData& data = reading.data;
   ColumnRecord& column = data.column;
   Reader r(bytes, reading.faults);
@@ -390,6 +415,7 @@ ColumnFileReading ReadColumnFile(std::string_view bytes) {
     ReadMiscellaneous(r);
   } catch (const Stop&) {
   }
+  r.Finish();
   return reading;
 }
 
@@ -399,7 +425,11 @@ ColumnFileReading ReadColumnFileAt(const std::string& path) {
     bytes = ReadRegularFile(path, {kMaxColumnFileBytes, "column data file"});
   } catch (const Failure& failure) {
     ColumnFileReading reading;
-    reading.faults.push_back({0, std::string("cannot read the file: ") + failure.what()});
+    // A file that is gone is said to be gone, whatever the system calls it.
+    reading.faults.push_back(
+        {0, NothingAt(path)
+                ? std::string("the file is not there (it may have been deleted or moved)")
+                : "the file cannot be read: " + LowerFirst(failure.what())});
     return reading;
   }
   return ReadColumnFile(bytes);

@@ -19,7 +19,13 @@
 // reading: where every later line stands depends on them. A fault inside a
 // line (a number, a separator, a stage number, a name, a line ended by LF
 // only) is noted and the reading goes on with the next line; the values the
-// line did not give stay 0 or empty. After kMaxFaults faults the reading stops.
+// line did not give stay 0 or empty. A fault inside a line that was met on an
+// earlier line (the same thing expected, whatever the numbers) is not listed
+// again: the first one says on how many more lines it was met, and a file
+// whose every line ends in LF only gets the one fault "the file's lines end in
+// LF only; ..." for the whole file. After kMaxFaults faults of different kinds
+// the reading stops. An empty file, and one that does not begin as a column
+// data file and holds binary data, get one fault for the whole file.
 //
 // Round trip: a file the writer wrote reads without a fault, and writing what
 // was read (WriteColumnSections with summary, column, unit_type_code and
@@ -42,7 +48,7 @@ namespace fenwold {
 inline constexpr int kMaxFaults = 20;
 
 struct ColumnFileFault {
-  int line = 0;  // 1-based; 0 when the file itself cannot be read
+  int line = 0;  // 1-based; 0 for the file as a whole
   std::string message;
   bool operator==(const ColumnFileFault&) const = default;
 };
@@ -86,10 +92,11 @@ ColumnFileReading ReadColumnFile(std::string_view bytes);
 // column met so far (1,000 stages and 101 components make 10.6 MB).
 inline constexpr std::uintmax_t kMaxColumnFileBytes = std::uintmax_t{512} << 20;
 
-// Reads the file at `path`. A file that cannot be read (it is missing, not a
+// Reads the file at `path`. A file that is missing gives the one fault "the
+// file is not there (...)" at line 0, and one that cannot be read (not a
 // regular file, such as a FIFO or a device that could block or never end,
-// or larger than kMaxColumnFileBytes) gives the one fault "cannot read the
-// file: <the reason>" at line 0.
+// larger than kMaxColumnFileBytes, or refused by the system) the one fault
+// "the file cannot be read: <the reason>".
 ColumnFileReading ReadColumnFileAt(const std::string& path);
 
 }  // namespace fenwold

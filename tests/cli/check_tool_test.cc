@@ -8,6 +8,10 @@
 #include <sstream>
 #include <streambuf>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "datafile/column_file.h"
 #include "fenwold_version.h"
 #include "tests/convert/case_files.h"
@@ -89,7 +93,9 @@ TEST_F(CheckToolTest, ReportsAndExitStatus) {
       {{broken}, kCheckFaults, broken_line},
       {{ok, warned}, kCheckWarnings, ok_line + warned_lines},
       {{broken, warned, ok}, kCheckFaults, broken_line + warned_lines + ok_line},
-      {{missing}, kCheckFaults, missing + ": cannot read the file: No such file or directory\n"},
+      {{missing},
+       kCheckFaults,
+       missing + ": the file is not there (it may have been deleted or moved)\n"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Check(c.files);
@@ -97,6 +103,52 @@ TEST_F(CheckToolTest, ReportsAndExitStatus) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
   }
+}
+
+// A file that is no column data file at all, or whose every line has the same
+// fault, gets one line saying so.
+TEST_F(CheckToolTest, EachBadFileGetsOneLine) {
+  const ColumnRecord column = fenwold::testing::MakeColumn(3, 2, 1, 1, 1);
+  const std::string good = Read(Write("good.trn", column));
+  const auto write = [&](const char* name, const std::string& bytes) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  };
+  std::string lf = good;
+  for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+  const std::string deleted = Write("deleted.trn", column);
+  std::filesystem::remove(deleted);
+  const struct {
+    std::string path;
+    std::string out;  // after "PATH"
+  } cases[] = {
+      {deleted, ": the file is not there (it may have been deleted or moved)"},
+      {folder.string(), ": the file cannot be read: it is a folder"},
+      {write("empty.trn", ""), ": the file is empty"},
+      {write("picture.trn", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)),
+       ": the file holds binary data, not the text of a column data file"},
+      {write("unix.trn", lf),
+       ": the file's lines end in LF only; a column data file's lines end in CR LF"},
+      {write("notes.trn", "notes\n"),
+       ": the file's lines end in LF only; a column data file's lines end in CR LF\n" +
+           (folder / "notes.trn").string() +
+           ":1: expected \" 4.0 [ORVEL TRN Data File]\", found \"notes\""},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Check({c.path});
+    EXPECT_EQ(run.status, kCheckFaults) << c.path;
+    EXPECT_EQ(run.out, c.path + c.out + "\n");
+  }
+#ifndef _WIN32
+  // A FIFO is refused before it is opened: reading it could wait for ever.
+  const std::string fifo = (folder / "fifo.trn").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(Check({fifo}).out,
+            fifo +
+                ": the file cannot be read: it is not a regular file (a device, a FIFO or a "
+                "socket)\n");
+#endif
 }
 
 TEST_F(CheckToolTest, UsageErrors) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "convert/mainconv.h"
 #include "datafile/column_file.h"
+#include "datafile/column_file_lines.h"
 #include "examples/casegen.h"
 #include "sim/builtin_simulator.h"
 #include "tests/convert/case_files.h"
@@ -226,30 +228,130 @@ TEST(ColumnFileReader, BrokenFiles) {
   }
 }
 
-// Faults inside lines are all listed, up to a limit.
-TEST(ColumnFileReader, ListsFaultsUpToTheLimit) {
-  std::string two = Written(MakeDepropaniser());
-  two = Replaced(two, "CSM_ColName = T-100\r\n", "CSM_ColName = T-100\n");
-  two = Replaced(two, "CSM_HeatDuty =  8 ,   1876.54321098765 ", "CSM_HeatDuty =  8 ,   x ");
-  EXPECT_EQ(ReadColumnFile(two).faults.size(), 2u);
-
-  std::string lf_only = Written(MakeColumn(3, 2, 1, 1, 1));
-  for (std::size_t at; (at = lf_only.find("\r\n")) != std::string::npos;) lf_only.erase(at, 1);
-  std::vector<ColumnFileFault> expected;
-  for (int line = 1; line <= kMaxFaults; ++line)
-    expected.push_back({line, "expected CR LF at the end of the line, found LF only"});
-  expected.push_back({kMaxFaults, "too many faults: the rest of the file is not read"});
-  EXPECT_EQ(ReadColumnFile(lf_only).faults, expected);
+// Faults inside lines are all listed, each kind once: a fault met again on
+// later lines says on how many, so that a fault on every line makes one
+// message.
+TEST(ColumnFileReader, ListsEachKindOfFaultOnce) {
+  const std::string good = Written(MakeDepropaniser());
+  const auto line = [&](const std::string& prefix) { return LineOf(good, prefix); };
+  // Every line's CR removed, or only some.
+  const auto lf_only = [](std::string file, std::size_t most) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < most && (at = file.find("\r\n", at)) != std::string::npos; ++k)
+      file.erase(at, 1);
+    return file;
+  };
+  // Each heat duty written as 0.5 (the print form is .5), and each stage number
+  // one too high.
+  std::string zeros_before_points = good, stages_out_of_turn = good;
+  for (int k = 8; k >= 1; --k) {
+    const std::string key = "CSM_HeatDuty =  " + std::to_string(k) + " ,";
+    const std::size_t at = zeros_before_points.find(key);
+    zeros_before_points.replace(at, zeros_before_points.find("\r\n", at) - at, key + "   0.5 ");
+    stages_out_of_turn =
+        Replaced(stages_out_of_turn, key, "CSM_HeatDuty =  " + std::to_string(k + 1) + " ,");
+  }
+  const int heat_duty = line("CSM_HeatDuty =  1 ");
+  const struct {
+    const char* label;
+    std::string file;
+    std::vector<ColumnFileFault> faults;
+  } cases[] = {
+      {"two faults of different kinds",
+       Replaced(Replaced(good, "CSM_ColName = T-100\r\n", "CSM_ColName = T-100\n"),
+                "CSM_HeatDuty =  8 ,   1876.54321098765 ", "CSM_HeatDuty =  8 ,   x "),
+       {{line("CSM_ColName"), "expected CR LF at the end of the line, found LF only"},
+        {line("CSM_HeatDuty =  8 "),
+         "column 22: expected a number in the print form, found \"x\""}}},
+      {"every line ending in LF only",
+       lf_only(good, std::string::npos),
+       {{0, "the file's lines end in LF only; a column data file's lines end in CR LF"}}},
+      {"the first lines ending in LF only",
+       lf_only(good, 3),
+       {{1,
+         "expected CR LF at the end of the line, found LF only; the same on 2 more lines, the "
+         "last line 3"}}},
+      {"the same fault on two lines",
+       Replaced(Replaced(good, "CSM_ColName = T-100\r\n", "CSM_ColName = T-100\n"),
+                "CSM_NumStages =  8 \r\n", "CSM_NumStages =  8 \n"),
+       {{line("CSM_ColName"),
+         "expected CR LF at the end of the line, found LF only; the same on "
+         "line " +
+             std::to_string(line("CSM_NumStages"))}}},
+      {"a number out of the print form on every line of a block",
+       zeros_before_points,
+       {{heat_duty,
+         "column 22: expected a number in the print form, found \"0.5\"; the same on 7 "
+         "more lines, the last line " +
+             std::to_string(heat_duty + 7)}}},
+      {"stage numbers out of turn on every line",
+       stages_out_of_turn,
+       {{heat_duty,
+         "column 16: expected stage number 1, found \"2\"; the same on 7 more "
+         "lines, the last line " +
+             std::to_string(heat_duty + 7)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ReadColumnFile(c.file).faults, c.faults);
+  }
 }
 
-TEST(ColumnFileReader, FileThatCannotBeRead) {
+// Faults of different kinds are listed up to a limit; then the reading stops.
+TEST(ColumnFileReader, ListsFaultsUpToTheLimit) {
+  std::string lines;
+  for (int k = 0; k < kMaxFaults + 5; ++k) lines += "item\r\n";
+  std::vector<ColumnFileFault> faults;
+  column_file_lines::Reader reader(lines, faults);
+  const auto read_all = [&] {
+    for (int k = 0; k < kMaxFaults + 5; ++k)
+      reader.Read([&](column_file_lines::Line& line) {
+        line.Key("item");
+        // A kind of its own on each line: letters, not numbers, tell them apart.
+        line.Fail("the item " + std::string(1, static_cast<char>('A' + k)));
+      });
+  };
+  EXPECT_THROW(read_all(), column_file_lines::Stop);
+  std::vector<ColumnFileFault> expected;
+  for (int k = 0; k < kMaxFaults; ++k)
+    expected.push_back({k + 1, "column 5: expected the item " +
+                                   std::string(1, static_cast<char>('A' + k)) +
+                                   ", found the end of the line"});
+  expected.push_back({kMaxFaults, "too many faults: the rest of the file is not read"});
+  EXPECT_EQ(faults, expected);
+}
+
+// A file that cannot be read, or holds no text, gets one fault for the whole
+// file, saying what it is.
+TEST(ColumnFileReader, FileThatCannotBeReadOrIsNoText) {
   const std::filesystem::path folder = testing::TestFolder();
-  for (const std::filesystem::path& path : {folder / "missing.trn", folder}) {
-    const ColumnFileReading reading = ReadColumnFileAt(path.string());
-    ASSERT_EQ(reading.faults.size(), 1u) << path;
-    EXPECT_EQ(reading.faults[0].line, 0);
-    EXPECT_TRUE(reading.faults[0].message.starts_with("cannot read the file: ")) << path;
+  const auto write = [&](const char* name, const std::string& bytes) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  };
+  const struct {
+    const char* label;
+    std::string path;
+    std::string fault;
+  } cases[] = {
+      {"missing", (folder / "missing.trn").string(),
+       "the file is not there (it may have been deleted or moved)"},
+      {"a folder", folder.string(), "the file cannot be read: it is a folder"},
+      {"empty", write("empty.trn", ""), "the file is empty"},
+      {"binary", write("picture.trn", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)),
+       "the file holds binary data, not the text of a column data file"},
+      {"zipped", write("zipped.trn", "PK\x03\x04\x14\0\x06\0"),
+       "the file holds binary data, not the text of a column data file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ReadColumnFileAt(c.path).faults, (std::vector<ColumnFileFault>{{0, c.fault}}));
   }
+  // A text of another kind is read as far as its first line.
+  EXPECT_EQ(ReadColumnFileAt(write("notes.trn", "notes\r\n")).faults,
+            (std::vector<ColumnFileFault>{
+                {1, "expected \" 4.0 [ORVEL TRN Data File]\", found \"notes\""}}));
 }
 
 }  // namespace
