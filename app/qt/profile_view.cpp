@@ -21,6 +21,8 @@
 #include <cmath>
 
 #include "app/qt/window_frame.h"
+#include "app/shared/column_file_faults.h"
+#include "app/shared/display_text.h"
 #include "app/shared/program.h"
 
 namespace fenwold::app {
@@ -326,12 +328,8 @@ void ProfileView::PlaceMarks(Plot plot, const std::vector<double>& on) {
 ProfileView* ShowColumnFile(QWidget* owner, const QString& path) {
   const ColumnFileReading reading = ReadColumnFileAt(path.toStdString());
   if (!reading.ok()) {
-    QString text = QString("%1 is not a column data file Fenwold can show:").arg(path);
-    for (const ColumnFileFault& fault : reading.faults) {
-      text += "\n";
-      if (fault.line > 0) text += QString("line %1: ").arg(fault.line);
-      text += Text(fault.message);
-    }
+    const QString text =
+        Text(WithLineBreaks(ColumnFileFaultsText(path.toStdString(), reading.faults), "\n"));
     QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, owner);
     box.setObjectName("dlgColumnFileFaults");
     box.setTextFormat(Qt::PlainText);
