@@ -53,8 +53,8 @@ std::string FoundItem(std::string_view rest) {
   return ", found " + Quote(rest.substr(begin, end - begin));
 }
 
-// The kind of the faults of lines that end in LF only.
-constexpr const char* kLfOnly = "CR LF";
+// The kind of the faults of lines that end in LF only: no expectation reads so.
+constexpr const char* kLfOnly = "(a line end of LF only)";
 
 // What was expected, with every number in it as "#": the stage, component
 // or running number expected changes from line to line, the fault does not.
