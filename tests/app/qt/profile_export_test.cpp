@@ -13,13 +13,16 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "app/qt/profile_view.h"
 #include "app_test_support.h"
@@ -151,15 +154,18 @@ class ProfileExportTest : public ::testing::Test {
 };
 
 // Each picture is the widget laid out at the size asked for, not a copy of
-// the screen scaled: the drawing reaches the far edges. The widget is back
-// at its own size afterwards.
+// the screen scaled: the drawing reaches the far edges. An SVG picture draws
+// the same, its texts as text. The widget is back at its own size afterwards.
 TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
   const struct {
     const char* name;
     QWidget* widget;
-  } widgets[] = {{"temperature chart", &Chart(ProfileView::kTemperature)},
-                 {"vapour fractions chart", &Chart(ProfileView::kVapourFractions)},
-                 {"whole view", &Whole()}};
+    std::vector<const char*> texts;
+  } widgets[] = {{"temperature chart", &Chart(ProfileView::kTemperature), {">Temperature<"}},
+                 {"vapour fractions chart",
+                  &Chart(ProfileView::kVapourFractions),
+                  {">Vapour mole fractions<"}},
+                 {"whole view", &Whole(), {">Pressure<", ">Stage<", ">n-Hexane<"}}};
   for (const auto& w : widgets) {
     const QSize shown = w.widget->size();
     for (const QSize size : {QSize(1600, 1000), QSize(400, 700)}) {
@@ -173,8 +179,20 @@ TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
       EXPECT_GT(reach.y(), size.height() - 40);
       EXPECT_EQ(w.widget->size(), shown);
 
-      const SvgSize svg = ReadSvgSize(Picture(*w.widget, size, PictureFormat::kSvg, "t"));
+      const QByteArray svg_bytes = Picture(*w.widget, size, PictureFormat::kSvg, "t");
+      const SvgSize svg = ReadSvgSize(svg_bytes);
       EXPECT_EQ(svg.view_box, QString("0 0 %1 %2").arg(size.width()).arg(size.height()));
+      for (const char* text : w.texts) EXPECT_TRUE(svg_bytes.contains(text)) << text;
+      QSvgRenderer renderer(svg_bytes);
+      ASSERT_TRUE(renderer.isValid());
+      QImage drawn(size, QImage::Format_RGB32);
+      drawn.fill(Qt::white);
+      QPainter painter(&drawn);
+      renderer.render(&painter);
+      painter.end();
+      const QPoint svg_reach = Reach(drawn);
+      EXPECT_GT(svg_reach.x(), size.width() - 40);
+      EXPECT_GT(svg_reach.y(), size.height() - 40);
       // 96 pixels an inch, to the three decimals written.
       EXPECT_NEAR(svg.width_mm, size.width() * 25.4 / 96, 1e-3);
       EXPECT_NEAR(svg.height_mm, size.height() * 25.4 / 96, 1e-3);
