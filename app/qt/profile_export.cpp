@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -128,7 +127,7 @@ QByteArray Picture(QWidget& widget, QSize size, PictureFormat format, const QStr
   buffer.open(QIODevice::WriteOnly);
   const LaidOutAt laid_out(widget, size);
   if (format == PictureFormat::kPng) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_RGB32);  // opaque: no alpha channel in the file
     if (image.isNull())
       throw Failure(QString("there is not enough memory for a picture of %1 x %2 pixels")
                         .arg(size.width())
@@ -161,7 +160,7 @@ void WriteExport(const QString& path, const QByteArray& bytes, const QString& sh
   if (std::filesystem::equivalent(PathFromUtf8(path.toStdString()),
                                   PathFromUtf8(shown.toStdString()), error))
     throw Failure("cannot write " + path.toStdString() +
-                  ": it is the column data file shown; choose another name");
+                  ": it is the column data file shown in the view; choose another name");
   FilePrintTarget target(path.toStdString(), shown.toStdString());
   PrintLine(target,
             {TextItem(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

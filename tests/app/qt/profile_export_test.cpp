@@ -296,7 +296,7 @@ TEST_F(ProfileExportTest, NeverOverTheFileShown) {
     } catch (const Failure& failure) {
       EXPECT_EQ(std::string(failure.what()),
                 "cannot write " + folder_.filePath(name).toStdString() +
-                    ": it is the column data file shown; choose another name");
+                    ": it is the column data file shown in the view; choose another name");
     }
     EXPECT_EQ(ReadAll(shown_), before);
   }
@@ -316,7 +316,7 @@ TEST_F(ProfileExportTest, NeverOverTheFileShown) {
   AnswerFile(shown_);
   Trigger("mnuExportCsv");
   EXPECT_EQ(message, "The CSV file was not saved.\nCannot write " + shown_ +
-                         ": it is the column data file shown; choose another name");
+                         ": it is the column data file shown in the view; choose another name");
   EXPECT_EQ(ReadAll(shown_), before);
 }
 
