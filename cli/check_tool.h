@@ -3,7 +3,9 @@
 
 // The checker fenwold-check: reads column data files strictly
 // (datafile/column_file_reader.h) and reports, for each, its faults or "ok"
-// with a one-line summary and the warnings of datafile/column_check.h.
+// with a one-line summary and the warnings of datafile/column_check.h; or,
+// with --csv, writes the stage profiles of one file as CSV
+// (datafile/profile_csv.h).
 
 #include <ostream>
 #include <string>
@@ -20,9 +22,16 @@ namespace fenwold::cli {
 // or kCheckFaults.
 int CheckFile(const std::string& path, std::ostream& out);
 
+// Reads the file at `path` and writes the CSV of its profiles to `out`, its
+// warnings to `err` as CheckFile words them. A file with faults (or one that
+// cannot be read) writes nothing to `out`, its faults to `err`. Returns
+// kCheckOk, kCheckWarnings or kCheckFaults.
+int WriteCsvOfFile(const std::string& path, std::ostream& out, std::ostream& err);
+
 // Runs the tool on `argv` (argv[0] is the program name). Reports go to `out`,
-// usage errors to `err`. Returns the exit status (cli/exit_status.h): the
-// worst over all files, or kExitUsage.
+// usage errors to `err`; with --csv the CSV goes to `out`, the file's report
+// to `err`, and more than one file is a usage error. Returns the exit status (cli/exit_status.h):
+// the worst over all files, or kExitUsage.
 int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace fenwold::cli

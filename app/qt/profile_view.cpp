@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/qt/profile_export.h"
 #include "app/qt/window_frame.h"
 #include "app/shared/column_file_faults.h"
 #include "app/shared/display_text.h"
@@ -154,6 +155,7 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   splitter->setStretchFactor(0, 4);
   splitter->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(MakeExportMenuBar(*this, path, data_->column, *splitter));
   layout->addWidget(splitter);
 
   PlotProfiles();

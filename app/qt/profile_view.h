@@ -13,7 +13,8 @@
 // curves, so the list is the composition charts' legend. The checker's
 // warnings (datafile/column_check.h) are listed beside the charts, each with
 // its line in the file. Values that are not finite numbers are left out of
-// the curves.
+// the curves. Its Export menu (app/qt/profile_export.h) writes the profiles
+// as CSV and the charts as PNG or SVG pictures.
 //
 // The view is a modeless window owned by its parent, deleted when closed. It
 // keeps its own placement across runs under the "View" keys, as

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,10 +14,13 @@
 #endif
 
 #include "datafile/column_file.h"
+#include "datafile/column_file_reader.h"
+#include "datafile/profile_csv.h"
 #include "fenwold_version.h"
 #include "tests/convert/case_files.h"
 #include "tests/datafile/sample_column.h"
 #include "tests/support/memory_print_target.h"
+#include "tests/test_paths.h"
 
 namespace fenwold::cli {
 namespace {
@@ -161,12 +165,71 @@ TEST_F(CheckToolTest, UsageErrors) {
       help.out.ends_with("Exit status (the worst over all files):\n"
                          "  0  every file is ok, without warnings\n"
                          "  1  some file has faults or cannot be read\n"
-                         "  2  usage error\n"
+                         "  2  usage error (also --csv with more than one file)\n"
                          "  4  no faults, but warnings\n"))
       << help.out;
   const ToolRun version = Check({"--version"});
   EXPECT_EQ(version.status, kCheckOk);
   EXPECT_EQ(version.out, std::string("fenwold-check ") + kVersion + "\n");
+}
+
+// --csv: the profiles of the one file on standard output, and nothing else
+// there; its report, when it has something to say, on standard error.
+TEST_F(CheckToolTest, CsvOfOneFile) {
+  const std::string example =
+      std::string(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
+  const ColumnFileReading reading = ReadColumnFileAt(example);
+  ASSERT_TRUE(reading.ok());
+  const std::string csv = ProfilesCsv(reading.data.column);
+  ASSERT_TRUE(csv.starts_with("Stage,Temperature (\u00B0C),")) << csv;
+  ASSERT_EQ(std::count(csv.begin(), csv.end(), '\n'), 25);  // the header and 24 stages
+
+  // Halves in both phases, so that the negative flow is the one warning.
+  ColumnRecord negative = fenwold::testing::MakeColumn(3, 2, 0, 0, 0);
+  for (int k = 0; k < 3; ++k)
+    for (int c = 0; c < 2; ++c) negative.Stages.at(k).LiquidComposition.at(c) = .5;
+  negative.Stages.at(1).VapourFlow = -1;
+  const std::string warned = Write("warned.trn", negative);
+  const std::string broken =
+      Write("broken.trn", negative, "CSM_NumStages =  3 ", "CSM_NumStages =  4 ");
+  const ToolRun broken_report = Check({broken});
+  ASSERT_EQ(broken_report.status, kCheckFaults);
+
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"an example", {"--csv", example}, kCheckOk, csv, ""},
+      {"the option after the file", {example, "--csv"}, kCheckOk, csv, ""},
+      {"warnings",
+       {"--csv", warned},
+       kCheckWarnings,
+       ProfilesCsv(negative),
+       warned + ":" + std::to_string(LineOf(Read(warned), "CSM_StgByStgLFlowVFlow =  2 ")) +
+           ": warning: stage 2: negative vapour flow -1\n"},
+      {"faults", {"--csv", broken}, kCheckFaults, "", broken_report.out},
+      {"a missing file",
+       {"--csv", (folder / "missing.trn").string()},
+       kCheckFaults,
+       "",
+       (folder / "missing.trn").string() + ": cannot read the file: No such file or directory\n"},
+      {"two files",
+       {"--csv", example, warned},
+       kExitUsage,
+       "",
+       "--csv writes the profiles of one file; 2 files were given\n"
+       "Run with --help for more information.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = Check(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 // A report that did not reach its reader (a full disk, a closed pipe) is no
@@ -181,6 +244,11 @@ TEST_F(CheckToolTest, AReportThatCannotBeWrittenIsAFailure) {
   const char* argv[] = {"fenwold-check", path.c_str()};
   EXPECT_EQ(RunCheckTool(2, argv, out, err), kCheckFaults);
   EXPECT_EQ(err.str(), "cannot write the report to standard output\n");
+  std::ostream csv_out(&full);
+  const char* csv_argv[] = {"fenwold-check", "--csv", path.c_str()};
+  err.str("");
+  EXPECT_EQ(RunCheckTool(3, csv_argv, csv_out, err), kCheckFaults);
+  EXPECT_TRUE(err.str().ends_with("\ncannot write the CSV to standard output\n")) << err.str();
 }
 
 }  // namespace

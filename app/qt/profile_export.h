@@ -1,0 +1,67 @@
+#ifndef FENWOLD_APP_QT_PROFILE_EXPORT_H_
+#define FENWOLD_APP_QT_PROFILE_EXPORT_H_
+
+// The profile view's Export menu: each chart, or the whole view, as a PNG or
+// SVG picture at a size the user chooses, and the profiles as CSV
+// (datafile/profile_csv.h: the same bytes as fenwold-check --csv).
+//
+// A picture is the widget laid out afresh at the chosen size (axes, labels
+// and curves take the room they are given; it is not a scaled copy of the
+// screen), and the widget is put back as it was. Every file is written whole
+// or not at all, through a staging file renamed over it
+// (datafile/file_target.h): a failed write leaves an earlier file of that
+// name as it was, and says why in a message box. The column data file the
+// view shows is never replaced, by whatever name or link it is reached.
+
+#include <QByteArray>
+#include <QMenuBar>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+#include "record/column_record.h"
+
+class QWidget;
+
+namespace fenwold::app {
+
+class ProfileView;
+
+enum class PictureFormat { kPng, kSvg };
+
+// The widest and highest picture, in pixels, and the smallest.
+inline constexpr int kMaxPictureSide = 8000;
+inline constexpr int kMinPictureSide = 100;
+
+// The bytes of a picture of `widget` drawn at `size` pixels: a PNG image, or
+// an SVG document titled `title` whose view box is `size` and whose width and
+// height are `size` at 96 pixels an inch (as millimetres). Throws Failure
+// when the image cannot be made.
+QByteArray Picture(QWidget& widget, QSize size, PictureFormat format, const QString& title);
+
+// Replaces the file `path` with `bytes`, as a whole or not at all. Throws
+// Failure("cannot write <path>: <the reason>"), also when `path` is the file
+// `shown` (the column data file of the view) by any name or link.
+void WriteExport(const QString& path, const QByteArray& bytes, const QString& shown);
+
+// The picture size dialog (a child of `owner` named "dlgPictureSize", spin
+// boxes "width" and "height" from kMinPictureSide to kMaxPictureSide pixels,
+// set to `size`): the size chosen, or nothing when cancelled.
+std::optional<QSize> AskPictureSize(QWidget* owner, QSize size);
+
+// The view's menu bar, made once its charts are: Export > Profiles as
+// CSV... ("mnuExportCsv"), View as PNG... ("mnuExportViewPng"), View as
+// SVG... ("mnuExportViewSvg"), and the submenus Chart as PNG and Chart as SVG
+// with an item per chart, named by its title ("mnuExportChartPng<plot>",
+// "mnuExportChartSvg<plot>", <plot> a ProfileView::Plot). A picture item asks
+// for its size (AskPictureSize, at the size shown); every item then asks for
+// the file in a save dialog (a child of `view` named "dlgExport", in the
+// folder of `path`) and writes it. Nothing is written when a dialog is
+// cancelled. `whole` is what "View" draws; `column`, `view` and `whole` must
+// outlive the menu bar.
+QMenuBar* MakeExportMenuBar(ProfileView& view, const QString& path, const ColumnRecord& column,
+                            QWidget& whole);
+
+}  // namespace fenwold::app
+
+#endif  // FENWOLD_APP_QT_PROFILE_EXPORT_H_
