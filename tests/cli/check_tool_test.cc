@@ -215,7 +215,8 @@ TEST_F(CheckToolTest, CsvOfOneFile) {
        {"--csv", (folder / "missing.trn").string()},
        kCheckFaults,
        "",
-       (folder / "missing.trn").string() + ": cannot read the file: No such file or directory\n"},
+       (folder / "missing.trn").string() +
+           ": the file is not there (it may have been deleted or moved)\n"},
       {"two files",
        {"--csv", example, warned},
        kExitUsage,
