@@ -129,6 +129,10 @@ void ProfileChart::SetScale(Scale scale) {
   const bool was_log = scale_ == Scale::kLog;
   scale_ = scale;
   if (was_log != (scale == Scale::kLog)) {
+    // The points first: a log axis must never be handed a value of 0 or less.
+    for (const Curve& curve : curves_) curve.series->replace(Points(curve.values, scale_));
+    emphasis_->clear();
+    PlaceMarks();
     if (scale == Scale::kLog) {
       auto* axis = new QLogValueAxis(chart());
       axis->setBase(10);
@@ -138,8 +142,6 @@ void ProfileChart::SetScale(Scale scale) {
     } else {
       SetValueAxis(new QValueAxis(chart()));
     }
-    for (const Curve& curve : curves_) curve.series->replace(Points(curve.values, scale_));
-    PlaceMarks();
     Emphasise(emphasised_);
   }
   Fit();
@@ -206,8 +208,8 @@ std::vector<ProfileChart::Near> ProfileChart::CurvesNear(QPointF value) const {
   const double height = chart()->plotArea().height() > 0 ? chart()->plotArea().height() : 300;
   const bool log = scale_ == Scale::kLog;
   const auto along = [log](double v) { return log ? std::log10(v) : v; };
-  const double low = log ? std::log10(home_low_) : home_low_;
-  double span = log ? std::log10(home_high_) - low : home_high_ - home_low_;
+  // The span shown, in values (in decades on a log axis), over `height` pixels.
+  double span = 0;
   if (const auto* axis = qobject_cast<const QValueAxis*>(value_axis_))
     span = axis->max() - axis->min();
   if (const auto* axis = qobject_cast<const QLogValueAxis*>(value_axis_))
