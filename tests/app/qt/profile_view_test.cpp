@@ -676,6 +676,14 @@ TEST(ProfileViewTest, SelectedOrHoveredComponentBroughtForward) {
   EXPECT_EQ(both(), "C5");
   emit view->profileChart(ProfileView::kVapourFractions)->hovered(-1);
   EXPECT_EQ(both(), "C3");
+  // The pointer on C6's curve (6/21 of each phase, about 30 pixels from its
+  // neighbours) brings it forward.
+  Settle(*view);
+  ProfileChart* vapour = view->profileChart(ProfileView::kVapourFractions);
+  const QPointF on_c6 = vapour->chart()->mapToPosition(QPointF(2, 6 / 21.0));
+  QTest::mouseMove(vapour->viewport(), vapour->mapFromScene(vapour->chart()->mapToScene(on_c6)));
+  EXPECT_EQ(both(), "C6");
+  emit vapour->hovered(-1);  // as when the pointer leaves the chart
   view->components()->item(2)->setCheckState(Qt::Unchecked);  // not drawn: nothing to bring
   EXPECT_EQ(both(), "none");
 }
