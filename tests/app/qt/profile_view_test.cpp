@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -529,6 +530,36 @@ TEST(ProfileViewTest, MouseZoomsPansAndResets) {
   QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, at);
   EXPECT_EQ(x->min(), 0.5);
   EXPECT_EQ(x->max(), 24.5);
+}
+
+// A chart takes the focus by Tab or a click, and shows that it has it: a
+// frame in the highlight colour, which the others do not draw.
+TEST(ProfileViewTest, FocusedChartShowsAFrame) {
+  QWidget owner;
+  ProfileView* view = ShowColumnFile(&owner, kDebutanizer);
+  ASSERT_NE(view, nullptr);
+  Settle(*view);
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view, testing::kPatienceMs));
+  const auto framed = [](ProfileChart* chart) {
+    const QImage image = chart->grab().toImage();
+    const QColor highlight = chart->palette().color(QPalette::Highlight);
+    return image.pixelColor(0, image.height() / 2) == highlight &&
+           image.pixelColor(image.width() / 2, image.height() - 1) == highlight;
+  };
+  for (int p = 0; p < ProfileView::kNumPlots; ++p) {
+    SCOPED_TRACE(p);
+    ProfileChart* chart = view->profileChart(static_cast<ProfileView::Plot>(p));
+    EXPECT_EQ(chart->focusPolicy(), Qt::StrongFocus);
+    chart->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Eventually([&] { return chart->hasFocus(); }));
+    EXPECT_TRUE(framed(chart));
+    for (int other = 0; other < ProfileView::kNumPlots; ++other) {
+      if (other != p) {
+        EXPECT_FALSE(framed(view->profileChart(static_cast<ProfileView::Plot>(other))));
+      }
+    }
+  }
 }
 
 TEST(ProfileViewTest, AllAndNoneTickAndUntickEveryComponent) {
