@@ -271,10 +271,11 @@ void ProfileChart::mouseMoveEvent(QMouseEvent* event) {
     chart()->scroll(-moved.x(), moved.y());
     return;
   }
-  const QPointF value = chart()->mapToValue(chart()->mapFromScene(mapToScene(event->pos())));
-  const QString tip = chart()->plotArea().contains(chart()->mapFromScene(mapToScene(event->pos())))
-                          ? TipAt(value)
-                          : QString();
+  // The view's own handling first: it may hide a tooltip shown before it.
+  QChartView::mouseMoveEvent(event);
+  const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+  const QPointF value = chart()->mapToValue(at);
+  const QString tip = chart()->plotArea().contains(at) ? TipAt(value) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else
@@ -283,7 +284,6 @@ void ProfileChart::mouseMoveEvent(QMouseEvent* event) {
   emit hovered(!tip.isEmpty() && !near.empty() && near.front().pixels <= kNearPixels
                    ? near.front().curve->key
                    : -1);
-  QChartView::mouseMoveEvent(event);
 }
 
 void ProfileChart::mouseReleaseEvent(QMouseEvent* event) {
