@@ -306,12 +306,37 @@ TEST(ProfileViewTest, StageAxisTicksWholeStages) {
   const struct {
     int stages;
     int interval;
-  } cases[] = {{1, 1}, {2, 1}, {24, 5}, {101, 20}, {1000, 200}};
+    std::vector<int> labels;
+  } cases[] = {{1, 1, {1}},
+               {2, 1, {1, 2}},
+               {24, 5, {5, 10, 15, 20}},
+               {101, 20, {20, 40, 60, 80, 100}},
+               {1000, 200, {200, 400, 600, 800, 1000}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stages);
     QWidget owner;
     ProfileView* view = ShowColumnFile(&owner, WriteColumn(dir, 2, c.stages, {{}, {1}, {}}));
     ASSERT_NE(view, nullptr);
+    Settle(*view);
+    // The labels drawn under the temperature chart, left to right: each the
+    // number of the stage it stands under.
+    QChart* temperature = view->chart(ProfileView::kTemperature);
+    std::map<double, int> drawn;  // by where the label is centred
+    for (QGraphicsItem* item : temperature->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      bool number = false;
+      const int stage = text ? text->toPlainText().toInt(&number) : 0;
+      const QRectF where = text ? text->sceneBoundingRect() : QRectF();
+      if (!number || !text->isVisible() ||
+          where.top() < temperature->mapToScene(temperature->plotArea().bottomLeft()).y())
+        continue;
+      drawn[where.center().x()] = stage;
+      const QPointF tick = temperature->mapToScene(temperature->mapToPosition(QPointF(stage, 0)));
+      EXPECT_NEAR(where.center().x(), tick.x(), 2) << stage;
+    }
+    std::vector<int> labels;
+    for (const auto& [x, stage] : drawn) labels.push_back(stage);
+    EXPECT_EQ(labels, c.labels);
     for (int p = 0; p < ProfileView::kNumPlots; ++p) {
       SCOPED_TRACE(p);
       QValueAxis* x = Axis(view->chart(static_cast<ProfileView::Plot>(p)), Qt::AlignBottom);
