@@ -1,26 +1,25 @@
 #include "app/qt/profile_view.h"
 
 #include <QChart>
-#include <QChartView>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPen>
 #include <QPushButton>
-#include <QScatterSeries>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
+#include "app/qt/mark_key.h"
 #include "app/qt/profile_export.h"
+#include "app/qt/profile_marks.h"
 #include "app/qt/window_frame.h"
 #include "app/shared/column_file_faults.h"
 #include "app/shared/display_text.h"
@@ -30,24 +29,20 @@ namespace fenwold::app {
 
 namespace {
 
-const char* const kPlotTitles[ProfileView::kNumPlots] = {
-    "Temperature", "Pressure", "Liquid and vapour flows", "Liquid mole fractions",
-    "Vapour mole fractions"};
-const char* const kValueTitles[ProfileView::kNumPlots] = {
-    "Temperature (C)", "Pressure (kPa)", "Flow (kgmole/s)", "Mole fraction", "Mole fraction"};
+const ProfileChart::Options kCharts[ProfileView::kNumPlots] = {
+    {"Temperature", "Temperature (°C)", "°C", false},
+    {"Pressure", "Pressure (kPa)", "kPa", false},
+    {"Liquid and vapour flows", "Flow (kgmole/s)", "kgmole/s", true},
+    {"Liquid mole fractions", "Mole fraction", "", false},
+    {"Vapour mole fractions", "Mole fraction", "", false},
+};
+
+// The choices of the mole fraction axes, in the order of ProfileChart::Scale.
+const char* const kScaleChoices[] = {"Ticked components' range", "0 to 1", "Logarithmic"};
 
 // The colour of component c's curves: hues spread round the wheel, so that
 // neighbours in the list differ.
 QColor ComponentColour(int c) { return QColor::fromHsv((c * 137) % 360, 200, 200); }
-
-// The curve of one value over the stages, numbered 1 to NumStages.
-QList<QPointF> Curve(const std::vector<double>& values) {
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(values.size()));
-  for (std::size_t k = 0; k < values.size(); ++k)
-    if (std::isfinite(values[k])) points.append(QPointF(static_cast<double>(k + 1), values[k]));
-  return points;
-}
 
 template <typename Field>
 std::vector<double> Values(const ColumnRecord& column, Field field) {
@@ -55,32 +50,6 @@ std::vector<double> Values(const ColumnRecord& column, Field field) {
   for (std::size_t k = 0; k < values.size(); ++k)
     values[k] = field(column.Stages.at(static_cast<long>(k)));
   return values;
-}
-
-// The stages a mark of each kind stands on, numbered as the stage lines:
-// feed and product stages as stored, pump-around stages (0-based positions)
-// plus one.
-struct MarkedStages {
-  const char* name;
-  QScatterSeries::MarkerShape shape;
-  QColor colour;
-  std::vector<int> stages;
-};
-
-std::vector<MarkedStages> Marks(const ColumnRecord& column) {
-  std::vector<MarkedStages> marks = {
-      {"Feed", QScatterSeries::MarkerShapeTriangle, QColor(0, 140, 0), {}},
-      {"Draw", QScatterSeries::MarkerShapeRectangle, QColor(200, 0, 0), {}},
-      {"Pump-around", QScatterSeries::MarkerShapeCircle, QColor(0, 0, 200), {}},
-  };
-  for (Integer i = 0; i < column.NumFeeds; ++i) marks[0].stages.push_back(column.FeedStage.at(i));
-  for (Integer i = 0; i < column.NumProducts; ++i)
-    marks[1].stages.push_back(column.ProductStage.at(i));
-  for (Integer p = 0; p < column.NumPumpArounds; ++p) {
-    marks[2].stages.push_back(column.PumpArounds.at(p).DrawStage + 1);
-    marks[2].stages.push_back(column.PumpArounds.at(p).ReturnStage + 1);
-  }
-  return marks;
 }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -97,29 +66,51 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   KeepOwnPlace(*this);
   placement_.Restore();
 
+  const ColumnRecord& column = data_->column;
+  const std::vector<MarkedStream> marks = MarkedStreams(column);
   auto* charts = new QWidget;
-  auto* grid = new QGridLayout(charts);
-  grid->setContentsMargins(0, 0, 0, 0);
+  auto* charts_layout = new QVBoxLayout(charts);
+  charts_layout->setContentsMargins(0, 0, 0, 0);
+  auto* grid = new QGridLayout;
+  charts_layout->addLayout(grid, 1);
   for (int p = 0; p < kNumPlots; ++p) {
-    charts_[p] = new QChart;
-    charts_[p]->setTitle(kPlotTitles[p]);
-    charts_[p]->setMargins(QMargins(4, 4, 4, 4));
-    auto* view = new QChartView(charts_[p]);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setObjectName(QString("chart%1").arg(p));
-    // Three profiles in the top row, the two composition charts below.
+    charts_[p] = new ProfileChart(kCharts[p], column.NumStages, marks);
+    charts_[p]->setObjectName(QString("chart%1").arg(p));
+    // Three profiles in the top row, the two composition charts below their
+    // axes' choice.
     if (p < 3)
-      grid->addWidget(view, 0, 2 * p, 1, 2);
+      grid->addWidget(charts_[p], 0, 2 * p, 1, 2);
     else
-      grid->addWidget(view, 1, 3 * (p - 3), 1, 3);
+      grid->addWidget(charts_[p], 2, 3 * (p - 3), 1, 3);
   }
+  auto* scale_row = new QHBoxLayout;
+  auto* scale_label = new QLabel("Mole fraction axes:");
+  scale_ = new QComboBox;
+  scale_->setObjectName("compositionScale");
+  for (const char* choice : kScaleChoices) scale_->addItem(choice);
+  scale_label->setBuddy(scale_);
+  scale_row->addWidget(scale_label);
+  scale_row->addWidget(scale_);
+  scale_row->addStretch(1);
+  grid->addLayout(scale_row, 1, 0, 1, 6);
+  charts_layout->addWidget(new MarkKey);
+  off_stage_ = new QLabel(OffStageNote(marks, column.NumStages));
+  off_stage_->setObjectName("offStageNote");
+  off_stage_->setTextFormat(Qt::PlainText);  // names from the file are never markup
+  off_stage_->setWordWrap(true);
+  off_stage_->setVisible(!off_stage_->text().isEmpty());
+  charts_layout->addWidget(off_stage_);
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(charts);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
 
   auto* side = new QWidget;
   auto* side_layout = new QVBoxLayout(side);
   side_layout->setContentsMargins(0, 0, 0, 0);
   auto* summary = new QLabel(Text(ColumnSummary(data)) + "\n" + path);
   summary->setObjectName("summary");
-  summary->setTextFormat(Qt::PlainText);  // names from the file are never markup
+  summary->setTextFormat(Qt::PlainText);
   summary->setWordWrap(true);
   summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   side_layout->addWidget(summary);
@@ -128,14 +119,22 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   auto* components_layout = new QVBoxLayout(components_box);
   components_ = new QListWidget;
   components_->setObjectName("components");
-  const ColumnRecord& column = data_->column;
   for (Integer c = 0; c < column.NumComponents; ++c) {
     auto* item = new QListWidgetItem(Text(column.ComponentNames.at(c)), components_);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(c < kDefaultComponents ? Qt::Checked : Qt::Unchecked);
     item->setData(Qt::DecorationRole, ComponentColour(c));
   }
   components_layout->addWidget(components_);
+  auto* buttons = new QHBoxLayout;
+  auto* all = new QPushButton("All");
+  all->setObjectName("allComponents");
+  auto* none = new QPushButton("None");
+  none->setObjectName("noComponents");
+  buttons->addWidget(all);
+  buttons->addWidget(none);
+  buttons->addStretch(1);
+  components_layout->addLayout(buttons);
   side_layout->addWidget(components_box, 1);
 
   auto* warnings_box = new QGroupBox(QString("Checker warnings (%1)").arg(warnings.size()));
@@ -150,7 +149,7 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   side_layout->addWidget(warnings_box, 1);
 
   auto* splitter = new QSplitter;
-  splitter->addWidget(charts);
+  splitter->addWidget(scroll);
   splitter->addWidget(side);
   splitter->setStretchFactor(0, 4);
   splitter->setStretchFactor(1, 1);
@@ -159,11 +158,26 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   layout->addWidget(splitter);
 
   PlotProfiles();
-  PlotCompositions();
+  fractions_.assign(static_cast<std::size_t>(std::max<int>(column.NumComponents, 0)), {});
+  for (int c = 0; c < components_->count(); ++c)
+    ShowComponent(c, components_->item(c)->checkState() == Qt::Checked);
+  FitCompositions();
+
   connect(components_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     ShowComponent(components_->row(item), item->checkState() == Qt::Checked);
-    PlaceCompositionMarks();
+    FitCompositions();
   });
+  connect(all, &QPushButton::clicked, this, [this] { TickEvery(true); });
+  connect(none, &QPushButton::clicked, this, [this] { TickEvery(false); });
+  connect(scale_, &QComboBox::currentIndexChanged, this, [this](int choice) {
+    for (Plot plot : {kLiquidFractions, kVapourFractions})
+      charts_[plot]->SetScale(static_cast<ProfileChart::Scale>(choice));
+  });
+  connect(components_, &QListWidget::currentRowChanged, this, [this](int row) { Emphasise(row); });
+  for (Plot plot : {kLiquidFractions, kVapourFractions})
+    connect(charts_[plot], &ProfileChart::hovered, this, [this](int component) {
+      Emphasise(component >= 0 ? component : components_->currentRow());
+    });
 }
 
 ProfileView::~ProfileView() = default;
@@ -175,49 +189,16 @@ void ProfileView::done(int result) {
 
 void ProfileView::PlotProfiles() {
   const ColumnRecord& column = data_->column;
-  const auto temperature = Values(column, [](const StageRecord& s) { return s.Temperature; });
-  const auto pressure = Values(column, [](const StageRecord& s) { return s.Pressure; });
-  const auto liquid = Values(column, [](const StageRecord& s) { return s.LiquidFlow; });
-  const auto vapour = Values(column, [](const StageRecord& s) { return s.VapourFlow; });
   const QColor blue(32, 120, 200), green(110, 170, 40);
-  const auto range = [](std::initializer_list<const std::vector<double>*> curves) {
-    Range r;
-    for (const std::vector<double>* values : curves) r.Add(*values);
-    return r;
-  };
-  SetUp(kTemperature, range({&temperature}));
-  SetUp(kPressure, range({&pressure}));
-  SetUp(kFlows, range({&liquid, &vapour}));
-  QLineSeries* t = AddCurve(kTemperature, "Temperature", temperature, blue);
-  AddCurve(kPressure, "Pressure", pressure, blue);
-  AddCurve(kFlows, "Liquid", liquid, blue);
-  AddCurve(kFlows, "Vapour", vapour, green);
-  PlaceMarks(kTemperature, temperature);
-  PlaceMarks(kPressure, pressure);
-  PlaceMarks(kFlows, liquid);
-  // The temperature chart's legend is the key of the marks, below the chart;
-  // a curve named as its chart needs no legend.
-  charts_[kTemperature]->legend()->setAlignment(Qt::AlignBottom);
-  for (QLegendMarker* marker : charts_[kTemperature]->legend()->markers(t))
-    marker->setVisible(false);
-  charts_[kPressure]->legend()->setVisible(false);
-}
-
-// The composition charts span every component's values, so that ticking one
-// never rescales them. A component's curves are made when it is first ticked
-// and hidden when it is unticked.
-void ProfileView::PlotCompositions() {
-  const ColumnRecord& column = data_->column;
-  for (Plot plot : {kLiquidFractions, kVapourFractions}) {
-    Range range{0, 1, true};
-    for (Integer c = 0; c < column.NumComponents; ++c) range.Add(Fractions(plot, c));
-    SetUp(plot, range);
-    charts_[plot]->legend()->setVisible(false);  // the component list is the legend
-  }
-  fractions_.assign(static_cast<std::size_t>(std::max<int>(column.NumComponents, 0)), {});
-  for (int c = 0; c < components_->count(); ++c)
-    ShowComponent(c, components_->item(c)->checkState() == Qt::Checked);
-  PlaceCompositionMarks();
+  charts_[kTemperature]->AddCurve(
+      "Temperature", Values(column, [](const StageRecord& s) { return s.Temperature; }), blue);
+  charts_[kPressure]->AddCurve(
+      "Pressure", Values(column, [](const StageRecord& s) { return s.Pressure; }), blue);
+  charts_[kFlows]->AddCurve(
+      "Liquid", Values(column, [](const StageRecord& s) { return s.LiquidFlow; }), blue);
+  charts_[kFlows]->AddCurve(
+      "Vapour", Values(column, [](const StageRecord& s) { return s.VapourFlow; }), green);
+  for (Plot plot : {kTemperature, kPressure, kFlows}) charts_[plot]->Fit();
 }
 
 std::vector<double> ProfileView::Fractions(Plot plot, int c) const {
@@ -226,105 +207,39 @@ std::vector<double> ProfileView::Fractions(Plot plot, int c) const {
   });
 }
 
+// A component's curves are made when it is first ticked and hidden when it
+// is unticked.
 void ProfileView::ShowComponent(int c, bool shown) {
   auto& curves = fractions_.at(static_cast<std::size_t>(c));
   for (int i = 0; i < 2; ++i) {
     const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
     if (curves[i] == nullptr && !shown) continue;
     if (curves[i] == nullptr)
-      curves[i] = AddCurve(plot, Text(data_->column.ComponentNames.at(c)), Fractions(plot, c),
-                           ComponentColour(c));
-    curves[i]->setVisible(shown);
+      curves[i] = charts_[plot]->AddCurve(Text(data_->column.ComponentNames.at(c)),
+                                          Fractions(plot, c), ComponentColour(c), c);
+    charts_[plot]->ShowCurve(curves[i], shown);
   }
 }
 
-// The marks of the composition charts sit on the first ticked component.
-void ProfileView::PlaceCompositionMarks() {
-  for (int i = 0; i < 2; ++i) {
-    const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
-    std::vector<double> on;
-    for (std::size_t c = 0; c < fractions_.size() && on.empty(); ++c)
-      if (fractions_[c][i] != nullptr && fractions_[c][i]->isVisible())
-        on = Fractions(plot, static_cast<int>(c));
-    PlaceMarks(plot, on);
+// Ticks or unticks every component, then spans the axes once.
+void ProfileView::TickEvery(bool ticked) {
+  const QSignalBlocker quiet(components_);
+  for (int c = 0; c < components_->count(); ++c) {
+    components_->item(c)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    ShowComponent(c, ticked);
   }
+  FitCompositions();
 }
 
-void ProfileView::Range::Add(const std::vector<double>& values) {
-  for (const double v : values) {
-    if (!std::isfinite(v)) continue;
-    low = any ? std::min(low, v) : v;
-    high = any ? std::max(high, v) : v;
-    any = true;
-  }
+// The composition axes span the ticked components' values (by the choice
+// above them): ticking one may rescale them.
+void ProfileView::FitCompositions() {
+  for (Plot plot : {kLiquidFractions, kVapourFractions}) charts_[plot]->Fit();
+  Emphasise(charts_[kLiquidFractions]->emphasised());
 }
 
-QLineSeries* ProfileView::AddCurve(Plot plot, const QString& name,
-                                   const std::vector<double>& values, const QColor& colour) {
-  QChart* chart = charts_[plot];
-  auto* series = new QLineSeries(chart);
-  series->setName(name);
-  series->replace(Curve(values));
-  if (colour.isValid()) series->setPen(QPen(colour, 2));
-  chart->addSeries(series);
-  for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
-  RaiseMarks(plot);
-  return series;
-}
-
-// The series added last is drawn on top: the marks are taken out and added
-// again, in front of every curve.
-void ProfileView::RaiseMarks(Plot plot) {
-  QChart* chart = charts_[plot];
-  for (QScatterSeries* series : marks_[plot]) {
-    chart->removeSeries(series);
-    chart->addSeries(series);
-    for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
-    // The marks are named in the temperature chart's legend only.
-    if (plot != kTemperature)
-      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
-  }
-}
-
-// The stage along the bottom, the value up the side, and the empty series of
-// the marks.
-void ProfileView::SetUp(Plot plot, const Range& range) {
-  QChart* chart = charts_[plot];
-  auto* x = new QValueAxis(chart);
-  x->setTitleText("Stage");
-  x->setLabelFormat("%d");
-  x->setRange(1, std::max<int>(data_->column.NumStages, 2));
-  auto* y = new QValueAxis(chart);
-  y->setTitleText(kValueTitles[plot]);
-  const bool flat = !range.any || range.high - range.low < 1e-9;
-  y->setRange(flat ? range.low - 1 : range.low, flat ? range.high + 1 : range.high);
-  y->applyNiceNumbers();
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  int k = 0;
-  for (const MarkedStages& mark : Marks(data_->column)) {
-    auto* series = new QScatterSeries(chart);
-    series->setName(mark.name);
-    series->setMarkerShape(mark.shape);
-    series->setMarkerSize(9);
-    series->setColor(mark.colour);
-    chart->addSeries(series);
-    marks_[plot][k++] = series;
-  }
-}
-
-void ProfileView::PlaceMarks(Plot plot, const std::vector<double>& on) {
-  const int stages = data_->column.NumStages;
-  int k = 0;
-  for (const MarkedStages& mark : Marks(data_->column)) {
-    QList<QPointF> points;
-    for (const int stage : mark.stages) {
-      if (stage < 1 || stage > stages) continue;
-      const double y = on.empty() ? 0 : on[static_cast<std::size_t>(stage - 1)];
-      if (std::isfinite(y)) points.append(QPointF(stage, y));
-    }
-    marks_[plot][k++]->replace(points);
-  }
+void ProfileView::Emphasise(int component) {
+  for (Plot plot : {kLiquidFractions, kVapourFractions}) charts_[plot]->Emphasise(component);
 }
 
 ProfileView* ShowColumnFile(QWidget* owner, const QString& path) {

@@ -4,39 +4,46 @@
 // The profile view: a column data file drawn by stage number, so that a
 // stage read wrongly shows before TARNO sees the file.
 //
-// Five charts (Qt Charts), the stage number along the bottom: temperature,
-// pressure, liquid and vapour flows, liquid mole fractions and vapour mole
-// fractions. Feed, draw (product) and pump-around stages are marked on every
-// chart, on its first curve; a stage number outside the column is not
-// marked. The components to plot are ticked in a list beside the charts (by
-// default every one, up to the first ten); each carries the colour of its
-// curves, so the list is the composition charts' legend. The checker's
-// warnings (datafile/column_check.h) are listed beside the charts, each with
-// its line in the file. Values that are not finite numbers are left out of
-// the curves. Its Export menu (app/qt/profile_export.h) writes the profiles
-// as CSV and the charts as PNG or SVG pictures.
+// Five charts (profile_chart.h), the stage number along the bottom:
+// temperature, pressure, liquid and vapour flows, liquid mole fractions and
+// vapour mole fractions. Feed, product draw and pump-around draw and return
+// stages are marked on every chart (profile_marks.h), with a key of the marks
+// under the charts and a note naming the streams that stand on no column
+// stage. The components to plot are ticked in a list beside the charts (by
+// default every one, up to the first ten; "All" and "None" tick and untick
+// every one); each carries the colour of its curves, so the list is the
+// composition charts' legend. The component selected in the list, or whose
+// curve is under the pointer, is drawn thicker and above the others. The
+// mole fraction axes span the ticked components' values, or 0 to 1, or whole
+// decades on a log axis, as chosen above the composition charts. The
+// checker's warnings (datafile/column_check.h) are listed beside the charts,
+// each with its line in the file. Values that are not finite numbers are left
+// out of the curves. Below their minimum size (labels whole) the charts
+// scroll. Its Export menu (app/qt/profile_export.h) writes the profiles as
+// CSV and the charts as PNG or SVG pictures.
 //
 // The view is a modeless window owned by its parent, deleted when closed. It
 // keeps its own placement across runs under the "View" keys, as
 // app/window_placement.h does: it opens where the last view was closed, and
-// is not centred on its owner.
+// is not centred on its owner. Its layout is a QVBoxLayout.
 
-#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "app/qt/profile_chart.h"
 #include "app/qt/window_placement.h"
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
 
 class QChart;
+class QComboBox;
+class QLabel;
 class QLineSeries;
 class QListWidget;
 class QMessageBox;
-class QScatterSeries;
 
 namespace fenwold::app {
 
@@ -53,41 +60,34 @@ class ProfileView : public QDialog {
               const std::vector<ColumnWarning>& warnings, QWidget* parent = nullptr);
   ~ProfileView() override;
 
-  QChart* chart(Plot plot) const { return charts_[plot]; }
+  QChart* chart(Plot plot) const { return charts_[plot]->chart(); }
+  ProfileChart* profileChart(Plot plot) const { return charts_[plot]; }
   QListWidget* components() const { return components_; }
   QListWidget* warnings() const { return warnings_; }
+  // The mole fraction axes' choice: the ticked components' range, 0 to 1, log.
+  QComboBox* compositionScale() const { return scale_; }
+  // "Not on a column stage: ..."; hidden when every stream is on one.
+  QLabel* offStageNote() const { return off_stage_; }
 
   // Every way of closing the view ends here: the placement is saved first.
   void done(int result) override;
 
  private:
-  // The values a chart's value axis spans.
-  struct Range {
-    double low = 0, high = 0;
-    bool any = false;
-    void Add(const std::vector<double>& values);
-  };
-
   void PlotProfiles();
-  void PlotCompositions();
-  void SetUp(Plot plot, const Range& range);
-  QLineSeries* AddCurve(Plot plot, const QString& name, const std::vector<double>& values,
-                        const QColor& colour = QColor());
   std::vector<double> Fractions(Plot plot, int component) const;
   void ShowComponent(int component, bool shown);
-  void PlaceCompositionMarks();
-  void RaiseMarks(Plot plot);
-  // Moves the feed, draw and pump-around marks of `plot` onto the curve `on`
-  // (onto 0 when it is empty).
-  void PlaceMarks(Plot plot, const std::vector<double>& on);
+  void TickEvery(bool ticked);
+  void FitCompositions();
+  void Emphasise(int component);
 
   std::unique_ptr<ColumnFileData> data_;
-  QChart* charts_[kNumPlots] = {};
-  QScatterSeries* marks_[kNumPlots][3] = {};  // feed, draw, pump-around
+  std::array<ProfileChart*, kNumPlots> charts_ = {};
   // The liquid and vapour curves of each component, once made.
   std::vector<std::array<QLineSeries*, 2>> fractions_;
   QListWidget* components_ = nullptr;
   QListWidget* warnings_ = nullptr;
+  QComboBox* scale_ = nullptr;
+  QLabel* off_stage_ = nullptr;
   WindowPlacement placement_{*this, kViewPlacement};
 };
 
