@@ -15,11 +15,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QSvgGenerator>
 #include <filesystem>
 #include <string>
 
+#include "app/qt/picture_layout.h"
 #include "app/qt/profile_view.h"
 #include "app/shared/program.h"
 #include "datafile/file_target.h"
@@ -46,28 +46,6 @@ constexpr Kind kCsvKind{"CSV file (*.csv)", "csv", "The CSV file"};
 const Kind& KindOf(PictureFormat format) {
   return format == PictureFormat::kPng ? kPngKind : kSvgKind;
 }
-
-// Lays `widget` out at `size` while it lives, and back at its own size after.
-class LaidOutAt {
- public:
-  LaidOutAt(QWidget& widget, QSize size)
-      : widget_(widget), size_(widget.size()), splitter_(qobject_cast<QSplitter*>(&widget)) {
-    if (splitter_ != nullptr) sizes_ = splitter_->sizes();
-    widget_.resize(size);
-  }
-  ~LaidOutAt() {
-    widget_.resize(size_);
-    if (splitter_ != nullptr) splitter_->setSizes(sizes_);  // as the user left them
-  }
-  LaidOutAt(const LaidOutAt&) = delete;
-  LaidOutAt& operator=(const LaidOutAt&) = delete;
-
- private:
-  QWidget& widget_;
-  QSize size_;
-  QSplitter* splitter_;
-  QList<int> sizes_;
-};
 
 // Asks for the file to write in a save dialog; empty when cancelled.
 QString AskExportFile(QWidget& owner, const QString& title, const QString& path, const Kind& kind,
@@ -121,11 +99,15 @@ QChartView* ChartView(ProfileView& view, ProfileView::Plot plot) {
 
 }  // namespace
 
-QByteArray Picture(QWidget& widget, QSize size, PictureFormat format, const QString& title) {
+QSize MinimumPictureSize(QWidget& widget) { return PictureLayout(widget).minimum(); }
+
+QByteArray Picture(QWidget& widget, QSize asked, PictureFormat format, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  const LaidOutAt laid_out(widget, size);
+  PictureLayout layout(widget);
+  const QSize size = asked.expandedTo(layout.minimum());
+  layout.LayOut(size);
   if (format == PictureFormat::kPng) {
     QImage image(size, QImage::Format_RGB32);  // opaque: no alpha channel in the file
     if (image.isNull())

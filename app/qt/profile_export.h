@@ -7,11 +7,15 @@
 //
 // A picture is the widget laid out afresh at the chosen size (axes, labels
 // and curves take the room they are given; it is not a scaled copy of the
-// screen), and the widget is put back as it was. Every file is written whole
-// or not at all, through a staging file renamed over it
-// (datafile/file_target.h): a failed write leaves an earlier file of that
-// name as it was, and says why in a message box. The column data file the
-// view shows is never replaced, by whatever name or link it is reached.
+// screen), with every chart whole: the charts the view scrolls are laid out
+// whole for the picture, never scrolled, and no picture is smaller than they
+// need (MinimumPictureSize). The widget is put back as it was: its size,
+// its splitter's sizes, the charts' places and the scroll position.
+//
+// Every file is written whole or not at all, through a staging file renamed
+// over it (datafile/file_target.h): a failed write leaves an earlier file of
+// that name as it was, and says why in a message box. The column data file
+// the view shows is never replaced, by whatever name or link it is reached.
 
 #include <QByteArray>
 #include <QMenuBar>
@@ -33,11 +37,18 @@ enum class PictureFormat { kPng, kSvg };
 inline constexpr int kMaxPictureSide = 8000;
 inline constexpr int kMinPictureSide = 100;
 
-// The bytes of a picture of `widget` drawn at `size` pixels: a PNG image, or
-// an SVG document titled `title` whose view box is `size` and whose width and
-// height are `size` at 96 pixels an inch (as millimetres). Throws Failure
-// when the image cannot be made.
-QByteArray Picture(QWidget& widget, QSize size, PictureFormat format, const QString& title);
+// The smallest picture of `widget` in which every chart is whole: the
+// widget's minimum size with what it scrolls laid out whole (found by laying
+// it out so for a moment; it is put back as it was).
+QSize MinimumPictureSize(QWidget& widget);
+
+// The bytes of a picture of `widget` drawn at `asked` pixels, each side grown
+// to MinimumPictureSize(widget) where it is less (the picture is then larger
+// than asked, never a chart cut): a PNG image, or an SVG document titled
+// `title` whose view box is the size drawn and whose width and height are
+// that size at 96 pixels an inch (as millimetres). Throws Failure when the
+// image cannot be made.
+QByteArray Picture(QWidget& widget, QSize asked, PictureFormat format, const QString& title);
 
 // Replaces the file `path` with `bytes`, as a whole or not at all. Throws
 // Failure("cannot write <path>: <the reason>"), also when `path` is the file

@@ -13,7 +13,10 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QSvgRenderer>
@@ -21,7 +24,10 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/qt/profile_view.h"
@@ -93,6 +99,37 @@ QPoint Reach(const QImage& image) {
   return reach;
 }
 
+// Whether each chart was last painted whole: its paint covers all of its
+// drawing area, none of it cut off by the edge of the scroll area or of the
+// picture, or left out.
+class PaintedWhole : public QObject {
+ public:
+  explicit PaintedWhole(const QList<QChartView*>& charts) {
+    for (QChartView* chart : charts) {
+      whole_[chart->viewport()] = false;
+      chart->viewport()->installEventFilter(this);
+    }
+  }
+  bool everyOne() const {
+    return std::all_of(whole_.begin(), whole_.end(), [](const auto& w) { return w.second; });
+  }
+  void Forget() {
+    for (auto& w : whole_) w.second = false;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      const QWidget* area = static_cast<QWidget*>(watched);
+      whole_[area] = (QRegion(area->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty();
+    }
+    return false;
+  }
+
+ private:
+  std::map<const QWidget*, bool> whole_;
+};
+
 class ProfileExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -114,6 +151,16 @@ class ProfileExportTest : public ::testing::Test {
     return *chart;
   }
   QWidget& Whole() { return *view_->findChild<QSplitter*>(); }
+  QList<QChartView*> Charts() { return view_->findChildren<QChartView*>(); }
+  QScrollArea& Scroll() { return *view_->findChild<QScrollArea*>(); }
+
+  // The view made small: the charts scroll both ways.
+  void MakeSmall() {
+    view_->resize(600, 400);
+    Settle(*view_);
+    ASSERT_GT(Scroll().horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(Scroll().verticalScrollBar()->maximum(), 0);
+  }
 
   // Answers the size dialog that the next menu item shows: `size`, or Cancel
   // when it is empty.
@@ -155,20 +202,35 @@ class ProfileExportTest : public ::testing::Test {
 
 // Each picture is the widget laid out at the size asked for, not a copy of
 // the screen scaled: the drawing reaches the far edges. An SVG picture draws
-// the same, its texts as text. The widget is back at its own size afterwards.
+// the same, its texts as text. Every chart in it is whole, the whole view's
+// charts too where the view scrolls them, down to the smallest picture that
+// holds them. The widget is back at its own size afterwards.
 TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
+  MakeSmall();
+  const QSize whole_least = MinimumPictureSize(Whole());
   const struct {
     const char* name;
     QWidget* widget;
+    std::vector<QSize> sizes;
     std::vector<const char*> texts;
-  } widgets[] = {{"temperature chart", &Chart(ProfileView::kTemperature), {">Temperature<"}},
+  } widgets[] = {{"temperature chart",
+                  &Chart(ProfileView::kTemperature),
+                  {QSize(1600, 1000), QSize(400, 700)},
+                  {">Temperature<"}},
                  {"vapour fractions chart",
                   &Chart(ProfileView::kVapourFractions),
+                  {QSize(1600, 1000), QSize(400, 700)},
                   {">Vapour mole fractions<"}},
-                 {"whole view", &Whole(), {">Pressure<", ">Stage<", ">n-Hexane<"}}};
+                 {"whole view",
+                  &Whole(),
+                  {QSize(1600, 1000), whole_least},
+                  {">Temperature<", ">Pressure<", ">Liquid and vapour flows<",
+                   ">Liquid mole fractions<", ">Vapour mole fractions<", ">Stage<", ">n-Hexane<"}}};
   for (const auto& w : widgets) {
     const QSize shown = w.widget->size();
-    for (const QSize size : {QSize(1600, 1000), QSize(400, 700)}) {
+    auto* chart = qobject_cast<QChartView*>(w.widget);
+    PaintedWhole painted(chart != nullptr ? QList<QChartView*>{chart} : Charts());
+    for (const QSize size : w.sizes) {
       SCOPED_TRACE(::testing::Message()
                    << w.name << " at " << size.width() << " x " << size.height());
       const QImage png =
@@ -177,9 +239,12 @@ TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
       const QPoint reach = Reach(png);
       EXPECT_GT(reach.x(), size.width() - 40);
       EXPECT_GT(reach.y(), size.height() - 40);
+      EXPECT_TRUE(painted.everyOne());
       EXPECT_EQ(w.widget->size(), shown);
 
+      painted.Forget();
       const QByteArray svg_bytes = Picture(*w.widget, size, PictureFormat::kSvg, "t");
+      EXPECT_TRUE(painted.everyOne());
       const SvgSize svg = ReadSvgSize(svg_bytes);
       EXPECT_EQ(svg.view_box, QString("0 0 %1 %2").arg(size.width()).arg(size.height()));
       for (const char* text : w.texts) EXPECT_TRUE(svg_bytes.contains(text)) << text;
@@ -197,19 +262,81 @@ TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
       EXPECT_NEAR(svg.width_mm, size.width() * 25.4 / 96, 1e-3);
       EXPECT_NEAR(svg.height_mm, size.height() * 25.4 / 96, 1e-3);
       EXPECT_EQ(w.widget->size(), shown);
+      painted.Forget();
     }
   }
 }
 
-// The splitter between the charts and the lists stays where the user left it.
+// The smallest whole-view picture holds the charts side by side at their
+// own minimum size (the charts' room in the view, which scrolls, does not
+// bound it). A picture asked smaller than that is drawn at it, each side that
+// is short of it grown to it, every chart whole; a chart alone is smaller.
+TEST_F(ProfileExportTest, BelowTheSizeTheChartsNeed) {
+  MakeSmall();
+  const QSize least = MinimumPictureSize(Whole());
+  const QSize chart_least = Chart(ProfileView::kPressure).minimumSize();
+  EXPECT_GE(least.width(), 3 * chart_least.width());
+  EXPECT_GE(least.height(), 2 * chart_least.height());
+  EXPECT_EQ(MinimumPictureSize(Chart(ProfileView::kPressure)), chart_least);
+
+  PaintedWhole painted(Charts());
+  const struct {
+    QSize asked, drawn;
+  } cases[] = {
+      {QSize(400, 300), least},
+      {QSize(400, least.height() + 100), QSize(least.width(), least.height() + 100)},
+      {QSize(least.width() + 100, 300), QSize(least.width() + 100, least.height())},
+  };
+  for (const auto& c : cases) {
+    for (const PictureFormat format : {PictureFormat::kPng, PictureFormat::kSvg}) {
+      SCOPED_TRACE(::testing::Message() << "asked " << c.asked.width() << " x " << c.asked.height()
+                                        << (format == PictureFormat::kSvg ? " as SVG" : ""));
+      painted.Forget();
+      const QByteArray bytes = Picture(Whole(), c.asked, format, "t");
+      if (format == PictureFormat::kPng)
+        EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), c.drawn);
+      else
+        EXPECT_EQ(ReadSvgSize(bytes).view_box,
+                  QString("0 0 %1 %2").arg(c.drawn.width()).arg(c.drawn.height()));
+      EXPECT_TRUE(painted.everyOne());
+    }
+  }
+}
+
+// The charts' places, the splitter between the charts and the lists and the
+// scroll position stay where the user left them, at once and after the
+// window system has had its say, whatever the picture's size.
 TEST_F(ProfileExportTest, TheViewIsLeftAsItWas) {
+  MakeSmall();
   auto* splitter = view_->findChild<QSplitter*>();
-  splitter->setSizes({500, 300});
-  const QList<int> sizes = splitter->sizes();
-  const QRect chart = Chart(ProfileView::kPressure).geometry();
-  (void)Picture(Whole(), QSize(2000, 500), PictureFormat::kPng, "t");
-  EXPECT_EQ(splitter->sizes(), sizes);
-  EXPECT_EQ(Chart(ProfileView::kPressure).geometry(), chart);
+  splitter->setSizes({400, 200});
+  Settle(*view_);
+  QScrollBar& across = *Scroll().horizontalScrollBar();
+  QScrollBar& down = *Scroll().verticalScrollBar();
+  across.setValue(across.maximum() / 2 + 1);
+  down.setValue(down.maximum());
+  Settle(*view_);
+  const auto state = [&] {
+    std::vector<QRect> places;
+    for (QChartView* chart : Charts()) places.push_back(chart->geometry());
+    return std::tuple(places, splitter->sizes(), across.value(), down.value(),
+                      Scroll().viewport()->size());
+  };
+  const auto before = state();
+  ASSERT_GT(std::get<2>(before), 0);
+  ASSERT_GT(std::get<3>(before), 0);
+  for (const QSize size : {QSize(2000, 500), QSize(300, 2000), QSize(100, 100)}) {
+    for (const auto& [name, widget] :
+         {std::pair("whole view", &Whole()),
+          std::pair("pressure chart", &Chart(ProfileView::kPressure))}) {
+      SCOPED_TRACE(::testing::Message()
+                   << name << " at " << size.width() << " x " << size.height());
+      (void)Picture(*widget, size, PictureFormat::kPng, "t");
+      EXPECT_EQ(state(), before);
+      Settle(*view_);
+      EXPECT_EQ(state(), before);
+    }
+  }
 }
 
 TEST_F(ProfileExportTest, CsvIsTheCheckers) {
