@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -77,7 +78,8 @@ QString NamePart(const QString& title) { return "-" + title.toLower().replace(' 
 
 void ExportPicture(ProfileView& view, const QString& path, QWidget& widget, PictureFormat format,
                    const QString& title) {
-  const std::optional<QSize> size = AskPictureSize(&view, widget.size());
+  const std::optional<QSize> size =
+      AskPictureSize(&view, widget.size(), MinimumPictureSize(widget));
   if (!size) return;
   const Kind& kind = KindOf(format);
   const QString file =
@@ -150,7 +152,7 @@ void WriteExport(const QString& path, const QByteArray& bytes, const QString& sh
   target.Close();
 }
 
-std::optional<QSize> AskPictureSize(QWidget* owner, QSize size) {
+std::optional<QSize> AskPictureSize(QWidget* owner, QSize size, QSize minimum) {
   QDialog dialog(owner);
   dialog.setObjectName("dlgPictureSize");
   dialog.setWindowTitle("Picture Size");
@@ -159,10 +161,11 @@ std::optional<QSize> AskPictureSize(QWidget* owner, QSize size) {
   const char* names[2] = {"width", "height"};
   const char* labels[2] = {"&Width:", "&Height:"};
   const int values[2] = {size.width(), size.height()};
+  const int least[2] = {minimum.width(), minimum.height()};
   for (int i = 0; i < 2; ++i) {
     sides[i] = new QSpinBox(&dialog);
     sides[i]->setObjectName(names[i]);
-    sides[i]->setRange(kMinPictureSide, kMaxPictureSide);
+    sides[i]->setRange(std::clamp(least[i], kMinPictureSide, kMaxPictureSide), kMaxPictureSide);
     sides[i]->setSuffix(" pixels");
     sides[i]->setValue(values[i]);
     form->addRow(labels[i], sides[i]);

@@ -56,20 +56,21 @@ QByteArray Picture(QWidget& widget, QSize asked, PictureFormat format, const QSt
 void WriteExport(const QString& path, const QByteArray& bytes, const QString& shown);
 
 // The picture size dialog (a child of `owner` named "dlgPictureSize", spin
-// boxes "width" and "height" from kMinPictureSide to kMaxPictureSide pixels,
-// set to `size`): the size chosen, or nothing when cancelled.
-std::optional<QSize> AskPictureSize(QWidget* owner, QSize size);
+// boxes "width" and "height" from `minimum` (at least kMinPictureSide) to
+// kMaxPictureSide pixels, set to `size` grown to `minimum`): the size
+// chosen, or nothing when cancelled.
+std::optional<QSize> AskPictureSize(QWidget* owner, QSize size, QSize minimum);
 
 // The view's menu bar, made once its charts are: Export > Profiles as
 // CSV... ("mnuExportCsv"), View as PNG... ("mnuExportViewPng"), View as
 // SVG... ("mnuExportViewSvg"), and the submenus Chart as PNG and Chart as SVG
 // with an item per chart, named by its title ("mnuExportChartPng<plot>",
 // "mnuExportChartSvg<plot>", <plot> a ProfileView::Plot). A picture item asks
-// for its size (AskPictureSize, at the size shown); every item then asks for
-// the file in a save dialog (a child of `view` named "dlgExport", in the
-// folder of `path`) and writes it. Nothing is written when a dialog is
-// cancelled. `whole` is what "View" draws; `column`, `view` and `whole` must
-// outlive the menu bar.
+// for its size (AskPictureSize: the size shown, no less than its
+// MinimumPictureSize); every item then asks for the file in a save dialog (a
+// child of `view` named "dlgExport", in the folder of `path`) and writes it.
+// Nothing is written when a dialog is cancelled. `whole` is what "View"
+// draws; `column`, `view` and `whole` must outlive the menu bar.
 QMenuBar* MakeExportMenuBar(ProfileView& view, const QString& path, const ColumnRecord& column,
                             QWidget& whole);
 

@@ -377,23 +377,46 @@ TEST_F(ProfileExportTest, PicturesFromTheMenu) {
   EXPECT_EQ(Names(out_).size(), std::size(cases));
 }
 
-// The menu names each chart by its title; the size dialog offers the size
-// shown.
+// The menu names each chart by its title. The size dialog offers the size
+// shown, or, where the view scrolls its charts, the smallest size that holds
+// them whole; it takes no size below that.
 TEST_F(ProfileExportTest, MenuItemsAndTheSizeShown) {
   for (int p = 0; p < ProfileView::kNumPlots; ++p) {
     const QString title = view_->chart(static_cast<ProfileView::Plot>(p))->title() + "...";
     EXPECT_EQ(view_->findChild<QAction*>(QString("mnuExportChartPng%1").arg(p))->text(), title);
     EXPECT_EQ(view_->findChild<QAction*>(QString("mnuExportChartSvg%1").arg(p))->text(), title);
   }
-  QSize offered;
-  const QSize shown = Chart(ProfileView::kFlows).size();
-  WhenShown<QDialog>(view_, [&offered](QDialog& dialog) {
-    offered = QSize(dialog.findChild<QSpinBox*>("width")->value(),
-                    dialog.findChild<QSpinBox*>("height")->value());
-    dialog.reject();
-  });
-  Trigger("mnuExportChartPng2");
-  EXPECT_EQ(offered, shown);
+  const auto ask = [this](const char* item) {
+    struct Asked {
+      QSize offered, least;
+    } asked;
+    WhenShown<QDialog>(view_, [&asked](QDialog& dialog) {
+      auto* width = dialog.findChild<QSpinBox*>("width");
+      auto* height = dialog.findChild<QSpinBox*>("height");
+      asked.offered = QSize(width->value(), height->value());
+      width->setValue(kMinPictureSide);
+      height->setValue(kMinPictureSide);
+      asked.least = QSize(width->value(), height->value());
+      dialog.reject();
+    });
+    Trigger(item);
+    return asked;
+  };
+
+  const QSize chart_least = Chart(ProfileView::kFlows).minimumSize();
+  const auto large = ask("mnuExportChartPng2");
+  EXPECT_EQ(large.offered, Chart(ProfileView::kFlows).size());
+  EXPECT_EQ(large.least, chart_least);
+  EXPECT_EQ(ask("mnuExportViewSvg").least, MinimumPictureSize(Whole()));
+
+  MakeSmall();
+  const QSize whole_least = MinimumPictureSize(Whole());
+  ASSERT_LT(Whole().width(), whole_least.width());
+  ASSERT_LT(Whole().height(), whole_least.height());
+  const auto small = ask("mnuExportViewPng");
+  EXPECT_EQ(small.offered, whole_least);
+  EXPECT_EQ(small.least, whole_least);
+  EXPECT_EQ(ask("mnuExportChartSvg2").offered, Chart(ProfileView::kFlows).size());
 }
 
 TEST_F(ProfileExportTest, CancelledWritesNothing) {
