@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
 #include "app/shared/program.h"
 
@@ -92,6 +93,8 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setWindowTitle(QString("%1 - %2").arg(kProgramTitle, QFileInfo(path).fileName()));
   KeepOwnPlace(*this);
+  // Room for every chart's axis titles, and still within a 1366 x 768 screen.
+  setMinimumSize(TwipsSize(*this, kLeastWidth, kLeastHeight));
   placement_.Restore();
 
   auto* charts = new QWidget;
