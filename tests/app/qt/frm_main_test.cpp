@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "app/qt/frm_about.h"
 #include "app/qt/pick.h"
+#include "app/qt/profile_view.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
 #include "sim/builtin_simulator.h"
@@ -30,6 +33,9 @@ using testing::Settle;
 using testing::ShowSettled;
 using testing::Store;
 using testing::Stored;
+
+const QString kDebutanizerFile =
+    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
 
 // A window over a conversion command with a scripted user interface.
 struct Program {
@@ -76,6 +82,44 @@ TEST(frmMainTest, CaptionAndMenus) {
       EXPECT_EQ(items[i]->text(), c.items[i * 3 + 1]);
       EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), c.items[i * 3 + 2]);
     }
+  }
+}
+
+// Ctrl+O and Ctrl+X work from the profile view (which usually covers the
+// main window) as from the main window, and from neither while a modal
+// dialog is open.
+TEST(frmMainTest, FileShortcutsFromEveryWindowButNotUnderAModalDialog) {
+  const struct {
+    const char* action;
+    Qt::Key key;
+  } cases[] = {{"mnuFileConvert", Qt::Key_O}, {"mnuExit", Qt::Key_X}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    Program program;
+    ShowSettled(program.window);
+    QSignalSpy triggered(program.Action(c.action), &QAction::triggered);
+    const auto press = [&](QWidget& window) {
+      QTest::keyClick(window.focusWidget() != nullptr ? window.focusWidget() : &window, c.key,
+                      Qt::ControlModifier);
+    };
+    // Under a modal dialog, in the dialog and in the main window.
+    testing::WhenShown<frmAbout>(&program.window, [&](frmAbout& about) {
+      Settle(about);
+      (void)QTest::qWaitForWindowActive(&about, testing::kPatienceMs);
+      press(about);
+      press(program.window);
+      about.accept();
+    });
+    program.Action("mnuHelpAbout")->trigger();
+    EXPECT_EQ(triggered.count(), 0) << "under the About box";
+
+    ProfileView* view = ShowColumnFile(&program.window, kDebutanizerFile);
+    ASSERT_NE(view, nullptr);
+    Settle(*view);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view, testing::kPatienceMs));
+    press(*view);
+    EXPECT_EQ(triggered.count(), 1) << "from the profile view";
   }
 }
 
