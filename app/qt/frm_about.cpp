@@ -47,10 +47,12 @@ frmAbout::frmAbout(QWidget* parent)
   cmdOK->setDefault(true);  // Enter; Escape rejects, which closes the box too
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-  setFixedSize(outer_size_);
+  // The size is the outer one: the frame the box is expected to get is taken
+  // off before it is shown, so that every box has the same size whenever the
+  // window system reports its frame; once it does, the frame it reports is
+  // taken off instead. The box is centred on the window that owns it.
+  setFixedSize(outer_size_.shrunkBy(ExpectedFrame(parentWidget())));
   KeepRestored(*this);
-  // The size is the outer one: once the frame is known it is taken off, and
-  // the box is centred on the window that owns it.
   WhenFramed(*this, [this] { setFixedSize(outer_size_.shrunkBy(FrameMargins(*this))); });
   if (parentWidget() != nullptr) CentreWhenFramed(*this, *parentWidget());
 }

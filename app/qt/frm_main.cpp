@@ -49,6 +49,7 @@ void frmMain::CreateActions() {
   mnuFileConvert = new QAction(texts::kMenuFileConvert, this);
   mnuFileConvert->setObjectName("mnuFileConvert");
   mnuFileConvert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuFileConvert->setShortcutContext(Qt::ApplicationShortcut);
   connect(mnuFileConvert, &QAction::triggered, this, &frmMain::ConvertCase);
 
   mnuFileView = new QAction("&View Column File...", this);
@@ -58,6 +59,7 @@ void frmMain::CreateActions() {
   mnuExit = new QAction(texts::kMenuExit, this);
   mnuExit->setObjectName("mnuExit");
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  mnuExit->setShortcutContext(Qt::ApplicationShortcut);
   connect(mnuExit, &QAction::triggered, this, &frmMain::Exit);
 
   mnuHelpAbout = new QAction(texts::kMenuHelpAbout, this);

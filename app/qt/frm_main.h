@@ -5,6 +5,10 @@
 // Help menu (About) over a background picture. It runs the conversion command of the MainConv
 // it is given, which lives as long as the window.
 //
+// Ctrl+O (Convert) and Ctrl+X (Exit) work in every window of the program
+// (the profile view usually covers the main window), except while a modal
+// dialog is open: the main window then takes no input.
+//
 // Load (construction) restores the placement from the settings and sets the
 // command's CurrentCase to the no-case placeholder (the placement as
 // app/window_placement.h keeps it, under the "Main" keys). Unload (every

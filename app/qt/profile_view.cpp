@@ -20,6 +20,7 @@
 #include "app/qt/mark_key.h"
 #include "app/qt/profile_export.h"
 #include "app/qt/profile_marks.h"
+#include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
 #include "app/shared/column_file_faults.h"
 #include "app/shared/display_text.h"
@@ -64,6 +65,8 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setWindowTitle(QString("%1 - %2").arg(kProgramTitle, QFileInfo(path).fileName()));
   KeepOwnPlace(*this);
+  // Room for every chart's axis titles, and still within a 1366 x 768 screen.
+  setMinimumSize(TwipsSize(*this, kLeastWidth, kLeastHeight));
   placement_.Restore();
 
   const ColumnRecord& column = data_->column;

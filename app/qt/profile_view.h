@@ -55,6 +55,10 @@ class ProfileView : public QDialog {
 
   // Components ticked by default: the first ones, up to this many.
   static constexpr int kDefaultComponents = 10;
+  // The least size of the view's inside, in twips (900 x 560 pixels at 96
+  // dots per inch).
+  static constexpr int kLeastWidth = 13500;
+  static constexpr int kLeastHeight = 8400;
 
   ProfileView(const QString& path, const ColumnFileData& data,
               const std::vector<ColumnWarning>& warnings, QWidget* parent = nullptr);

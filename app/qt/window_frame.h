@@ -8,6 +8,7 @@
 // placement already holds.
 
 #include <QMargins>
+#include <QRect>
 #include <functional>
 
 class QWidget;
@@ -18,25 +19,39 @@ namespace fenwold::app {
 // around `window` while it is shown; never when it reports none.
 void WhenFramed(QWidget& window, std::function<void()> framed);
 
-// The frame around `window` as the window system reports it (none yet: 0).
+// The frame around `window` as the window system reports it now (none yet:
+// 0), and the outer rectangle it makes around the window's inside.
 QMargins FrameMargins(const QWidget& window);
+QRect OuterRect(const QWidget& window);
+
+// Puts `window`'s inside where a frame `frame` around it has the top left
+// corner of `outer`. The window system keeps a dialog's inside where it is
+// asked to be, whenever it frames it.
+void PlaceInside(QWidget& window, const QRect& outer, const QMargins& frame);
 
 // Whether the window system reports a frame around `window`. While a window
 // is being mapped its outer rectangle may be reported smaller than the window
 // itself (a frame narrower than nothing on some side): that is no frame yet.
 bool Framed(const QWidget& window);
 
+// The frame a window manager is expected to draw around a new window owned
+// by `owner`: the owner's own, once the window system reports it (a window
+// manager frames the windows of one program alike); otherwise none.
+QMargins ExpectedFrame(const QWidget* owner);
+
 // Moves `window` so that its outer rectangle is centred on that of `owner`,
 // kept within the available area of the owner's screen.
 void CentreOn(QWidget& window, const QWidget& owner);
 
-// Centres `window` on `owner` once the window system has framed it, and
-// again whenever its outer size changes after that (a window manager may
-// frame a window before it has its final size), until the user moves it
-// elsewhere or presses a key or mouse button in it. The final place is
-// centred whatever order the window manager's events come in. Once for a
-// window: a later call, or one for a window that keeps its own place, does
-// nothing.
+// Centres `window` on `owner` as it is first shown, by the frame it is
+// expected to get (ExpectedFrame) and before the window system maps it, so
+// that its place does not depend on when the frame is reported; again when
+// the window system has framed it, if it is not centred then; and again
+// whenever its outer size changes after that (a window manager may frame a
+// window before it has its final size), until the user moves it elsewhere or
+// presses a key or mouse button in it. The final place is centred whatever
+// order the window manager's events come in. Once for a window: a later
+// call, or one for a window that keeps its own place, does nothing.
 void CentreWhenFramed(QWidget& window, const QWidget& owner);
 
 // Every window that `owner` owns (its dialogs and message boxes) is centred on

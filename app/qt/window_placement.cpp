@@ -6,17 +6,12 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
 #include "app/shared/program.h"
 
 namespace fenwold::app {
 
 namespace {
-
-QRect Pixels(const QWidget& window, const Placement& p) {
-  return TwipsRect(window, p.left, p.top, p.width, p.height);
-}
 
 // The available area of each screen.
 std::vector<PixelRect> ScreenAreas() {
@@ -31,24 +26,29 @@ std::vector<PixelRect> ScreenAreas() {
 }  // namespace
 
 // move() places a window by its frame; resize() sizes its inside, so the size
-// is first set to the outer size and the frame is taken off it once the
-// window system reports the frame (FitFrame). A window system that draws no
+// is first set to the outer size less the frame the window is expected to
+// get (an owned window's is its owner's; the main window's is not known
+// before it is shown), and to the outer size less the frame the window
+// system reports once it does (FitFrame). A window system that draws no
 // frame leaves the two equal.
 void WindowPlacement::Restore() {
   QSettings settings(kOrganization, kProgramTitle);
-  // Off every screen: the defaults. The settings change only when the
-  // placement is saved.
-  restored_ = PlacementToOpen(ReadPlacement(settings, keys_), keys_, window_.logicalDpiX(),
-                              window_.logicalDpiY(), ScreenAreas());
-  outer_ = Pixels(window_, restored_);
+  // Off every screen: the defaults; either fitted to the screen it opens on.
+  // The settings change only when the placement is saved.
+  const std::vector<PixelRect> areas = ScreenAreas();
+  const double dpi_x = window_.logicalDpiX();
+  const double dpi_y = window_.logicalDpiY();
+  restored_ = PlacementToOpen(ReadPlacement(settings, keys_), keys_, dpi_x, dpi_y, areas);
+  const PixelRect outer = PixelsToOpen(restored_, keys_, dpi_x, dpi_y, areas);
+  outer_ = QRect(outer.left, outer.top, outer.width, outer.height);
   window_.move(outer_.topLeft());
-  window_.resize(outer_.size());
+  window_.resize(outer_.size().shrunkBy(ExpectedFrame(window_.parentWidget())));
   WhenFramed(window_, [this] { FitFrame(); });
 }
 
 void WindowPlacement::Save() {
   if (window_.isMinimized()) return;
-  const QRect frame = window_.frameGeometry();
+  const QRect frame = OuterRect(window_);
   QSettings settings(kOrganization, kProgramTitle);
   WritePlacement(settings, keys_,
                  PlacementToSave({frame.x(), frame.y(), frame.width(), frame.height()},

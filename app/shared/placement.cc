@@ -49,6 +49,36 @@ Placement PlacementToOpen(const Placement& stored, const PlacementKeys& keys, do
   return OnSomeArea(PlacementPixels(stored, dpi_x, dpi_y), areas) ? stored : keys.defaults;
 }
 
+PixelRect FitToArea(const PixelRect& outer, std::span<const PixelRect> areas) {
+  if (areas.empty()) return outer;
+  // In 64 bits, as in OnSomeArea.
+  const auto shared = [](long long a, long long a_size, long long b, long long b_size) {
+    return std::max(0LL, std::min(a + a_size, b + b_size) - std::max(a, b));
+  };
+  const PixelRect* area = &areas.front();
+  long long most = 0;
+  for (const PixelRect& candidate : areas) {
+    const long long pixels = shared(outer.left, outer.width, candidate.left, candidate.width) *
+                             shared(outer.top, outer.height, candidate.top, candidate.height);
+    if (pixels > most) {
+      most = pixels;
+      area = &candidate;
+    }
+  }
+  PixelRect fitted = outer;
+  fitted.width = std::min(outer.width, area->width);
+  fitted.height = std::min(outer.height, area->height);
+  fitted.left = std::clamp(outer.left, area->left, area->left + area->width - fitted.width);
+  fitted.top = std::clamp(outer.top, area->top, area->top + area->height - fitted.height);
+  return fitted;
+}
+
+PixelRect PixelsToOpen(const Placement& stored, const PlacementKeys& keys, double dpi_x,
+                       double dpi_y, std::span<const PixelRect> areas) {
+  return FitToArea(
+      PlacementPixels(PlacementToOpen(stored, keys, dpi_x, dpi_y, areas), dpi_x, dpi_y), areas);
+}
+
 Placement PlacementToSave(const PixelRect& outer, double dpi_x, double dpi_y,
                           const Placement& restored) {
   return {TwipsOf(outer.left, dpi_x, restored.left), TwipsOf(outer.top, dpi_y, restored.top),

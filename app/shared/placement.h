@@ -13,7 +13,8 @@
 // key's default. Writing stores the shortest plain decimal text that reads
 // back as the same number: 1000 is "1000", never "1000.0" or "1e+03". A
 // stored rectangle that lies on no monitor's work area (a monitor removed, an
-// edited value) opens at the defaults instead.
+// edited value) opens at the defaults instead, and a window is never opened
+// larger than the work area it opens on, nor partly off it.
 
 #include <array>
 #include <span>
@@ -82,6 +83,18 @@ bool OnSomeArea(const PixelRect& outer, std::span<const PixelRect> areas);
 // area, otherwise the defaults of `keys`, so that the user sees the window.
 Placement PlacementToOpen(const Placement& stored, const PlacementKeys& keys, double dpi_x,
                           double dpi_y, std::span<const PixelRect> areas);
+
+// `outer` fitted to the area of `areas` it shares the most pixels with (the
+// first area when it shares none): no wider and no taller than that area,
+// then moved the least distance that puts it wholly inside. A rectangle
+// already inside stays as it is; with no area known, nothing changes.
+PixelRect FitToArea(const PixelRect& outer, std::span<const PixelRect> areas);
+
+// The outer rectangle, in pixels, that a window opens at: PlacementToOpen,
+// fitted to the area it opens on (FitToArea), so that every edge of the
+// window, its title bar included, is on the screen.
+PixelRect PixelsToOpen(const Placement& stored, const PlacementKeys& keys, double dpi_x,
+                       double dpi_y, std::span<const PixelRect> areas);
 
 // The twips to store for a window whose outer rectangle is `outer`: each
 // value of `restored` (as read when the window opened) whose pixels did not

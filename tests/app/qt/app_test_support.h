@@ -132,7 +132,7 @@ inline void PlaceInTheMiddle(QWidget& owner) {
 // Whether `window`'s outer rectangle is centred on `owner`'s (to a pixel of
 // rounding either way).
 inline bool CentredOn(const QWidget& window, const QWidget& owner) {
-  return (window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2;
+  return (OuterRect(window).center() - OuterRect(owner).center()).manhattanLength() <= 2;
 }
 
 // The outer rectangles of `window` and `owner`, for a failure message.
@@ -141,7 +141,7 @@ inline std::string OuterRects(const QWidget& window, const QWidget& owner) {
     return ::testing::PrintToString(r.topLeft().x()) + "," + ::testing::PrintToString(r.y()) + " " +
            ::testing::PrintToString(r.width()) + "x" + ::testing::PrintToString(r.height());
   };
-  return "window " + text(window.frameGeometry()) + ", owner " + text(owner.frameGeometry());
+  return "window " + text(OuterRect(window)) + ", owner " + text(OuterRect(owner));
 }
 
 // Types `path` into a file dialog's file name field, as a user would.

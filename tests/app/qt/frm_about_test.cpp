@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "app/shared/about_box.h"
 #include "app_test_support.h"
@@ -75,6 +76,33 @@ TEST(frmAboutTest, OuterSizeCentredAndNoTextCut) {
   Settle(about);
   EXPECT_FALSE(about.isMinimized());
   EXPECT_TRUE(about.isVisible());
+}
+
+// Help > About shows a new box each time: every one has the same inside and
+// the same outer rectangle, the first of the run as the later ones.
+TEST(frmAboutTest, EveryShowingTheSameSize) {
+  QWidget owner;
+  PlaceInTheMiddle(owner);
+  std::vector<QRect> insides, outers;
+  for (int showing = 0; showing < 5; ++showing) {
+    frmAbout about(&owner);
+    testing::WhenShown<frmAbout>(&owner, [&](frmAbout& shown) {
+      Settle(shown);
+      insides.push_back(shown.geometry());
+      outers.push_back(OuterRect(shown));
+      shown.accept();
+    });
+    about.exec();
+  }
+  ASSERT_EQ(insides.size(), 5u);
+  for (std::size_t showing = 1; showing < insides.size(); ++showing) {
+    SCOPED_TRACE(::testing::Message() << "showing " << showing);
+    EXPECT_EQ(insides[showing], insides[0]);
+    EXPECT_EQ(outers[showing], outers[0]);
+  }
+  if (owner.logicalDpiX() == 96 && owner.logicalDpiY() == 96) {
+    EXPECT_EQ(outers[0].size(), QSize(312, 266));
+  }
 }
 
 TEST(frmAboutTest, EnterEscapeAndOkCloseIt) {

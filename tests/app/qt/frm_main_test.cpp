@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "app/qt/frm_about.h"
 #include "app/qt/pick.h"
+#include "app/qt/profile_view.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
 #include "sim/builtin_simulator.h"
@@ -30,6 +33,9 @@ using testing::Settle;
 using testing::ShowSettled;
 using testing::Store;
 using testing::Stored;
+
+const QString kDebutanizerFile =
+    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
 
 // A window over a conversion command with a scripted user interface.
 struct Program {
@@ -76,6 +82,44 @@ TEST(frmMainTest, CaptionAndMenus) {
       EXPECT_EQ(items[i]->text(), c.items[i * 3 + 1]);
       EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), c.items[i * 3 + 2]);
     }
+  }
+}
+
+// Ctrl+O and Ctrl+X work from the profile view (which usually covers the
+// main window) as from the main window, and from neither while a modal
+// dialog is open.
+TEST(frmMainTest, FileShortcutsFromEveryWindowButNotUnderAModalDialog) {
+  const struct {
+    const char* action;
+    Qt::Key key;
+  } cases[] = {{"mnuFileConvert", Qt::Key_O}, {"mnuExit", Qt::Key_X}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    Program program;
+    ShowSettled(program.window);
+    QSignalSpy triggered(program.Action(c.action), &QAction::triggered);
+    const auto press = [&](QWidget& window) {
+      QTest::keyClick(window.focusWidget() != nullptr ? window.focusWidget() : &window, c.key,
+                      Qt::ControlModifier);
+    };
+    // Under a modal dialog, in the dialog and in the main window.
+    testing::WhenShown<frmAbout>(&program.window, [&](frmAbout& about) {
+      Settle(about);
+      (void)QTest::qWaitForWindowActive(&about, testing::kPatienceMs);
+      press(about);
+      press(program.window);
+      about.accept();
+    });
+    program.Action("mnuHelpAbout")->trigger();
+    EXPECT_EQ(triggered.count(), 0) << "under the About box";
+
+    ProfileView* view = ShowColumnFile(&program.window, kDebutanizerFile);
+    ASSERT_NE(view, nullptr);
+    Settle(*view);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view, testing::kPatienceMs));
+    press(*view);
+    EXPECT_EQ(triggered.count(), 1) << "from the profile view";
   }
 }
 
@@ -211,30 +255,36 @@ TEST_F(frmMainPlacementTest, ValueThatIsNoNumberGivesItsDefault) {
 }
 
 // A stored rectangle that lies on no screen opens at the defaults; one that
-// still shows a part on a screen is kept. The settings stay as they were
-// until the window closes.
+// still shows a part on a screen is kept, brought wholly onto the screen's
+// available area (shrunk to it, then moved in). The settings stay as they
+// were until the window closes.
 TEST_F(frmMainPlacementTest, PlacementOffEveryScreenOpensAtTheDefaults) {
   struct Case {
     const char* name;
     QStringList stored;
     QRect outer;
   };
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
   std::vector<Case> cases;
   for (const auto& off : testing::OffScreenPlacements("6000", "3500"))
     cases.push_back({off.name, off.stored, QRect(67, 67, 400, 233)});
-  cases.push_back(
-      {"partly on a screen", {"-3000", "1500", "6000", "3500"}, QRect(-200, 100, 400, 233)});
+  cases.push_back({"partly off the left edge",
+                   {"-3000", "1500", "6000", "3500"},
+                   QRect(area.left(), 100, 400, 233)});
+  cases.push_back({"partly off the bottom edge",
+                   {"1500", twips(area.bottom() - 100), "6000", "3500"},
+                   QRect(100, area.bottom() + 1 - 233, 400, 233)});
+  cases.push_back({"taller than the screen",
+                   {"1500", twips(area.top()), "6000", twips(area.height() + 200)},
+                   QRect(100, area.top(), 400, area.height())});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ClearSettings();
     StorePlacement(c.stored);
     Program program;
-    if (c.outer.left() >= 0) {  // a window manager may pull a window back on screen
-      ShowSettled(program.window);
-      EXPECT_EQ(program.window.frameGeometry(), c.outer);
-    } else {
-      EXPECT_EQ(program.window.geometry().topLeft(), c.outer.topLeft());
-    }
+    ShowSettled(program.window);
+    EXPECT_EQ(program.window.frameGeometry(), c.outer);
     EXPECT_EQ(StoredPlacement(), c.stored);
   }
 }

@@ -31,6 +31,7 @@
 #include <utility>
 
 #include "app/qt/frm_main.h"
+#include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
 #include "app_test_support.h"
 #include "convert/mainconv.h"
@@ -905,19 +906,40 @@ TEST_F(ProfileViewPlacementTest, SavedWhenTheMainWindowCloses) {
   EXPECT_EQ(Stored("ViewTop"), "2250");
 }
 
-// A stored rectangle that lies on no screen opens at the defaults; one that
-// still shows a part on a screen is kept. The settings stay as they were
-// until the view closes.
-TEST_F(ProfileViewPlacementTest, PlacementOffEveryScreenOpensAtTheDefaults) {
+// A stored rectangle that lies on no screen opens at the defaults; one on
+// the screen is kept, brought wholly onto the screen's available area
+// (shrunk to it, then moved in) where it lies partly off it. A rectangle
+// smaller than the view's least size opens at that size. The settings stay
+// as they were until the view closes.
+TEST_F(ProfileViewPlacementTest, PlacementOpensWhollyOnTheScreen) {
   struct Case {
     const char* name;
     QStringList stored;
     QRect outer;
   };
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
   std::vector<Case> cases;
-  for (const auto& off : testing::OffScreenPlacements("9000", "6000"))
+  for (const auto& off : testing::OffScreenPlacements("15000", "9750"))
     cases.push_back({off.name, off.stored, kDefaultView});
-  cases.push_back({"on the screen", {"3000", "1500", "9000", "6000"}, QRect(200, 100, 600, 400)});
+  cases.push_back({"on the screen", {"3000", "1500", "15000", "9750"}, QRect(200, 100, 1000, 650)});
+  cases.push_back({"partly off the right and bottom edges",
+                   {twips(area.right() - 400), twips(area.bottom() - 300), "15000", "9750"},
+                   QRect(area.right() + 1 - 1000, area.bottom() + 1 - 650, 1000, 650)});
+  cases.push_back({"partly off the left and top edges",
+                   {"-3000", "-1500", "15000", "9750"},
+                   QRect(area.topLeft(), QSize(1000, 650))});
+  cases.push_back({"larger than the screen",
+                   {twips(area.left() - 10), twips(area.top() + 10), twips(area.width() + 100),
+                    twips(area.height() + 100)},
+                   area});
+  {
+    const QSize least = TwipsSize(owner_, ProfileView::kLeastWidth, ProfileView::kLeastHeight);
+    const QMargins frame = FrameMargins(owner_);  // the view's is the same
+    cases.push_back({"smaller than the least size",
+                     {"3000", "1500", "3000", "1500"},
+                     QRect(QPoint(200, 100), least.grownBy(frame))});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ClearSettings();

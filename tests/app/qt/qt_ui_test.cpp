@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "app/qt/pick.h"
 #include "app_test_support.h"
@@ -22,6 +25,8 @@
 namespace fenwold::app {
 namespace {
 
+using testing::CentredOn;
+using testing::Eventually;
 using testing::PlaceInTheMiddle;
 using testing::Settle;
 using testing::WhenShown;
@@ -234,6 +239,74 @@ TEST(QtUiTest, ProgressDialogCancelStopsTheConversion) {
   EXPECT_EQ(seen.message, "The conversion was stopped. Nothing was written.");
   EXPECT_TRUE(owner.findChildren<QProgressDialog*>().isEmpty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Shown again and again over the same owner, each dialog lands at the same
+// place every time, centred on the owner, as the user sees it (the frame
+// included): a dialog that now and then landed a title bar higher would make
+// a click on its button miss.
+TEST(QtUiTest, EachDialogLandsInTheSamePlaceEveryTime) {
+  constexpr int kShowings = 20;
+  const struct {
+    const char* name;
+    // Shows the dialog through `ui`; returns once it has been closed.
+    std::function<void(QtUi&)> show;
+  } cases[] = {
+      {"selection dialog",
+       [](QtUi& ui) {
+         ui.Pick({"T-100", "T-101", "Absorber"});
+       }},
+      {"message box", [](QtUi& ui) { ui.ShowInformation("File saved"); }},
+      {"progress dialog",
+       [](QtUi& ui) {
+         // Reports as a long reading makes them, until Cancel is pressed.
+         ui.SetWaitCursor(true);
+         QElapsedTimer clock;
+         clock.start();
+         // A new dialog starts with the first report: Cancel of the one
+         // before no longer counts.
+         int k = 0;
+         do {
+           ui.ShowProgress({"the stage profiles", "stage", ++k, 100000});
+           QTest::qWait(5);
+         } while (!ui.StopRequested() && clock.elapsed() < testing::kPatienceMs);
+         ui.SetWaitCursor(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget owner;
+    PlaceInTheMiddle(owner);
+    QtUi ui(&owner);
+    std::vector<QRect> places;
+    QRect outer;  // of the first showing
+    for (int showing = 0; showing < kShowings; ++showing) {
+      bool shown = false;
+      WhenShown<QDialog>(&owner, [&](QDialog& dialog) {
+        shown = true;
+        Settle(dialog);
+        // Any centring still to come comes at once.
+        (void)Eventually([&] { return CentredOn(dialog, owner); }, testing::kFramePatienceMs);
+        // Its inside, where the window system reports it whether or not
+        // it has reported the frame yet.
+        places.push_back(dialog.geometry());
+        if (showing == 0) outer = OuterRect(dialog);
+        if (qobject_cast<QProgressDialog*>(&dialog) != nullptr)
+          dialog.findChild<QPushButton*>()->click();  // Cancel
+        else
+          dialog.done(QDialog::Rejected);  // the selection dialog has no cancel
+      });
+      c.show(ui);
+      ASSERT_TRUE(shown) << "showing " << showing;
+    }
+    ASSERT_EQ(places.size(), static_cast<std::size_t>(kShowings));
+    for (int showing = 1; showing < kShowings; ++showing)
+      EXPECT_EQ(places[showing], places[0]) << "showing " << showing;
+    // Centred to a pixel of rounding either way.
+    EXPECT_LE((outer.center() - OuterRect(owner).center()).manhattanLength(), 2)
+        << ::testing::PrintToString(outer) << " over the owner's "
+        << ::testing::PrintToString(OuterRect(owner));
+  }
 }
 
 }  // namespace

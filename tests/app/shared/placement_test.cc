@@ -113,6 +113,125 @@ TEST(PlacementTest, OpensWhereStoredWhenOnSomeMonitor) {
       << "no monitor known: the defaults";
 }
 
+// The outer rectangle a window opens at lies wholly on one screen's work
+// area: a placement larger than the area shrinks to it, then one that sticks
+// out is moved in, on the screen it shares most with.
+TEST(PlacementTest, OpensFittedToTheScreen) {
+  const Placement view = kViewPlacement.defaults;  // 100, 100, 1100 x 750 at 96 dpi
+  const std::vector<PixelRect> laptop = {{0, 0, 1366, 768}};
+  const std::vector<PixelRect> laptop_with_panel = {{0, 0, 1366, 728}};
+  // 2560 x 1440 at 192 dots per inch, in the screen's own pixels (a front end
+  // aware of each monitor's DPI) and in the logical pixels of a front end
+  // that scales by 2 (half as many, at 96).
+  const std::vector<PixelRect> large = {{0, 0, 2560, 1440}};
+  const std::vector<PixelRect> large_scaled = {{0, 0, 1280, 720}};
+  const struct {
+    const char* name;
+    Placement stored;
+    const PlacementKeys& keys;
+    double dpi;
+    const std::vector<PixelRect>& areas;
+    PixelRect outer;
+  } cases[] = {
+      {"view defaults, 1366 x 768", view, kViewPlacement, 96, laptop, {100, 18, 1100, 750}},
+      {"view defaults, 1366 x 768 with a panel",
+       view,
+       kViewPlacement,
+       96,
+       laptop_with_panel,
+       {100, 0, 1100, 728}},
+      {"view defaults, 2560 x 1440 at 192", view, kViewPlacement, 192, large, {200, 0, 2200, 1440}},
+      {"view defaults, 2560 x 1440 scaled by 2",
+       view,
+       kViewPlacement,
+       96,
+       large_scaled,
+       {100, 0, 1100, 720}},
+      {"main defaults, 1366 x 768",
+       kMainPlacement.defaults,
+       kMainPlacement,
+       96,
+       laptop,
+       {67, 67, 400, 233}},
+      {"main defaults, 2560 x 1440 at 192",
+       kMainPlacement.defaults,
+       kMainPlacement,
+       192,
+       large,
+       {133, 133, 800, 467}},
+      {"inside: as stored",
+       {3000, 1500, 9000, 6000},
+       kViewPlacement,
+       96,
+       laptop,
+       {200, 100, 600, 400}},
+      {"over the right and bottom edges",
+       {18000, 9000, 9000, 6000},
+       kViewPlacement,
+       96,
+       laptop,
+       {766, 368, 600, 400}},
+      {"over the left and top edges",
+       {-3000, -1500, 9000, 6000},
+       kViewPlacement,
+       96,
+       laptop,
+       {0, 0, 600, 400}},
+      {"larger than the screen both ways",
+       {-1500, 1500, 24000, 15000},
+       kViewPlacement,
+       96,
+       laptop,
+       {0, 0, 1366, 768}},
+      {"off every screen: the defaults, fitted",
+       {-150000, 1500, 9000, 6000},
+       kViewPlacement,
+       96,
+       laptop,
+       {100, 18, 1100, 750}},
+      // The second monitor, left of the first, is shorter and lower.
+      {"below the second monitor's bottom",
+       {-9000, 12000, 6000, 3500},
+       kMainPlacement,
+       96,
+       kMonitors,
+       {-600, 695, 400, 233}},
+      {"mostly on the second monitor",
+       {-4500, 4500, 6000, 3500},
+       kMainPlacement,
+       96,
+       kMonitors,
+       {-400, 300, 400, 233}},
+      {"mostly on the first monitor",
+       {-1500, 4500, 6000, 3500},
+       kMainPlacement,
+       96,
+       kMonitors,
+       {0, 300, 400, 233}},
+      {"taller than the second monitor",
+       {-9000, 3000, 6000, 12000},
+       kMainPlacement,
+       96,
+       kMonitors,
+       {-600, 200, 400, 728}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PixelsToOpen(c.stored, c.keys, c.dpi, c.dpi, c.areas), c.outer);
+  }
+}
+
+TEST(PlacementTest, FittingLeavesARectangleInsideAlone) {
+  for (const PixelRect& inside :
+       {PixelRect{0, 0, 1280, 984}, PixelRect{-1024, 200, 1024, 728}, PixelRect{10, 20, 30, 40}}) {
+    EXPECT_EQ(FitToArea(inside, kMonitors), inside);
+  }
+  EXPECT_EQ(FitToArea({5000, 5000, 300, 200}, {}), (PixelRect{5000, 5000, 300, 200}))
+      << "no area known: as it is";
+  EXPECT_EQ(FitToArea({5000, 5000, 300, 200}, kMonitors), (PixelRect{980, 784, 300, 200}))
+      << "on no area: onto the first";
+}
+
 TEST(PlacementTest, PixelsAtEachAxisDpi) {
   EXPECT_EQ(PlacementPixels({1000, 1000, 6000, 3500}, 96, 96), (PixelRect{67, 67, 400, 233}));
   EXPECT_EQ(PlacementPixels({1000, 1000, 6000, 3500}, 144, 96), (PixelRect{100, 67, 600, 233}));
