@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QValueAxis>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -251,6 +253,36 @@ TEST(ProfileCompareTest, ChangedCopyNamesTheStagesAndValuesChanged) {
       view->profileChart(ProfileView::kTemperature)->TipAt({9, t9}).split("\n").mid(0, 2),
       (QStringList{"Stage 9",
                    QString("Temperature (after.trn): %1 °C").arg(QString::number(t9, 'g', 5))}));
+}
+
+// On a log axis the compared curves, like the file's own, leave out values
+// of 0; back on a linear axis they are whole again.
+TEST(ProfileCompareTest, ComparedCurvesFollowTheMoleFractionAxes) {
+  QTemporaryDir dir;
+  const QString after = ChangedCopy(
+      dir.path(), "after.trn", [](ColumnRecord& c) { c.Stages.at(3).VapourComposition.at(0) = 0; });
+  QWidget owner;
+  ProfileView* view = ShowColumnFile(&owner, kDebutanizer);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->CompareWith(after));
+  QChart* chart = view->chart(ProfileView::kVapourFractions);
+  const auto dashed_points = [&] {
+    for (QLineSeries* line : Dashed(chart))
+      if (line->name().startsWith(view->components()->item(0)->text() + " ("))
+        return line->points();
+    return QList<QPointF>();
+  };
+  ASSERT_EQ(dashed_points().size(), 24);
+  for (const char* scale : {"Logarithmic", "Ticked components' range"}) {
+    SCOPED_TRACE(scale);
+    view->compositionScale()->setCurrentText(scale);
+    const QList<QPointF> points = dashed_points();
+    const bool log = std::string(scale) == "Logarithmic";
+    EXPECT_EQ(points.size(), log ? 23 : 24);
+    EXPECT_EQ(std::count_if(points.begin(), points.end(), [](QPointF p) { return p.x() == 4; }),
+              log ? 0 : 1);
+    for (const QPointF& p : points) EXPECT_TRUE(!log || p.y() > 0) << "stage " << p.x();
+  }
 }
 
 // Another stage count, another component count, other component names or
