@@ -52,6 +52,10 @@ PictureLayout::PictureLayout(QWidget& widget) : widget_(widget), size_(widget.si
       area->setMinimumSize(LeastSize(*content) + QSize(frame, frame));
     }
   }
+  // A splitter takes in its parts' new minimum sizes when it handles the
+  // layout request they post, and a splitter within another passes them on
+  // in the same way: minimum() asks only once they have.
+  SettleLayouts();
 }
 
 PictureLayout::~PictureLayout() {

@@ -63,6 +63,10 @@ ProfileChart::ProfileChart(const Options& options, int stages, std::vector<Marke
   setMinimumSize(kMinWidth, kMinHeight);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  // A file dropped on a chart is the view's to take (a comparison): the
+  // chart's scene would take the drag and drop it nowhere.
+  setAcceptDrops(false);
+  viewport()->setAcceptDrops(false);
   setStyleSheet(
       "QChartView { border: 2px solid transparent; }"
       "QChartView:focus { border: 2px solid palette(highlight); }");
@@ -114,7 +118,7 @@ QLineSeries* ProfileChart::AddCurve(const QString& name, const std::vector<doubl
   series->replace(Points(values, scale_));
   chart()->addSeries(series);
   Attach(series);
-  curves_.push_back({series, values, key});
+  curves_.push_back({series, values, key, nullptr});
   RaiseOverlays();
   PlaceMarks();
   return series;
@@ -122,7 +126,37 @@ QLineSeries* ProfileChart::AddCurve(const QString& name, const std::vector<doubl
 
 void ProfileChart::ShowCurve(QLineSeries* curve, bool shown) {
   curve->setVisible(shown);
+  for (const Curve& compared : curves_)
+    if (compared.of == curve) compared.series->setVisible(shown);
   PlaceMarks();
+}
+
+QLineSeries* ProfileChart::AddComparedCurve(QLineSeries* of, const QString& name,
+                                            const std::vector<double>& values) {
+  const auto own =
+      std::find_if(curves_.begin(), curves_.end(), [of](const Curve& c) { return c.series == of; });
+  Q_ASSERT(own != curves_.end() && own->of == nullptr);
+  const int key = own != curves_.end() ? own->key : -1;
+  auto* series = new QLineSeries(chart());
+  series->setName(name);
+  series->setPen(QPen(of->pen().color(), kCurveWidth, Qt::DashLine));
+  series->replace(Points(values, scale_));
+  series->setVisible(of->isVisible());
+  chart()->addSeries(series);
+  Attach(series);
+  curves_.push_back({series, values, key, of});
+  RaiseOverlays();
+  return series;
+}
+
+void ProfileChart::RemoveComparedCurves() {
+  const auto compared = [](const Curve& c) { return c.of != nullptr; };
+  for (const Curve& curve : curves_)
+    if (compared(curve)) {
+      chart()->removeSeries(curve.series);
+      delete curve.series;
+    }
+  std::erase_if(curves_, compared);
 }
 
 void ProfileChart::SetScale(Scale scale) {
@@ -190,7 +224,7 @@ void ProfileChart::ResetZoom() {
 void ProfileChart::Emphasise(int key) {
   emphasised_ = key;
   const auto found = std::find_if(curves_.begin(), curves_.end(), [key](const Curve& c) {
-    return key >= 0 && c.key == key && c.series->isVisible();
+    return key >= 0 && c.key == key && c.of == nullptr && c.series->isVisible();
   });
   if (found == curves_.end()) {
     emphasis_->setVisible(false);
@@ -360,7 +394,9 @@ void ProfileChart::Attach(QXYSeries* series) {
 
 // Series added last are drawn on top: the emphasised curve and the marks are
 // taken out and added again, above every curve, the marks in their order.
-// The legend names the curves only (the view's key names the marks).
+// The legend names the chart's own curves only: the view's key names the
+// marks, and the view names the compared file once for every chart (a
+// legend of twice the curves no longer fits a chart's width).
 void ProfileChart::RaiseOverlays() {
   QChart* c = chart();
   std::vector<QXYSeries*> overlays{emphasis_};
@@ -372,7 +408,10 @@ void ProfileChart::RaiseOverlays() {
   }
   for (QAbstractSeries* series : c->series()) {
     const bool mark = std::find(marks_.begin(), marks_.end(), series) != marks_.end();
-    const bool shown = series != emphasis_ && !mark && options_.curves_in_legend;
+    const bool compared = std::any_of(curves_.begin(), curves_.end(), [series](const Curve& curve) {
+      return curve.series == series && curve.of != nullptr;
+    });
+    const bool shown = series != emphasis_ && !mark && !compared && options_.curves_in_legend;
     for (QLegendMarker* marker : c->legend()->markers(series)) marker->setVisible(shown);
   }
 }
@@ -380,7 +419,9 @@ void ProfileChart::RaiseOverlays() {
 const ProfileChart::Curve* ProfileChart::FirstShown() const {
   const Curve* first = nullptr;
   for (const Curve& curve : curves_)
-    if (curve.series->isVisible() && (first == nullptr || curve.key < first->key)) first = &curve;
+    if (curve.of == nullptr && curve.series->isVisible() &&
+        (first == nullptr || curve.key < first->key))
+      first = &curve;
   return first;
 }
 

@@ -20,6 +20,12 @@
 // that stage. A curve may carry a key (its component): moving over it
 // reports the key (hovered), and Emphasise draws that curve thicker and above
 // the others.
+//
+// A second file's profiles are compared on the same chart: each compared curve
+// belongs to one of the chart's own, drawn dashed in its colour above it, shown
+// while it is, with its key, and named in the tooltip by the name it is given
+// (the legend names the chart's own curves alone). The axes span the compared
+// curves too; the marks stay on the chart's own curves.
 
 #include <QChartView>
 #include <QColor>
@@ -61,7 +67,15 @@ class ProfileChart : public QChartView {
   // finite are left out), drawn in `colour`, with `key` (-1: none).
   QLineSeries* AddCurve(const QString& name, const std::vector<double>& values,
                         const QColor& colour, int key = -1);
+  // Shows or hides one of the chart's own curves, and the curves compared with it.
   void ShowCurve(QLineSeries* curve, bool shown);
+
+  // A curve of `values` compared with `of` (one of the chart's own curves).
+  // The axes keep their span until Fit.
+  QLineSeries* AddComparedCurve(QLineSeries* of, const QString& name,
+                                const std::vector<double>& values);
+  // Takes every compared curve off the chart.
+  void RemoveComparedCurves();
 
   void SetScale(Scale scale);
   Scale scale() const { return scale_; }
@@ -100,6 +114,7 @@ class ProfileChart : public QChartView {
     QLineSeries* series;
     std::vector<double> values;
     int key;
+    const QLineSeries* of;  // the chart's own curve it is compared with; null for its own
   };
   // A curve's distance from the pointer, in pixels up or down, at a stage.
   struct Near {

@@ -2,6 +2,8 @@
 
 #include <QChart>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -10,7 +12,10 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -25,6 +30,7 @@
 #include "app/shared/column_file_faults.h"
 #include "app/shared/display_text.h"
 #include "app/shared/program.h"
+#include "datafile/column_compare.h"
 
 namespace fenwold::app {
 
@@ -55,11 +61,60 @@ std::vector<double> Values(const ColumnRecord& column, Field field) {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// The profiles drawn on the first three charts, by the order of profiles_.
+const struct {
+  ProfileView::Plot plot;
+  const char* name;
+  double StageRecord::*field;
+  QColor colour;
+} kProfiles[] = {
+    {ProfileView::kTemperature, "Temperature", &StageRecord::Temperature, QColor(32, 120, 200)},
+    {ProfileView::kPressure, "Pressure", &StageRecord::Pressure, QColor(32, 120, 200)},
+    {ProfileView::kFlows, "Liquid", &StageRecord::LiquidFlow, QColor(32, 120, 200)},
+    {ProfileView::kFlows, "Vapour", &StageRecord::VapourFlow, QColor(110, 170, 40)},
+};
+
+std::vector<double> Fractions(const ColumnRecord& column, ProfileView::Plot plot, int c) {
+  return Values(column, [c, plot](const StageRecord& s) {
+    return plot == ProfileView::kLiquidFractions ? s.LiquidComposition.at(c)
+                                                 : s.VapourComposition.at(c);
+  });
+}
+
+// The names two files go by in the view: their file names, or where those are
+// alike, their folder's name and file name, or else their whole paths.
+std::pair<QString, QString> ShortNames(const QString& first, const QString& second) {
+  const QFileInfo a(first), b(second);
+  if (a.fileName() != b.fileName() || a.absoluteFilePath() == b.absoluteFilePath())
+    return {a.fileName(), b.fileName()};
+  const auto in_folder = [](const QFileInfo& file) {
+    return file.absoluteDir().dirName() + "/" + file.fileName();
+  };
+  if (in_folder(a) != in_folder(b)) return {in_folder(a), in_folder(b)};
+  return {a.absoluteFilePath(), b.absoluteFilePath()};
+}
+
+// The one local file of a drag, or empty: nothing else is compared.
+QString DraggedFile(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
+  const QUrl url = mime->urls().first();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// The faults of a column data file that cannot be shown, in a message box.
+void ShowFaults(QWidget* owner, const QString& path, const std::vector<ColumnFileFault>& faults) {
+  const QString text = Text(WithLineBreaks(ColumnFileFaultsText(path.toStdString(), faults), "\n"));
+  QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, owner);
+  box.setObjectName("dlgColumnFileFaults");
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 }  // namespace
 
 ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
                          const std::vector<ColumnWarning>& warnings, QWidget* parent)
-    : QDialog(parent), data_(std::make_unique<ColumnFileData>(data)) {
+    : QDialog(parent), path_(path), data_(std::make_unique<ColumnFileData>(data)) {
   setObjectName("ProfileView");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -151,14 +206,27 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   warnings_layout->addWidget(warnings_);
   side_layout->addWidget(warnings_box, 1);
 
+  // The table of a comparison under the charts, shown while one is made.
+  auto* charts_and_table = new QSplitter(Qt::Vertical);
+  charts_and_table->setChildrenCollapsible(false);
+  charts_and_table->addWidget(scroll);
+  differences_ = new DifferenceTable;
+  differences_->setVisible(false);
+  charts_and_table->addWidget(differences_);
+  charts_and_table->setStretchFactor(0, 3);
+  charts_and_table->setStretchFactor(1, 1);
+
   auto* splitter = new QSplitter;
-  splitter->addWidget(scroll);
+  splitter->addWidget(charts_and_table);
   splitter->addWidget(side);
   splitter->setStretchFactor(0, 4);
   splitter->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(MakeExportMenuBar(*this, path, data_->column, *splitter));
+  QMenuBar* bar = MakeExportMenuBar(*this, path, data_->column, *splitter);
+  bar->insertMenu(bar->actions().value(0), MakeFileMenu());
+  layout->setMenuBar(bar);
   layout->addWidget(splitter);
+  setAcceptDrops(true);
 
   PlotProfiles();
   fractions_.assign(static_cast<std::size_t>(std::max<int>(column.NumComponents, 0)), {});
@@ -191,23 +259,20 @@ void ProfileView::done(int result) {
 }
 
 void ProfileView::PlotProfiles() {
-  const ColumnRecord& column = data_->column;
-  const QColor blue(32, 120, 200), green(110, 170, 40);
-  charts_[kTemperature]->AddCurve(
-      "Temperature", Values(column, [](const StageRecord& s) { return s.Temperature; }), blue);
-  charts_[kPressure]->AddCurve(
-      "Pressure", Values(column, [](const StageRecord& s) { return s.Pressure; }), blue);
-  charts_[kFlows]->AddCurve(
-      "Liquid", Values(column, [](const StageRecord& s) { return s.LiquidFlow; }), blue);
-  charts_[kFlows]->AddCurve(
-      "Vapour", Values(column, [](const StageRecord& s) { return s.VapourFlow; }), green);
+  for (std::size_t i = 0; i < profiles_.size(); ++i) {
+    const auto& p = kProfiles[i];
+    const auto field = p.field;
+    profiles_[i] = charts_[p.plot]->AddCurve(
+        p.name, Values(data_->column, [field](const StageRecord& s) { return s.*field; }),
+        p.colour);
+  }
   for (Plot plot : {kTemperature, kPressure, kFlows}) charts_[plot]->Fit();
 }
 
-std::vector<double> ProfileView::Fractions(Plot plot, int c) const {
-  return Values(data_->column, [c, plot](const StageRecord& s) {
-    return plot == kLiquidFractions ? s.LiquidComposition.at(c) : s.VapourComposition.at(c);
-  });
+// The compared file's curve of what `curve` shows, named by the file.
+void ProfileView::CompareCurve(Plot plot, QLineSeries* curve, const std::vector<double>& values) {
+  const QString name = ShortNames(path_, compared_path_).second;
+  charts_[plot]->AddComparedCurve(curve, QString("%1 (%2)").arg(curve->name(), name), values);
 }
 
 // A component's curves are made when it is first ticked and hidden when it
@@ -217,9 +282,11 @@ void ProfileView::ShowComponent(int c, bool shown) {
   for (int i = 0; i < 2; ++i) {
     const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
     if (curves[i] == nullptr && !shown) continue;
-    if (curves[i] == nullptr)
+    if (curves[i] == nullptr) {
       curves[i] = charts_[plot]->AddCurve(Text(data_->column.ComponentNames.at(c)),
-                                          Fractions(plot, c), ComponentColour(c), c);
+                                          Fractions(data_->column, plot, c), ComponentColour(c), c);
+      if (compared_) CompareCurve(plot, curves[i], Fractions(compared_->column, plot, c));
+    }
     charts_[plot]->ShowCurve(curves[i], shown);
   }
 }
@@ -245,15 +312,99 @@ void ProfileView::Emphasise(int component) {
   for (Plot plot : {kLiquidFractions, kVapourFractions}) charts_[plot]->Emphasise(component);
 }
 
+QMenu* ProfileView::MakeFileMenu() {
+  auto* menu = new QMenu("&File", this);
+  menu->setObjectName("mnuFile");
+  QAction* compare = menu->addAction("&Compare...");
+  compare->setObjectName("mnuCompare");
+  connect(compare, &QAction::triggered, this, [this] {
+    QFileDialog dialog(this, "Compare with Column File", QFileInfo(path_).absolutePath(),
+                       "TARNO File (*.trn)");
+    dialog.setObjectName("dlgCompareColumnFile");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    CompareWith(dialog.selectedFiles().first());
+  });
+  stop_comparing_ = menu->addAction("&Stop comparing");
+  stop_comparing_->setObjectName("mnuStopComparing");
+  stop_comparing_->setEnabled(false);
+  connect(stop_comparing_, &QAction::triggered, this, [this] { StopComparing(); });
+  return menu;
+}
+
+bool ProfileView::CompareWith(const QString& path) {
+  ColumnFileReading reading = ReadColumnFileAt(path.toStdString());
+  if (!reading.ok()) {
+    ShowFaults(this, path, reading.faults);
+    return false;
+  }
+  const auto [name, compared_name] = ShortNames(path_, path);
+  const std::string mismatch = CompareMismatch(data_->column, name.toStdString(),
+                                               reading.data.column, compared_name.toStdString());
+  if (!mismatch.empty()) {
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, Text(mismatch), QMessageBox::Ok, this);
+    box.setObjectName("dlgCannotCompare");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
+  }
+  StopComparing();
+  compared_ = std::make_unique<ColumnFileData>(std::move(reading.data));
+  compared_path_ = path;
+  for (std::size_t i = 0; i < profiles_.size(); ++i) {
+    const auto field = kProfiles[i].field;
+    CompareCurve(kProfiles[i].plot, profiles_[i],
+                 Values(compared_->column, [field](const StageRecord& s) { return s.*field; }));
+  }
+  for (std::size_t c = 0; c < fractions_.size(); ++c)
+    for (int i = 0; i < 2; ++i)
+      if (QLineSeries* curve = fractions_[c][i]) {
+        const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
+        CompareCurve(plot, curve, Fractions(compared_->column, plot, static_cast<int>(c)));
+      }
+  for (Plot plot : {kTemperature, kPressure, kFlows}) charts_[plot]->Fit();
+  FitCompositions();
+  differences_->Fill(LargestDifferences(data_->column, compared_->column), name, compared_name);
+  differences_->setVisible(true);
+  stop_comparing_->setEnabled(true);
+  setWindowTitle(QString("%1 - %2 compared with %3").arg(kProgramTitle, name, compared_name));
+  return true;
+}
+
+void ProfileView::StopComparing() {
+  if (!compared_) return;
+  compared_.reset();
+  compared_path_.clear();
+  for (ProfileChart* chart : charts_) chart->RemoveComparedCurves();
+  for (Plot plot : {kTemperature, kPressure, kFlows}) charts_[plot]->Fit();
+  FitCompositions();
+  differences_->setVisible(false);
+  stop_comparing_->setEnabled(false);
+  setWindowTitle(QString("%1 - %2").arg(kProgramTitle, QFileInfo(path_).fileName()));
+}
+
+void ProfileView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ProfileView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ProfileView::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(
+      this, [this, path] { CompareWith(path); }, Qt::QueuedConnection);
+}
+
 ProfileView* ShowColumnFile(QWidget* owner, const QString& path) {
   const ColumnFileReading reading = ReadColumnFileAt(path.toStdString());
   if (!reading.ok()) {
-    const QString text =
-        Text(WithLineBreaks(ColumnFileFaultsText(path.toStdString(), reading.faults), "\n"));
-    QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, owner);
-    box.setObjectName("dlgColumnFileFaults");
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowFaults(owner, path, reading.faults);
     return nullptr;
   }
   auto* view = new ProfileView(path, reading.data, CheckColumn(reading.data), owner);

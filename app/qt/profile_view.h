@@ -22,6 +22,14 @@
 // scroll. Its Export menu (app/qt/profile_export.h) writes the profiles as
 // CSV and the charts as PNG or SVG pictures.
 //
+// Its File menu compares another run of the column: File > Compare..., or a
+// column data file dropped on the view, draws that file's profiles dashed over
+// the shown ones (difference_table.h lists each profile's largest difference
+// under the charts) until File > Stop comparing, or until another file is
+// compared in its place. A file that cannot be compared (another number of
+// stages, other components) or cannot be read is not drawn: a message box
+// says why, and an earlier comparison stays.
+//
 // The view is a modeless window owned by its parent, deleted when closed. It
 // keeps its own placement across runs under the "View" keys, as
 // app/window_placement.h does: it opens where the last view was closed, and
@@ -33,16 +41,22 @@
 #include <memory>
 #include <vector>
 
+#include "app/qt/difference_table.h"
 #include "app/qt/profile_chart.h"
 #include "app/qt/window_placement.h"
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
 
+class QAction;
 class QChart;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineSeries;
 class QListWidget;
+class QMenu;
 class QMessageBox;
 
 namespace fenwold::app {
@@ -76,22 +90,47 @@ class ProfileView : public QDialog {
   // Every way of closing the view ends here: the placement is saved first.
   void done(int result) override;
 
+  // Compares the column data file at `path` with the one shown, in place of
+  // any earlier comparison; whether it was. A message box (a child of the
+  // view) says why when it was not.
+  bool CompareWith(const QString& path);
+  void StopComparing();
+  // The file compared; empty when none is.
+  QString comparedPath() const { return compared_path_; }
+  // The largest differences of the comparison; hidden when none is made.
+  DifferenceTable* differences() const { return differences_; }
+
+ protected:
+  // A drop of one local file compares it (after the drop has ended, so that
+  // a message box never holds up the program the file was dragged from).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
+  QMenu* MakeFileMenu();
   void PlotProfiles();
-  std::vector<double> Fractions(Plot plot, int component) const;
+  void CompareCurve(Plot plot, QLineSeries* curve, const std::vector<double>& values);
   void ShowComponent(int component, bool shown);
   void TickEvery(bool ticked);
   void FitCompositions();
   void Emphasise(int component);
 
+  QString path_;
   std::unique_ptr<ColumnFileData> data_;
+  std::unique_ptr<ColumnFileData> compared_;  // null when none is compared
+  QString compared_path_;
   std::array<ProfileChart*, kNumPlots> charts_ = {};
+  // The temperature, pressure, liquid and vapour flow curves.
+  std::array<QLineSeries*, 4> profiles_ = {};
   // The liquid and vapour curves of each component, once made.
   std::vector<std::array<QLineSeries*, 2>> fractions_;
   QListWidget* components_ = nullptr;
   QListWidget* warnings_ = nullptr;
   QComboBox* scale_ = nullptr;
   QLabel* off_stage_ = nullptr;
+  DifferenceTable* differences_ = nullptr;
+  QAction* stop_comparing_ = nullptr;
   WindowPlacement placement_{*this, kViewPlacement};
 };
 
