@@ -6,10 +6,10 @@
 // opens with that outer rectangle once the window system has framed it, and
 // saving it without a change stores the same four values again. A stored
 // rectangle that lies on no screen's available area (a monitor removed, an
-// edited file) gives the default placement instead, and the window opens
-// no larger than the available area of the screen it opens on and wholly on
-// it (app/shared/placement.h, PixelsToOpen); the settings then stay as they
-// were until the placement is saved.
+// edited file) gives the default placement instead; a window whose keys
+// are `fitted` (the profile view's) opens no larger than the available area
+// of the screen it opens on and wholly on it (app/shared/placement.h,
+// PixelsToOpen). The settings stay as they were until the placement is saved.
 
 #include <QRect>
 

@@ -75,8 +75,9 @@ PixelRect FitToArea(const PixelRect& outer, std::span<const PixelRect> areas) {
 
 PixelRect PixelsToOpen(const Placement& stored, const PlacementKeys& keys, double dpi_x,
                        double dpi_y, std::span<const PixelRect> areas) {
-  return FitToArea(
-      PlacementPixels(PlacementToOpen(stored, keys, dpi_x, dpi_y, areas), dpi_x, dpi_y), areas);
+  const PixelRect outer =
+      PlacementPixels(PlacementToOpen(stored, keys, dpi_x, dpi_y, areas), dpi_x, dpi_y);
+  return keys.fitted ? FitToArea(outer, areas) : outer;
 }
 
 Placement PlacementToSave(const PixelRect& outer, double dpi_x, double dpi_y,

@@ -42,13 +42,18 @@ struct PlacementKeys {
   const char* width;
   const char* height;
   Placement defaults;
+  // Whether the window opens fitted to the screen it opens on (PixelsToOpen),
+  // or where it was closed, even when that is partly off the screen.
+  bool fitted = false;
 };
 
+// The main window opens again where it was closed, as the user left it.
 inline constexpr PlacementKeys kMainPlacement = {
     "MainLeft", "MainTop", "MainWidth", "MainHeight", {1000, 1000, 6000, 3500}};
-// 100, 100, 1100 x 750 pixels at 96 dots per inch.
+// 100, 100, 1100 x 750 pixels at 96 dots per inch. The view is large, so it
+// is fitted to the screen: a small screen would otherwise hide its edges.
 inline constexpr PlacementKeys kViewPlacement = {
-    "ViewLeft", "ViewTop", "ViewWidth", "ViewHeight", {1500, 1500, 16500, 11250}};
+    "ViewLeft", "ViewTop", "ViewWidth", "ViewHeight", {1500, 1500, 16500, 11250}, true};
 
 // The key names of `keys` in the order left, top, width, height, each with
 // the member of Placement it holds; for reading and writing the four in turn.
@@ -91,8 +96,9 @@ Placement PlacementToOpen(const Placement& stored, const PlacementKeys& keys, do
 PixelRect FitToArea(const PixelRect& outer, std::span<const PixelRect> areas);
 
 // The outer rectangle, in pixels, that a window opens at: PlacementToOpen,
-// fitted to the area it opens on (FitToArea), so that every edge of the
-// window, its title bar included, is on the screen.
+// and for `keys` that are `fitted`, fitted to the area it opens on
+// (FitToArea), so that every edge of the window, its title bar included, is
+// on the screen.
 PixelRect PixelsToOpen(const Placement& stored, const PlacementKeys& keys, double dpi_x,
                        double dpi_y, std::span<const PixelRect> areas);
 

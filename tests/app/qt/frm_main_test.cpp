@@ -255,36 +255,30 @@ TEST_F(frmMainPlacementTest, ValueThatIsNoNumberGivesItsDefault) {
 }
 
 // A stored rectangle that lies on no screen opens at the defaults; one that
-// still shows a part on a screen is kept, brought wholly onto the screen's
-// available area (shrunk to it, then moved in). The settings stay as they
-// were until the window closes.
+// still shows a part on a screen is kept as the user left it. The settings
+// stay as they were until the window closes.
 TEST_F(frmMainPlacementTest, PlacementOffEveryScreenOpensAtTheDefaults) {
   struct Case {
     const char* name;
     QStringList stored;
     QRect outer;
   };
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
   std::vector<Case> cases;
   for (const auto& off : testing::OffScreenPlacements("6000", "3500"))
     cases.push_back({off.name, off.stored, QRect(67, 67, 400, 233)});
-  cases.push_back({"partly off the left edge",
-                   {"-3000", "1500", "6000", "3500"},
-                   QRect(area.left(), 100, 400, 233)});
-  cases.push_back({"partly off the bottom edge",
-                   {"1500", twips(area.bottom() - 100), "6000", "3500"},
-                   QRect(100, area.bottom() + 1 - 233, 400, 233)});
-  cases.push_back({"taller than the screen",
-                   {"1500", twips(area.top()), "6000", twips(area.height() + 200)},
-                   QRect(100, area.top(), 400, area.height())});
+  cases.push_back(
+      {"partly on a screen", {"-3000", "1500", "6000", "3500"}, QRect(-200, 100, 400, 233)});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ClearSettings();
     StorePlacement(c.stored);
     Program program;
-    ShowSettled(program.window);
-    EXPECT_EQ(program.window.frameGeometry(), c.outer);
+    if (c.outer.left() >= 0) {  // a window manager may pull a window back on screen
+      ShowSettled(program.window);
+      EXPECT_EQ(program.window.frameGeometry(), c.outer);
+    } else {
+      EXPECT_EQ(program.window.geometry().topLeft(), c.outer.topLeft());
+    }
     EXPECT_EQ(StoredPlacement(), c.stored);
   }
 }

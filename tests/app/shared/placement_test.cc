@@ -113,9 +113,10 @@ TEST(PlacementTest, OpensWhereStoredWhenOnSomeMonitor) {
       << "no monitor known: the defaults";
 }
 
-// The outer rectangle a window opens at lies wholly on one screen's work
+// The outer rectangle the view opens at lies wholly on one screen's work
 // area: a placement larger than the area shrinks to it, then one that sticks
-// out is moved in, on the screen it shares most with.
+// out is moved in, on the screen it shares most with. The main window opens
+// where the user left it, unless that is on no screen at all.
 TEST(PlacementTest, OpensFittedToTheScreen) {
   const Placement view = kViewPlacement.defaults;  // 100, 100, 1100 x 750 at 96 dpi
   const std::vector<PixelRect> laptop = {{0, 0, 1366, 768}};
@@ -183,6 +184,18 @@ TEST(PlacementTest, OpensFittedToTheScreen) {
        96,
        laptop,
        {0, 0, 1366, 768}},
+      {"main window partly off: as the user left it",
+       {-3000, -1500, 9000, 6000},
+       kMainPlacement,
+       96,
+       laptop,
+       {-200, -100, 600, 400}},
+      {"main window larger than the screen: as the user left it",
+       {-1500, 1500, 24000, 15000},
+       kMainPlacement,
+       96,
+       laptop,
+       {-100, 100, 1600, 1000}},
       {"off every screen: the defaults, fitted",
        {-150000, 1500, 9000, 6000},
        kViewPlacement,
@@ -192,25 +205,25 @@ TEST(PlacementTest, OpensFittedToTheScreen) {
       // The second monitor, left of the first, is shorter and lower.
       {"below the second monitor's bottom",
        {-9000, 12000, 6000, 3500},
-       kMainPlacement,
+       kViewPlacement,
        96,
        kMonitors,
        {-600, 695, 400, 233}},
       {"mostly on the second monitor",
        {-4500, 4500, 6000, 3500},
-       kMainPlacement,
+       kViewPlacement,
        96,
        kMonitors,
        {-400, 300, 400, 233}},
       {"mostly on the first monitor",
        {-1500, 4500, 6000, 3500},
-       kMainPlacement,
+       kViewPlacement,
        96,
        kMonitors,
        {0, 300, 400, 233}},
       {"taller than the second monitor",
        {-9000, 3000, 6000, 12000},
-       kMainPlacement,
+       kViewPlacement,
        96,
        kMonitors,
        {-600, 200, 400, 728}},
