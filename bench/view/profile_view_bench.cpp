@@ -5,14 +5,23 @@
 // platform, so no display is needed. Target: under half a second.
 //
 //   BM_OpenLargestColumnInProfileView  from the path to the first paint
+//   BM_TickEveryComponent              "All" in an open view (101 components,
+//                                      202 curves), up to the repaint of the
+//                                      two composition charts
+//   BM_LogCompositionAxes              the mole fraction axes switched to a
+//                                      log axis with every component ticked,
+//                                      up to the repaint
 //
-// The view is closed unsaved and deleted outside the timing.
+// The view is opened, closed unsaved and deleted outside the timing of the
+// last two.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QChartView>
+#include <QComboBox>
 #include <QEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <set>
 #include <string>
@@ -66,6 +75,66 @@ void BM_OpenLargestColumnInProfileView(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenLargestColumnInProfileView)->Unit(benchmark::kMillisecond);
+
+// Runs the events until the composition charts of `view` have been painted.
+bool CompositionChartsRepainted(app::ProfileView& view, PaintWatch& watch) {
+  const QList<QChartView*> charts = view.findChildren<QChartView*>();
+  const auto painted = [&] {
+    for (QChartView* chart : charts)
+      if (chart->chart() == view.chart(app::ProfileView::kLiquidFractions) ||
+          chart->chart() == view.chart(app::ProfileView::kVapourFractions))
+        if (!watch.painted.contains(chart->viewport())) return false;
+    return true;
+  };
+  for (int round = 0; round < 1000 && !painted(); ++round)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return painted();
+}
+
+// Times `act` on a freshly opened view of the largest column, after `before`
+// (untimed), up to the repaint of the composition charts.
+template <typename Before, typename Act>
+void TimeOnOpenView(benchmark::State& state, Before before, Act act) {
+  static const std::string path = bench::WriteLargestColumnFile(kCasePath, kFilePath);
+  if (path.empty()) return state.SkipWithError("the file was not written");
+  QWidget owner;
+  owner.show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    app::ProfileView* view = app::ShowColumnFile(&owner, QString::fromStdString(path));
+    if (view == nullptr) return state.SkipWithError("the file was not shown");
+    for (int round = 0; round < 100; ++round) QCoreApplication::processEvents();
+    before(*view);
+    for (int round = 0; round < 100; ++round) QCoreApplication::processEvents();
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    state.ResumeTiming();
+    act(*view);
+    const bool repainted = CompositionChartsRepainted(*view, watch);
+    state.PauseTiming();
+    qApp->removeEventFilter(&watch);
+    delete view;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    if (!repainted) return state.SkipWithError("the composition charts were not repainted");
+  }
+}
+
+void ClickAll(app::ProfileView& view) { view.findChild<QPushButton*>("allComponents")->click(); }
+
+void BM_TickEveryComponent(benchmark::State& state) {
+  TimeOnOpenView(
+      state, [](app::ProfileView&) {}, ClickAll);
+}
+BENCHMARK(BM_TickEveryComponent)->Unit(benchmark::kMillisecond);
+
+void BM_LogCompositionAxes(benchmark::State& state) {
+  TimeOnOpenView(state, ClickAll, [](app::ProfileView& view) {
+    auto* scale = view.findChild<QComboBox*>("compositionScale");
+    scale->setCurrentIndex(scale->findText("Logarithmic"));
+  });
+}
+BENCHMARK(BM_LogCompositionAxes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fenwold
