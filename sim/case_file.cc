@@ -9,6 +9,7 @@
 #include "sim/failure.h"
 #include "sim/regular_file.h"
 #include "sim/utf8_path.h"
+#include "sim/what_opens.h"
 
 namespace fenwold::sim {
 
@@ -18,25 +19,12 @@ namespace {
 // byte in UTF-8 and as that byte beside a NUL in UTF-16.
 bool BeginsJson(char c) { return std::string_view("{[ \t\r\n").find(c) != std::string_view::npos; }
 
-// What a user can open instead. Only HYSYS opens its own saved cases; the
-// built-in simulator opens the recordings of conversions made there.
-#ifdef _WIN32
-constexpr std::string_view kWhatOpens =
-    " The built-in simulator opens case documents only, such as the recordings that "
-    "fenwold-convert CASE.hsc --record CASE.json writes; a case saved by HYSYS opens in HYSYS.";
-#else
-constexpr std::string_view kWhatOpens =
-    " On Linux Fenwold opens case documents only, such as the recording of a conversion made "
-    "on Windows with fenwold-convert CASE.hsc --record CASE.json; a case saved by HYSYS opens "
-    "only in HYSYS, on Windows.";
-#endif
-
 // What the bytes are when they cannot be a case document, or nothing: the
 // user learns what the file is and what to do, not how JSON failed.
 std::optional<std::string> NotACaseDocument(std::string_view text, const std::string& path) {
   const std::string name = "\"" + path + "\"";
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-    return name + " is empty: it holds no case." + std::string(kWhatOpens);
+    return name + " is empty: it holds no case." + std::string(WhatOpensInstead());
   const std::string head = name + " is not a case document of the built-in simulator: ";
   if (text.starts_with("\xEF\xBB\xBF"))
     return head +
@@ -59,7 +47,7 @@ std::optional<std::string> NotACaseDocument(std::string_view text, const std::st
       return name + " is not a case: it is " +
              (HoldsBinaryData(text) ? "a binary file" : "a text file") +
              " of another kind, neither a case document nor a case saved by HYSYS." +
-             std::string(kWhatOpens);
+             std::string(WhatOpensInstead());
     case CaseFileKind::kCaseDocument:
       return std::nullopt;
   }
