@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "datafile/stage_profiles.h"
+
 namespace fenwold {
 
 namespace {
@@ -64,21 +66,9 @@ std::string CompareMismatch(const ColumnRecord& first, std::string_view first_na
 
 std::vector<ProfileDifference> LargestDifferences(const ColumnRecord& first,
                                                   const ColumnRecord& second) {
-  std::vector<ProfileDifference> differences{
-      Largest("Temperature (\u00B0C)", first, second,
-              [](const StageRecord& s) { return s.Temperature; }),
-      Largest("Pressure (kPa)", first, second, [](const StageRecord& s) { return s.Pressure; }),
-      Largest("Liquid flow (kgmole/s)", first, second,
-              [](const StageRecord& s) { return s.LiquidFlow; }),
-      Largest("Vapour flow (kgmole/s)", first, second,
-              [](const StageRecord& s) { return s.VapourFlow; }),
-  };
-  for (Integer c = 0; c < first.NumComponents; ++c)
-    differences.push_back(Largest("x " + first.ComponentNames.at(c), first, second,
-                                  [c](const StageRecord& s) { return s.LiquidComposition.at(c); }));
-  for (Integer c = 0; c < first.NumComponents; ++c)
-    differences.push_back(Largest("y " + first.ComponentNames.at(c), first, second,
-                                  [c](const StageRecord& s) { return s.VapourComposition.at(c); }));
+  std::vector<ProfileDifference> differences;
+  for (StageProfile& profile : StageProfiles(first))
+    differences.push_back(Largest(std::move(profile.name), first, second, profile.value));
   std::stable_sort(differences.begin(), differences.end(),
                    [](const ProfileDifference& a, const ProfileDifference& b) {
                      return a.relative > b.relative;

@@ -7,10 +7,8 @@
 //
 // Two columns compare when they have the same number of stages and the same
 // components in the same order; CompareMismatch says why two do not. The
-// profiles compared are those the profile view and the CSV show, named as the
-// CSV names them: temperature, pressure, liquid and vapour flow, then x (the
-// liquid mole fraction) and y (the vapour mole fraction) of each component in
-// the column's order. Stages where either value is not a finite number are
+// profiles compared are the column's stage profiles (stage_profiles.h), in
+// their order and under their names. Stages where either value is not a finite number are
 // left out of a profile's comparison.
 
 #include <string>

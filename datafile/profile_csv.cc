@@ -1,9 +1,11 @@
 #include "datafile/profile_csv.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <vector>
+
+#include "datafile/stage_profiles.h"
 
 namespace fenwold {
 
@@ -30,24 +32,17 @@ std::string_view Number(double value, char (&buffer)[32]) {
 }  // namespace
 
 void WriteProfilesCsv(const ColumnRecord& column, std::ostream& out) {
-  const int components = std::max<int>(column.NumComponents, 0);
-  std::string row =
-      "Stage,Temperature (\u00B0C),Pressure (kPa),Liquid flow (kgmole/s),"
-      "Vapour flow (kgmole/s)";
-  for (const char* phase : {"x ", "y "})
-    for (int c = 0; c < components; ++c)
-      (row += ',') += CsvField(phase + column.ComponentNames.at(c));
+  const std::vector<StageProfile> profiles = StageProfiles(column);
+  std::string row = "Stage";
+  for (const StageProfile& profile : profiles) (row += ',') += CsvField(profile.name);
   out << row << '\n';
 
   char buffer[32];
   for (int k = 0; k < column.NumStages; ++k) {
     const StageRecord& stage = column.Stages.at(k);
     row = std::to_string(k + 1);
-    for (const double value :
-         {stage.Temperature, stage.Pressure, stage.LiquidFlow, stage.VapourFlow})
-      (row += ',') += Number(value, buffer);
-    for (const Composition* phase : {&stage.LiquidComposition, &stage.VapourComposition})
-      for (int c = 0; c < components; ++c) (row += ',') += Number(phase->at(c), buffer);
+    for (const StageProfile& profile : profiles)
+      (row += ',') += Number(profile.value(stage), buffer);
     out << row << '\n';
   }
 }

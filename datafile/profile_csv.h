@@ -7,8 +7,9 @@
 //   Stage,Temperature (°C),Pressure (kPa),Liquid flow (kgmole/s),
 //   Vapour flow (kgmole/s),x <component>...,y <component>...
 //
-// (one row), x the liquid and y the vapour mole fraction of each component, in
-// the column's component order. The text is UTF-8 without a byte order mark:
+// (one row): the column's stage profiles (stage_profiles.h), x the liquid and
+// y the vapour mole fraction of each component, in the column's component
+// order. The text is UTF-8 without a byte order mark:
 // component names may hold any letter, so the file is UTF-8 in any case, and
 // the degree sign is then written as engineers write it; a mark would become
 // part of the first column's name for scripts that read by name.
