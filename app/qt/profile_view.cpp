@@ -101,6 +101,19 @@ QString DraggedFile(const QMimeData* mime) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// Asks for an existing column data file in an open dialog (a child of
+// `owner` named `name`, starting in `folder`); empty when cancelled.
+QString AskColumnFile(QWidget* owner, const QString& title, const QString& folder,
+                      const char* name) {
+  QFileDialog dialog(owner, title, folder, "TARNO File (*.trn)");
+  dialog.setObjectName(name);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
 // The faults of a column data file that cannot be shown, in a message box.
 void ShowFaults(QWidget* owner, const QString& path, const std::vector<ColumnFileFault>& faults) {
   const QString text = Text(WithLineBreaks(ColumnFileFaultsText(path.toStdString(), faults), "\n"));
@@ -318,14 +331,9 @@ QMenu* ProfileView::MakeFileMenu() {
   QAction* compare = menu->addAction("&Compare...");
   compare->setObjectName("mnuCompare");
   connect(compare, &QAction::triggered, this, [this] {
-    QFileDialog dialog(this, "Compare with Column File", QFileInfo(path_).absolutePath(),
-                       "TARNO File (*.trn)");
-    dialog.setObjectName("dlgCompareColumnFile");
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    CompareWith(dialog.selectedFiles().first());
+    const QString file = AskColumnFile(this, "Compare with Column File",
+                                       QFileInfo(path_).absolutePath(), "dlgCompareColumnFile");
+    if (!file.isEmpty()) CompareWith(file);
   });
   stop_comparing_ = menu->addAction("&Stop comparing");
   stop_comparing_->setObjectName("mnuStopComparing");
@@ -413,13 +421,8 @@ ProfileView* ShowColumnFile(QWidget* owner, const QString& path) {
 }
 
 void ViewColumnFile(QWidget* owner) {
-  QFileDialog dialog(owner, "View Column File", QString(), "TARNO File (*.trn)");
-  dialog.setObjectName("dlgViewColumnFile");
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  ShowColumnFile(owner, dialog.selectedFiles().first());
+  const QString file = AskColumnFile(owner, "View Column File", QString(), "dlgViewColumnFile");
+  if (!file.isEmpty()) ShowColumnFile(owner, file);
 }
 
 QMessageBox* OfferProfileView(QWidget* owner, const QString& path) {
