@@ -13,8 +13,9 @@
 // key's default. Writing stores the shortest plain decimal text that reads
 // back as the same number: 1000 is "1000", never "1000.0" or "1e+03". A
 // stored rectangle that lies on no monitor's work area (a monitor removed, an
-// edited value) opens at the defaults instead, and a window is never opened
-// larger than the work area it opens on, nor partly off it.
+// edited value) opens at the defaults instead; a window whose keys are
+// `fitted` is never opened larger than the work area it opens on, nor partly
+// off it.
 
 #include <array>
 #include <span>
