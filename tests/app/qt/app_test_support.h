@@ -26,6 +26,7 @@
 
 #include "app/qt/window_frame.h"
 #include "app/shared/program.h"
+#include "tests/test_paths.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -39,6 +40,13 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 }
 
 namespace fenwold::app::testing {
+
+// Column data files the window tests show: the bundled debutanizer's, and a
+// depropaniser's (test data).
+inline const QString kDebutanizer =
+    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
+inline const QString kDepropaniser =
+    QString(fenwold::testing::TestDataFolder()) + "/depropaniser.trn";
 
 inline QSettings ProgramSettings() { return QSettings(kOrganization, kProgramTitle); }
 

@@ -26,8 +26,7 @@ namespace {
 
 using testing::WhenShown;
 
-const QString kDebutanizer =
-    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
+using testing::kDebutanizer;
 
 std::string Bytes(const QString& path) {
   std::ifstream in(path.toStdString(), std::ios::binary);

@@ -41,9 +41,8 @@ namespace {
 using testing::Eventually;
 using testing::WhenShown;
 
-const QString kDebutanizer =
-    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
-const QString kDepropaniser = QString(fenwold::testing::TestDataFolder()) + "/depropaniser.trn";
+using testing::kDebutanizer;
+using testing::kDepropaniser;
 constexpr int kPlots = ProfileView::kNumPlots;
 
 ColumnFileData Debutanizer() {

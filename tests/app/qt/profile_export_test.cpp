@@ -42,8 +42,7 @@ namespace {
 using testing::Settle;
 using testing::WhenShown;
 
-const QString kDebutanizer =
-    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
+using testing::kDebutanizer;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);

@@ -51,9 +51,8 @@ using testing::Store;
 using testing::Stored;
 using testing::WhenShown;
 
-const QString kDebutanizer =
-    QString(fenwold::testing::TestDataFolder()) + "/examples/debutanizer.trn";
-const QString kDepropaniser = QString(fenwold::testing::TestDataFolder()) + "/depropaniser.trn";
+using testing::kDebutanizer;
+using testing::kDepropaniser;
 
 // The curves shown: the line series that are visible.
 std::vector<QLineSeries*> Curves(QChart* chart) {
