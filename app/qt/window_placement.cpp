@@ -33,9 +33,8 @@ std::vector<PixelRect> ScreenAreas() {
 // frame leaves the two equal.
 void WindowPlacement::Restore() {
   QSettings settings(kOrganization, kProgramTitle);
-  // Off every screen: the defaults; the view's fitted to the screen it opens
-  // on.
-  // The settings change only when the placement is saved.
+  // Off every screen: the defaults; the view's placement is fitted to the
+  // screen it opens on. The settings change only when the placement is saved.
   const std::vector<PixelRect> areas = ScreenAreas();
   const double dpi_x = window_.logicalDpiX();
   const double dpi_y = window_.logicalDpiY();
