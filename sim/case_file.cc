@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sim/case_reader.h"
@@ -19,6 +20,16 @@ namespace {
 // byte in UTF-8 and as that byte beside a NUL in UTF-16.
 bool BeginsJson(char c) { return std::string_view("{[ \t\r\n").find(c) != std::string_view::npos; }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Text in UTF-16: it begins with a byte-order mark of UTF-16, or its first
+// character is one a case document may begin with, beside a NUL.
+bool IsUtf16(std::string_view text) {
+  return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+         (text.size() >= 2 &&
+          ((BeginsJson(text[0]) && text[1] == '\0') || (text[0] == '\0' && BeginsJson(text[1]))));
+}
+
 // What the bytes are when they cannot be a case document, or nothing: the
 // user learns what the file is and what to do, not how JSON failed.
 std::optional<std::string> NotACaseDocument(std::string_view text, const std::string& path) {
@@ -26,14 +37,11 @@ std::optional<std::string> NotACaseDocument(std::string_view text, const std::st
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
     return name + " is empty: it holds no case." + std::string(WhatOpensInstead());
   const std::string head = name + " is not a case document of the built-in simulator: ";
-  if (text.starts_with("\xEF\xBB\xBF"))
+  if (text.starts_with(kUtf8Mark))
     return head +
            "it begins with a byte-order mark (it was saved as \"UTF-8 with BOM\"). A case "
            "document must be UTF-8 without one: save it again as plain UTF-8.";
-  const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
-                     (text.size() >= 2 && ((BeginsJson(text[0]) && text[1] == '\0') ||
-                                           (text[0] == '\0' && BeginsJson(text[1]))));
-  if (utf16)
+  if (IsUtf16(text))
     return head +
            "it is text in UTF-16 (as Windows PowerShell 5 writes files). A case document must be "
            "UTF-8: save it again as UTF-8.";
@@ -66,8 +74,18 @@ CaseFileKind KindOfCaseFile(std::string_view head) {
   // blanks) opens one is taken for a case document, and a broken one still
   // counts, so that opening it says where it is damaged. A file of blanks
   // alone counts too, so that opening it says it is empty.
-  const std::size_t first = head.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos || head[first] == '{') return CaseFileKind::kCaseDocument;
+  // So does one saved by mistake with a byte-order mark or in UTF-16, which
+  // the built-in simulator then tells the user how to save again (a
+  // simulator would only say it is no case).
+  std::string text(head);
+  if (head.starts_with(kUtf8Mark)) {
+    text.erase(0, kUtf8Mark.size());
+  } else if (IsUtf16(head)) {
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) text.erase(0, 2);
+    std::erase(text, '\0');
+  }
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || text[first] == '{') return CaseFileKind::kCaseDocument;
   return CaseFileKind::kNeither;
 }
 

@@ -20,8 +20,9 @@ inline constexpr std::uintmax_t kMaxCaseDocumentBytes = std::uintmax_t{24} << 20
 
 // What a file given as a case is, told by its first bytes: a case document
 // (its first character after blanks opens a JSON object, or it is blank: the
-// built-in simulator opens it), a case saved by the simulator (it begins with
-// "SimulationCase"), or neither.
+// built-in simulator opens it, also when the text has a byte-order mark or is
+// UTF-16, to say how to save it again), a case saved by the simulator (it
+// begins with "SimulationCase"), or neither.
 enum class CaseFileKind { kCaseDocument, kSimulatorCase, kNeither };
 CaseFileKind KindOfCaseFile(std::string_view head);
 // The kind of the file at `path` by its first bytes; nullopt when it is no

@@ -94,6 +94,16 @@ TEST(CaseFileKind, TellsCaseDocumentsFromSavedCasesByTheirFirstBytes) {
       {"[Settings]", CaseFileKind::kNeither},
       {"Simulation", CaseFileKind::kNeither},
       {"PK\x03\x04", CaseFileKind::kNeither},
+      // A case document saved with a mark or in UTF-16: the built-in
+      // simulator says how to save it again.
+      {"\xEF\xBB\xBF{\"$format\"", CaseFileKind::kCaseDocument},
+      {"\xEF\xBB\xBF[Settings]", CaseFileKind::kNeither},
+      {std::string_view("\xFF\xFE{\0\"\0", 6), CaseFileKind::kCaseDocument},
+      {std::string_view("\xFE\xFF\0{\0\"", 6), CaseFileKind::kCaseDocument},
+      {std::string_view("{\0\"\0", 4), CaseFileKind::kCaseDocument},
+      {std::string_view("\r\0\n\0{\0", 6), CaseFileKind::kCaseDocument},
+      {std::string_view("\xFF\xFE[\0S\0", 6), CaseFileKind::kNeither},
+      {std::string_view("\0\0\0\0", 4), CaseFileKind::kNeither},
   };
   for (const auto& c : cases) EXPECT_EQ(KindOfCaseFile(c.head), c.kind) << c.head;
   EXPECT_EQ(KindOfCaseFileAt(::testing::TempDir() + "/no such file.hsc"), std::nullopt);
@@ -117,6 +127,8 @@ TEST(CaseFileKind, ChoosingSimulatorSendsOnlyCaseDocumentsToTheBuiltinOne) {
       {"a recording", "{\"$format\": \"fenwold-case/1\"}", "built-in"},
       {"a saved case", "SimulationCase10 and more", "real"},
       {"some other file", "PK\x03\x04", "real"},
+      {"a recording saved with a mark", "\xEF\xBB\xBF{\"$format\": \"fenwold-case/1\"}",
+       "built-in"},
       {"no such file", std::nullopt, "built-in"},
   };
   for (const auto& c : cases) {
