@@ -33,7 +33,8 @@ enum class Shape {
   kText,
   kNumber,
   kBoolean,
-  kNumbers
+  kNumbers,
+  kFailedValue  // only ever asked for its value, and that failed
 };
 
 const char* ShapeWord(Shape shape) {
@@ -53,6 +54,8 @@ const char* ShapeWord(Shape shape) {
       return "a boolean";
     case Shape::kNumbers:
       return "an array of numbers";
+    case Shape::kFailedValue:
+      return "a value that failed";
   }
   return "a value";
 }
@@ -84,7 +87,8 @@ class Writer {
         fixed_(recording.objects.size(), false),
         after_matches_(recording.objects.size(), 0),
         implied_names_(recording.objects.size()),
-        notes_(recording.objects.size()) {}
+        notes_(recording.objects.size()),
+        failed_values_(recording.objects.size()) {}
 
   RecordedDocument Write() {
     for (std::size_t id = 0; id < r_.objects.size(); ++id)
@@ -135,6 +139,17 @@ class Writer {
     if (ok(o.number)) uses.push_back(Shape::kNumber);
     if (ok(o.boolean)) uses.push_back(Shape::kBoolean);
     if (ok(o.numbers)) uses.push_back(Shape::kNumbers);
+
+    // A value whose every reading failed (the simulator's empty value, a
+    // call the simulator refused) is written as a failure with the first
+    // reason: the replay fails with that reason as the value is asked for,
+    // one call sooner, where a document value would answer something else.
+    if (id != 0 && OnlyValueReadings(o)) {
+      if (const std::optional<std::string> reason = FailedReading(o)) {
+        failed_values_[static_cast<std::size_t>(id)] = *reason;
+        return Shape::kFailedValue;
+      }
+    }
 
     for (const auto& [what, answer] : {std::pair{"Text", o.text ? o.text->failed : false},
                                        std::pair{"Number", o.number ? o.number->failed : false},
@@ -406,6 +421,33 @@ class Writer {
     out_.Raw(": ");
   }
 
+  // Whether `o` was asked nothing but its value, and no reading of it
+  // answered.
+  static bool OnlyValueReadings(const RecordedObject& o) {
+    const auto answered = [](const auto& answer) { return answer && !answer->failed; };
+    if (!o.members.empty() || !o.kinds.empty() || o.quit || o.count || !o.items.empty() ||
+        !o.named_items.empty() || o.names)
+      return false;
+    if (answered(o.text) || answered(o.number) || answered(o.boolean) || answered(o.numbers) ||
+        answered(o.known))
+      return false;
+    for (const auto& [unit, answer] : o.values)
+      if (!answer.failed) return false;
+    return true;
+  }
+
+  // The reason of the first failed reading of a value of `o`, if any.
+  static std::optional<std::string> FailedReading(const RecordedObject& o) {
+    if (o.number && o.number->failed) return o.number->reason;
+    if (o.numbers && o.numbers->failed) return o.numbers->reason;
+    for (const auto& [unit, answer] : o.values)
+      if (answer.failed) return answer.reason;
+    if (o.text && o.text->failed) return o.text->reason;
+    if (o.boolean && o.boolean->failed) return o.boolean->reason;
+    if (o.known && o.known->failed) return o.known->reason;
+    return std::nullopt;
+  }
+
   void Fail(const std::string& reason) {
     Directive("$fail");
     out_.String(reason);
@@ -463,6 +505,8 @@ class Writer {
         return Finite(id, o.number->value);
       case Shape::kBoolean:
         return out_.Raw(o.boolean->value ? "true" : "false");
+      case Shape::kFailedValue:
+        return Fail(failed_values_[static_cast<std::size_t>(id)]);
       case Shape::kNumbers:
         out_.Raw("[");
         for (std::size_t k = 0; k < o.numbers->value.size(); ++k) {
@@ -587,6 +631,7 @@ class Writer {
   std::vector<std::size_t> after_matches_;  // past the last member found by name
   std::vector<std::optional<std::string>> implied_names_;
   std::vector<std::vector<std::string>> notes_;
+  std::vector<std::string> failed_values_;  // the reason, for kFailedValue
   std::vector<std::optional<std::string>> pointers_;
   std::vector<std::pair<int, std::size_t>> home_;
   JsonText out_;

@@ -147,6 +147,9 @@ struct CaseUnderTest {
   std::string label;
   Json doc;
   std::optional<std::string> column = "";  // the selection dialog's answer
+  // A value whose reading failed: the replay fails it as the value is asked
+  // for, one call sooner, so the calls differ there.
+  bool fails_sooner = false;
 };
 
 // Records the conversion of each case, converts the recording, and compares.
@@ -169,7 +172,9 @@ void ExpectRecordingConvertsTheSame(const std::vector<CaseUnderTest>& cases) {
     EXPECT_EQ(replay.outcome, plain.outcome);
     EXPECT_EQ(replay.events, plain.events);
     EXPECT_TRUE(replay.file == plain.file) << "the column data files differ";
-    EXPECT_TRUE(SameCalls(plain.trace, replay.trace));
+    if (!c.fails_sooner) {
+      EXPECT_TRUE(SameCalls(plain.trace, replay.trace));
+    }
     // Recording the recording gives it back, byte for byte.
     EXPECT_TRUE(replay.recording.text == recorded.recording.text);
 
@@ -235,6 +240,17 @@ TEST(RecordedConversion, CasesWithFailuresConvertTheSame) {
       {"a failing stage value", with(stage0 + "/SeparationStage/Temperature", {{"$fail", "no T"}})},
       {"a failing stream name", with("/Flowsheet/Streams/2/name", {{"$fail", "name lost"}})},
       {"a failing feed name", with("/Flowsheet/Streams/0/name", {{"$fail", "feed name lost"}})},
+      // The simulator's empty values fail the read again when replayed.
+      {"an empty stage temperature",
+       with(stage0 + "/SeparationStage/Temperature", {{"$value", -32767}, {"$unit", "C"}}), "",
+       true},
+      {"an empty vapour fraction", with("/Flowsheet/Streams/2/StreamVapourFraction", -32767), "",
+       true},
+      {"a hidden vapour fraction", with("/Flowsheet/Streams/3/StreamVapourFraction", -32768), "",
+       true},
+      {"a stage temperature not known",
+       with(stage0 + "/SeparationStage/Temperature", {{"$value", nullptr}, {"$unit", "C"}}), "",
+       true},
       {"a $count block list", with("/Flowsheet/FlowsheetBlockList", {{"$count", 7}})},
       {"a missing member", without("/Flowsheet/Streams/0", "StreamPressure")},
       {"a missing stage", without(stage0, "SeparationStage")},

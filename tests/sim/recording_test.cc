@@ -148,6 +148,20 @@ TEST(Recording, WritesEachAnswerAsAsked) {
          w.Get("s").Text();
        },
        R"({"S": [{"name": "u"}, {}, {"t": true, "n": [0.5, 0.25], "s": "x", "name": "w"}]})"},
+      {"values whose reading failed are failures with their reasons: the simulator's empty "
+       "values",
+       R"({"E": -32767, "H": [0.5, -32768], "V": {"$value": -32767, "$unit": "C"}})",
+       [](const Object& root, ProbedCase&) {
+         FailureOf([&] { root.Get("E").Number(); });
+         FailureOf([&] { root.Get("H").Numbers(); });
+         FailureOf([&] { root.Get("V").GetValue("C"); });
+       },
+       R"json({"E": {"$fail": "the simulator has no value for the number at \"/E\" (its empty value, -32767)"},
+           "H": {"$fail": "the simulator has no value for the array of numbers at \"/H\" (a hidden value, -32768)"},
+           "V": {"$fail": "the simulator has no value for the variable at \"/V\" (its empty value, -32767)"}})json"},
+      {"a value read as another kind fails with its reason", R"({"A": 1})",
+       [](const Object& root, ProbedCase&) { FailureOf([&] { root.Get("A").Text(); }); },
+       R"json({"A": {"$fail": "the number at \"/A\" is not a text"}})json"},
       {"an object never used, and an empty reference", R"({"A": {"x": 1}, "N": null})",
        [](const Object& root, ProbedCase&) {
          root.Get("A");
@@ -177,8 +191,6 @@ TEST(Recording, ListsAnswersNoDocumentGivesExactly) {
       {"a kind the object is not", R"({"A": {"$is": ["stream"]}})",
        [](const Object& root, ProbedCase&) { root.Get("A").As(Kind::kCase); },
        R"(at "/A": As case failed)"},
-      {"a number asked as a text", R"({"A": 1})",
-       [](const Object& root, ProbedCase&) { root.Get("A").Text(); }, R"(at "/A": Text failed)"},
       {"a member past the Count", R"({"L": [{}]})",
        [](const Object& root, ProbedCase&) {
          root.Get("L").Count();
