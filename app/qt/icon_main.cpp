@@ -3,6 +3,12 @@
 // FILE ends in ".ico", a Windows icon file holding every SIZE (the Windows
 // program's icon resource). A build tool: it runs offscreen and is not installed.
 //
+// fenwold-icon --check FILE.ico SIZE...: exits 0 when the icon file holds
+// exactly those sizes, each drawn as this tool draws it now, to within
+// kTolerance in each channel of each pixel (Qt's painter rounds the edges of
+// a shape a level differently on processors with other vector instructions),
+// and 1, saying which size differs, otherwise.
+//
 // The icon file holds each size of at most 128 pixels as a 32-bit bitmap
 // with an empty mask (the alpha channel says what is drawn), and larger ones
 // as PNG, as Windows' own icons do. The same sizes give the same bytes, so
@@ -100,6 +106,77 @@ QByteArray IconFile(const std::vector<int>& sizes) {
   return bytes;
 }
 
+// How far a channel of a pixel may be from the one drawn now.
+constexpr int kTolerance = 2;
+
+quint32 Read32(const QByteArray& bytes, qsizetype at) {
+  return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+// The images of an icon file as IconFile writes them, by their order in its
+// directory; empty when the bytes are not such a file.
+std::vector<QImage> IconImages(const QByteArray& bytes) {
+  std::vector<QImage> images;
+  if (bytes.size() < 6) return {};
+  const int count = qFromLittleEndian<quint16>(bytes.constData() + 4);
+  if (bytes.size() < 6 + 16 * count) return {};
+  for (int i = 0; i < count; ++i) {
+    const qsizetype entry = 6 + 16 * i;
+    const quint32 length = Read32(bytes, entry + 8);
+    const quint32 offset = Read32(bytes, entry + 12);
+    if (offset > static_cast<quint32>(bytes.size()) || length > bytes.size() - offset) return {};
+    const QByteArray data = bytes.mid(offset, length);
+    if (data.startsWith("\x89PNG")) {
+      images.push_back(QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32));
+      continue;
+    }
+    if (data.size() < 40) return {};
+    const int size = static_cast<int>(Read32(data, 4));
+    if (size < 1 || size > 256 || data.size() < 40 + qsizetype{size} * size * 4) return {};
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(size - 1 - y));
+      for (int x = 0; x < size; ++x) row[x] = Read32(data, 40 + (qsizetype{y} * size + x) * 4);
+    }
+    images.push_back(image);
+  }
+  return images;
+}
+
+bool Close(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      for (const int shift : {0, 8, 16, 24})
+        if (std::abs(static_cast<int>((p[x] >> shift) & 0xFF) -
+                     static_cast<int>((q[x] >> shift) & 0xFF)) > kTolerance)
+          return false;
+  }
+  return true;
+}
+
+// Whether `file` holds `sizes` as drawn now; says what differs when not.
+bool IconFileIsCurrent(const std::string& file, const std::vector<int>& sizes) {
+  QFile source(QString::fromLocal8Bit(file.c_str()));
+  const std::vector<QImage> images =
+      source.open(QIODevice::ReadOnly) ? IconImages(source.readAll()) : std::vector<QImage>{};
+  if (images.size() != sizes.size()) {
+    std::fprintf(stderr, "fenwold-icon: %s does not hold the %zu sizes asked for\n", file.c_str(),
+                 sizes.size());
+    return false;
+  }
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (!Close(images[i], IconImage(sizes[i]))) {
+      std::fprintf(stderr, "fenwold-icon: the %d-pixel image of %s is not what is drawn now\n",
+                   sizes[i], file.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -107,14 +184,16 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: fenwold-icon FILE SIZE...\n");
+  const bool check = argc > 1 && std::string(argv[1]) == "--check";
+  const int first = check ? 2 : 1;
+  if (argc < first + 2) {
+    std::fprintf(stderr, "usage: fenwold-icon [--check] FILE SIZE...\n");
     return 2;
   }
   QGuiApplication application(argc, argv);
-  const std::string file = argv[1];
+  const std::string file = argv[first];
   std::vector<int> sizes;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first + 1; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size < 1 || size > 256) {
       std::fprintf(stderr, "fenwold-icon: %s is no size of 1 to 256 pixels\n", argv[i]);
@@ -123,6 +202,13 @@ int main(int argc, char** argv) {
     sizes.push_back(size);
   }
   const bool icon_file = EndsWith(file, ".ico");
+  if (check) {
+    if (!icon_file) {
+      std::fprintf(stderr, "fenwold-icon: --check reads icon files (.ico) only\n");
+      return 2;
+    }
+    return IconFileIsCurrent(file, sizes) ? 0 : 1;
+  }
   if (!icon_file && sizes.size() != 1) {
     std::fprintf(stderr, "fenwold-icon: a PNG holds one size\n");
     return 2;
