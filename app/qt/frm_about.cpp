@@ -16,9 +16,7 @@ namespace {
 constexpr double kSmallestPointSize = 6;
 }  // namespace
 
-QRect frmAbout::Place(const about::TwipsBox& twips) const {
-  return TwipsRect(*this, twips.left, twips.top, twips.width, twips.height);
-}
+QRect frmAbout::Place(const TwipsBox& twips) const { return TwipsRect(*this, twips); }
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,7 +58,7 @@ frmAbout::frmAbout(QWidget* parent)
 // A text wider than its label's place may run on to the right margin of the
 // box (as wide as the left one); one wider still is set in a smaller font,
 // so that the box keeps its size and no text is cut.
-void frmAbout::AddLabel(const char* name, const QString& text, const about::TwipsBox& twips) {
+void frmAbout::AddLabel(const char* name, const QString& text, const TwipsBox& twips) {
   auto* label = new QLabel(text, this);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

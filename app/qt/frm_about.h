@@ -22,8 +22,8 @@ class frmAbout : public QDialog {
   explicit frmAbout(QWidget* parent = nullptr);
 
  private:
-  QRect Place(const about::TwipsBox& twips) const;
-  void AddLabel(const char* name, const QString& text, const about::TwipsBox& twips);
+  QRect Place(const TwipsBox& twips) const;
+  void AddLabel(const char* name, const QString& text, const TwipsBox& twips);
 
   QSize outer_size_;  // the box's size with its frame
 };

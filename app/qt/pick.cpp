@@ -9,6 +9,7 @@
 
 #include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
+#include "app/shared/pick_layout.h"
 #include "app/shared/texts.h"
 
 namespace fenwold::app {
@@ -19,16 +20,16 @@ pick::pick(QWidget* parent)
   setObjectName("pick");
   setWindowTitle(texts::kPickCaption);
   UseLayoutFont(*this);
-  setFixedSize(TwipsSize(*this, 4965, 2910));
+  setFixedSize(TwipsSize(*this, pick_layout::kClient.width, pick_layout::kClient.height));
 
   Frame1 = new QGroupBox(texts::kPickFrame, this);
   Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(TwipsRect(*this, 360, 240, 4095, 1455));
+  Frame1->setGeometry(TwipsRect(*this, pick_layout::kFrame1));
 
   Label1 = new QLabel(texts::kPickLabel, Frame1);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setGeometry(TwipsRect(*this, 240, 360, 3375, 495));
+  Label1->setGeometry(TwipsRect(*this, pick_layout::kLabel1));  // within Frame1
 
   // Over the frame, in front of it: a sibling created after the frame.
   sel_list = new QComboBox(this);
@@ -36,7 +37,7 @@ pick::pick(QWidget* parent)
   sel_list->setEditable(true);
   sel_list->setInsertPolicy(QComboBox::NoInsert);  // typing never adds an entry
   sel_list->setCompleter(nullptr);                 // a plain text field
-  sel_list->setGeometry(TwipsRect(*this, 600, 1080, 3495, 315));
+  sel_list->setGeometry(TwipsRect(*this, pick_layout::kSelList));
   connect(sel_list->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
   // Only the user's pick from the list (mouse, arrow keys, wheel) selects an
   // entry. When the field's editing finishes (focus leaves it, or Enter), the
@@ -56,7 +57,7 @@ pick::pick(QWidget* parent)
   okbt->setObjectName("okbt");
   okbt->setAutoDefault(false);
   okbt->setDefault(false);
-  okbt->setGeometry(TwipsRect(*this, 1680, 2280, 1575, 375));
+  okbt->setGeometry(TwipsRect(*this, pick_layout::kOkbt));
   connect(okbt, &QPushButton::clicked, this, &pick::OnOk);
   okbt->installEventFilter(this);  // Enter on the focused button presses it
 

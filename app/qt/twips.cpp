@@ -11,6 +11,10 @@ QRect TwipsRect(const QWidget& widget, double left, double top, double width, do
       TwipsSize(widget, width, height));
 }
 
+QRect TwipsRect(const QWidget& widget, const TwipsBox& place) {
+  return TwipsRect(widget, place.left, place.top, place.width, place.height);
+}
+
 QSize TwipsSize(const QWidget& widget, double width, double height) {
   return QSize(TwipsToPixels(width, widget.logicalDpiX()),
                TwipsToPixels(height, widget.logicalDpiY()));

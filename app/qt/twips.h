@@ -15,6 +15,7 @@ namespace fenwold::app {
 
 // A place (left, top) and size given in twips, in pixels of `widget`'s screen.
 QRect TwipsRect(const QWidget& widget, double left, double top, double width, double height);
+QRect TwipsRect(const QWidget& widget, const TwipsBox& place);
 QSize TwipsSize(const QWidget& widget, double width, double height);
 
 // Sets `dialog`'s font to kLayoutPointSize points in the application's family.

@@ -12,6 +12,8 @@
 #include <array>
 #include <string>
 
+#include "app/shared/twips.h"
+
 namespace fenwold::app::about {
 
 inline constexpr char kNotice[] = "\u00a9 The Fenwold developers, MIT License";
@@ -24,14 +26,6 @@ inline constexpr char kCaption[] = "About Fenwold";
 // The box's size with its frame and title bar.
 inline constexpr double kOuterWidth = 4680;
 inline constexpr double kOuterHeight = 3990;
-
-// A place in twips.
-struct TwipsBox {
-  double left;
-  double top;
-  double width;
-  double height;
-};
 
 // The maker's logo, without a border.
 inline constexpr TwipsBox kPicture1 = {360, 240, 2205, 600};

@@ -10,6 +10,20 @@ namespace fenwold::app {
 
 inline constexpr double kTwipsPerInch = 1440;
 
+// A place in twips: left and top edges within its container, width, height.
+struct TwipsBox {
+  double left;
+  double top;
+  double width;
+  double height;
+};
+
+// `place`, given within `container`, in the coordinates `container` is given
+// in.
+constexpr TwipsBox Within(const TwipsBox& container, const TwipsBox& place) {
+  return {container.left + place.left, container.top + place.top, place.width, place.height};
+}
+
 // Pixels from twips at `dpi`, rounded to the nearest pixel (halves away from
 // zero), within a billion pixels either way.
 int TwipsToPixels(double twips, double dpi);

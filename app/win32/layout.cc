@@ -11,7 +11,7 @@ UINT DpiOf(HWND window) {
   return dpi != 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
-RECT TwipsRect(const about::TwipsBox& twips, UINT dpi) {
+RECT TwipsRect(const TwipsBox& twips, UINT dpi) {
   const int left = TwipsToPixels(twips.left, dpi);
   const int top = TwipsToPixels(twips.top, dpi);
   return {left, top, left + TwipsToPixels(twips.width, dpi),

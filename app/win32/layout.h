@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include "app/shared/about_box.h"
 #include "app/shared/twips.h"
 
 namespace fenwold::app::win32 {
@@ -18,7 +17,7 @@ UINT DpiOf(HWND window);
 
 // A place in twips as a rectangle of pixels at `dpi` (left, top, right,
 // bottom).
-RECT TwipsRect(const about::TwipsBox& twips, UINT dpi);
+RECT TwipsRect(const TwipsBox& twips, UINT dpi);
 
 // The window system's message font at `points` and `dpi`: at kLayoutPointSize,
 // the font the dialogs placed in twips were laid out for. The caller deletes

@@ -10,6 +10,7 @@
 #include "app/shared/program.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/main_window.h"
+#include "app/win32/wait_watch.h"
 #include "app/win32/wide.h"
 #include "app/win32/win32_ui.h"
 #include "convert/mainconv.h"
@@ -31,11 +32,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   app::win32::LoadCommonControls();
   const std::wstring title = app::win32::Wide(app::kProgramTitle);
   try {
-    const auto simulator = sim::MakeProgramSimulator(ProgramFolder());
+    // Made in this order, ended in the reverse: the Ui outlives the
+    // simulator, and the simulator's waits are watched by the Ui only while
+    // both are there (the simulator's objects released as it ends may wait).
     app::win32::Win32Ui ui;
-    // A wait for the simulator shows in the progress window, whose Cancel
-    // stops it.
-    simulator->WatchWaits([&ui](unsigned long waited_ms) { return ui.Wait(waited_ms); });
+    const auto simulator = sim::MakeProgramSimulator(ProgramFolder());
+    const app::win32::UiWaitWatch wait_watch(*simulator, ui);
     MainConv conversion(simulator->simulator(), ui);
     app::win32::MainWindow window(conversion, ui, [&] { simulator->QuitIfStarted(); });
     if (!window.Create()) return 1;

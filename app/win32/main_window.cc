@@ -56,7 +56,7 @@ MainWindow::~MainWindow() {
   if (small_icon_ != nullptr) DestroyIcon(small_icon_);
 }
 
-bool MainWindow::Create() {
+bool MainWindow::Create(UINT placement_dpi) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
@@ -72,11 +72,13 @@ bool MainWindow::Create() {
     if (RegisterClassExW(&window_class) == 0) return false;
   }
 
-  // Load: the placement, in pixels at the system's dots per inch (the window
-  // does not exist yet to have its own).
-  const UINT dpi = DpiOf(nullptr);
-  restored_ = PlacementToOpen(ReadPlacement(kMainPlacement), kMainPlacement, dpi, dpi, WorkAreas());
-  const PixelRect outer = PlacementPixels(restored_, dpi, dpi);
+  // Load: the placement in pixels at one density for the whole screen, the
+  // one Unload saves it at, so that a window on a monitor of another density
+  // opens again exactly where it was closed.
+  placement_dpi_ = placement_dpi != 0 ? placement_dpi : DpiOf(nullptr);
+  restored_ = PlacementToOpen(ReadPlacement(kMainPlacement), kMainPlacement, placement_dpi_,
+                              placement_dpi_, WorkAreas());
+  const PixelRect outer = PlacementPixels(restored_, placement_dpi_, placement_dpi_);
   window_ = CreateWindowExW(0, kClassName, Wide(texts::kMainCaption).c_str(), WS_OVERLAPPEDWINDOW,
                             outer.left, outer.top, outer.width, outer.height, nullptr, nullptr,
                             instance, this);
@@ -151,6 +153,11 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       Unload();
       return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;  // nothing to ask: the window saves what it keeps as it closes
+    case WM_ENDSESSION:
+      if (wparam) EndSession();
+      return 0;
     case WM_DESTROY:
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
       window_ = nullptr;
@@ -192,7 +199,10 @@ void MainWindow::ConvertCase() {
   converting_ = true;
   conversion_.ConvertCase();
   converting_ = false;
-  if (unloaded_ && window_ != nullptr) DestroyWindow(window_);
+  if (unloaded_ && window_ != nullptr) {
+    DestroyWindow(window_);
+    if (session_ended_) QuitSimulator();
+  }
 }
 
 int MainWindow::RunMessageLoop() {
@@ -207,6 +217,11 @@ int MainWindow::RunMessageLoop() {
 
 void MainWindow::Exit() {
   if (window_ != nullptr) SendMessageW(window_, WM_CLOSE, 0, 0);
+  QuitSimulator();
+  PostQuitMessage(0);
+}
+
+void MainWindow::QuitSimulator() {
   if (conversion_.HasCase() && quit_simulator_) {
     // The exit sequence guards nothing: when the simulator can no longer be
     // reached (the user closed it), quitting fails and the program ends
@@ -217,7 +232,19 @@ void MainWindow::Exit() {
     } catch (const Failure&) {
     }
   }
-  PostQuitMessage(0);
+}
+
+void MainWindow::EndSession() {
+  // The program may be ended as soon as this returns, so everything is done
+  // here. A conversion under way is left to end at its next question (the
+  // simulator it may be waiting for is asked nothing more meanwhile), and
+  // the simulator is quit once it has, if the program still runs then.
+  session_ended_ = true;
+  if (converting_) {
+    Unload();
+    return;
+  }
+  Exit();
 }
 
 void MainWindow::Unload() {
@@ -234,10 +261,9 @@ void MainWindow::Unload() {
 void MainWindow::SavePlacement() {
   RECT outer;
   GetWindowRect(window_, &outer);
-  const UINT dpi = DpiOf(window_);
   WritePlacement(kMainPlacement, PlacementToSave({outer.left, outer.top, outer.right - outer.left,
                                                   outer.bottom - outer.top},
-                                                 dpi, dpi, restored_));
+                                                 placement_dpi_, placement_dpi_, restored_));
 }
 
 }  // namespace fenwold::app::win32

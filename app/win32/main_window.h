@@ -8,7 +8,10 @@
 //
 // Load (Create) restores the placement from the registry
 // (app/win32/registry_placement.h): the outer rectangle, frame and title bar
-// included, in twips at the window's dots per inch; a placement that lies on
+// included, in twips at one density for the whole screen, the system's dots
+// per inch, both when it is read and when it is saved (screen coordinates
+// span monitors of different densities; at one scale a window closed on any
+// monitor opens again exactly there); a placement that lies on
 // no monitor opens at the defaults, leaving the registry as it was until the
 // placement is saved. Load also sets the command's CurrentCase to the no-case
 // placeholder. Unload (every close: Exit, the close box, the session ending)
@@ -17,7 +20,9 @@
 // saves the placement unless the window is minimized (a maximized window
 // saves its maximized rectangle). Exit then asks `quit_simulator` to quit
 // the simulator when a conversion opened a case in this run, and ends the
-// program (WM_QUIT).
+// program (WM_QUIT). The session ending (WM_ENDSESSION) closes the window as
+// Exit does, before the program may be ended; during a conversion it
+// unloads at once, and the simulator is quit once the conversion has ended.
 
 #include <windows.h>
 
@@ -48,7 +53,9 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Makes the window (Load), not yet shown; false when it could not be made.
-  bool Create();
+  // The placement is read and saved at `placement_dpi`: the system's when
+  // none is given.
+  bool Create(UINT placement_dpi = 0);
   HWND window() const { return window_; }
 
   // For the message loop: handles `message` when it is one of the menu's
@@ -67,6 +74,8 @@ class MainWindow {
   void Command(int id);
   void ConvertCase();
   void Exit();
+  void QuitSimulator();  // as Exit does
+  void EndSession();
   void Unload();
   void SavePlacement();
 
@@ -77,9 +86,11 @@ class MainWindow {
   HACCEL shortcuts_ = nullptr;
   HICON icon_ = nullptr;
   HICON small_icon_ = nullptr;
-  Placement restored_{};  // in twips, as read (or the defaults)
+  Placement restored_{};                          // in twips, as read (or the defaults)
+  UINT placement_dpi_ = USER_DEFAULT_SCREEN_DPI;  // read and saved at
   bool converting_ = false;
   bool unloaded_ = false;  // closed while converting: destroyed when the command returns
+  bool session_ended_ = false;
 };
 
 }  // namespace fenwold::app::win32

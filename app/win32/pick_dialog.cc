@@ -1,6 +1,6 @@
 #include "app/win32/pick_dialog.h"
 
-#include "app/shared/about_box.h"
+#include "app/shared/pick_layout.h"
 #include "app/shared/texts.h"
 #include "app/win32/dialog.h"
 #include "app/win32/layout.h"
@@ -15,11 +15,6 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 constexpr INT_PTR kConfirmed = 1;
 
-constexpr about::TwipsBox kClient = {0, 0, 4965, 2910};
-constexpr about::TwipsBox kFrame1 = {360, 240, 4095, 1455};
-constexpr about::TwipsBox kLabel1 = {240, 360, 3375, 495};  // within Frame1
-constexpr about::TwipsBox kSelList = {600, 1080, 3495, 315};
-constexpr about::TwipsBox kOkbt = {1680, 2280, 1575, 375};
 // Entries the drop-down list shows at once before it scrolls.
 constexpr int kListLines = 8;
 
@@ -35,14 +30,14 @@ void Build(HWND dialog, PickState& state) {
   const UINT dpi = DpiOf(GetWindow(dialog, GW_OWNER));
   state.font = CreateLayoutFont(dpi);
   AddControl(dialog, L"BUTTON", Wide(texts::kPickFrame).c_str(), BS_GROUPBOX, kPickFrameId,
-             TwipsRect(kFrame1, dpi), state.font);
-  const about::TwipsBox label = {kFrame1.left + kLabel1.left, kFrame1.top + kLabel1.top,
-                                 kLabel1.width, kLabel1.height};
+             TwipsRect(pick_layout::kFrame1, dpi), state.font);
+  // A sibling of the frame, over it: placed within it.
   AddControl(dialog, L"STATIC", Wide(texts::kPickLabel).c_str(), SS_LEFT | SS_NOPREFIX,
-             kPickLabelId, TwipsRect(label, dpi), state.font);
+             kPickLabelId, TwipsRect(Within(pick_layout::kFrame1, pick_layout::kLabel1), dpi),
+             state.font);
   // Over the frame, in front of it: made after the frame. A combo box's
   // height is that of its drop-down list open; the field keeps its own.
-  RECT list = TwipsRect(kSelList, dpi);
+  RECT list = TwipsRect(pick_layout::kSelList, dpi);
   const RECT one_line = list;
   list.bottom += (one_line.bottom - one_line.top) * kListLines;
   HWND sel_list = AddControl(dialog, L"COMBOBOX", nullptr,
@@ -51,9 +46,9 @@ void Build(HWND dialog, PickState& state) {
   for (const std::string& name : *state.names)
     SendMessageW(sel_list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
   AddControl(dialog, L"BUTTON", Wide(texts::kOk).c_str(), BS_PUSHBUTTON | WS_TABSTOP, kPickOkId,
-             TwipsRect(kOkbt, dpi), state.font);
+             TwipsRect(pick_layout::kOkbt, dpi), state.font);
 
-  const RECT client = TwipsRect(kClient, dpi);
+  const RECT client = TwipsRect(pick_layout::kClient, dpi);
   const SIZE outer = OuterSizeOfClient({client.right, client.bottom}, kStyle, kExStyle, dpi);
   CentreOn(dialog, GetWindow(dialog, GW_OWNER), outer);
   SetFocus(sel_list);

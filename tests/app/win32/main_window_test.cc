@@ -55,8 +55,10 @@ struct Program {
   MainConv conversion{simulator, ui};
   MainWindow window{conversion, ui, [this] { conversion.CurrentCase.Get("Application").Quit(); }};
 
-  Program() {
-    EXPECT_TRUE(window.Create());
+  // The placement read and saved at `placement_dpi`: the system's when none
+  // is given.
+  explicit Program(UINT placement_dpi = 0) {
+    EXPECT_TRUE(window.Create(placement_dpi));
     ui.SetOwner(window.window());
   }
   // The window gone, and the end of the program it announced (WM_QUIT)
@@ -130,14 +132,12 @@ TEST(MainWindowTest, LoadSetsThePlaceholder) {
   EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
-// Placements at 96 dots per inch, 15 twips a pixel (Wine's and Windows'
-// default density).
+// Placements read and saved at 96 dots per inch, 15 twips a pixel (Wine's
+// and Windows' default density), whatever the system's.
 class MainWindowPlacementTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearSettings();
-    if (GetDpiForSystem() != 96) GTEST_SKIP() << "the cases are in pixels at 96 dots per inch";
-  }
+  static constexpr UINT kDpi = 96;
+  void SetUp() override { ClearSettings(); }
   static std::vector<std::string> StoredPlacement() {
     return {Stored(L"MainLeft"), Stored(L"MainTop"), Stored(L"MainWidth"), Stored(L"MainHeight")};
   }
@@ -160,7 +160,7 @@ class MainWindowPlacementTest : public ::testing::Test {
 // No settings: 1000, 1000, 6000 x 3500 twips, the outer rectangle; nothing
 // is written until the window closes.
 TEST_F(MainWindowPlacementTest, FirstRunOpensAtTheDefaults) {
-  Program program;
+  Program program(kDpi);
   ShowWindow(program.hwnd(), SW_SHOWNORMAL);
   ExpectOuter(program.hwnd(), {67, 67, 400, 233});
   EXPECT_EQ(Stored(L"MainLeft"), "(absent)");
@@ -171,29 +171,51 @@ TEST_F(MainWindowPlacementTest, FirstRunOpensAtTheDefaults) {
 // Opened and closed without a move, values that are not whole pixels stay
 // as they were; moved and resized, the new place is stored and the next
 // start opens there.
+// The same at another density than the window's own (a window on a monitor
+// denser than the system's): read and saved at that one density, the round
+// trip is exact.
 TEST_F(MainWindowPlacementTest, ClosedPlacementOpensAgain) {
-  StorePlacement(L"1500.5", L"2250", L"7500", L"4500");
-  {
-    Program program;
-    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
-    ExpectOuter(program.hwnd(), {100, 150, 500, 300});
-    SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+  const struct {
+    const char* name;
+    UINT dpi;
+    RECT opened;                     // left, top, width, height
+    std::vector<std::string> moved;  // stored after the move to 120, 90, 450 x 320
+  } cases[] = {
+      {"96 dots per inch, 15 twips a pixel",
+       96,
+       {100, 150, 500, 300},
+       {"1800", "1350", "6750", "4800"}},
+      {"144 dots per inch, 10 twips a pixel",
+       144,
+       {150, 225, 750, 450},
+       {"1200", "900", "4500", "3200"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSettings();
+    StorePlacement(L"1500.5", L"2250", L"7500", L"4500");
+    {
+      Program program(c.dpi);
+      ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+      ExpectOuter(program.hwnd(), c.opened);
+      SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_EQ(StoredPlacement(), (std::vector<std::string>{"1500.5", "2250", "7500", "4500"}));
+    {
+      Program program(c.dpi);
+      ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+      SetWindowPos(program.hwnd(), nullptr, 120, 90, 450, 320, SWP_NOZORDER);
+      SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_EQ(StoredPlacement(), c.moved);
+    Program program(c.dpi);
+    ExpectOuter(program.hwnd(), {120, 90, 450, 320});
   }
-  EXPECT_EQ(StoredPlacement(), (std::vector<std::string>{"1500.5", "2250", "7500", "4500"}));
-  {
-    Program program;
-    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
-    SetWindowPos(program.hwnd(), nullptr, 120, 90, 450, 320, SWP_NOZORDER);
-    SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
-  }
-  EXPECT_EQ(StoredPlacement(), (std::vector<std::string>{"1800", "1350", "6750", "4800"}));
-  Program program;
-  ExpectOuter(program.hwnd(), {120, 90, 450, 320});
 }
 
 TEST_F(MainWindowPlacementTest, MinimizedCloseSavesNothing) {
   StorePlacement(L"1500", L"1500", L"6000", L"3500");
-  Program program;
+  Program program(kDpi);
   ShowWindow(program.hwnd(), SW_SHOWNORMAL);
   SetWindowPos(program.hwnd(), nullptr, 300, 300, 500, 300, SWP_NOZORDER);
   ShowWindow(program.hwnd(), SW_MINIMIZE);
@@ -203,7 +225,7 @@ TEST_F(MainWindowPlacementTest, MinimizedCloseSavesNothing) {
 }
 
 TEST_F(MainWindowPlacementTest, MaximizedCloseSavesTheMaximizedPlacement) {
-  Program program;
+  Program program(kDpi);
   ShowWindow(program.hwnd(), SW_SHOWMAXIMIZED);
   ASSERT_TRUE(IsZoomed(program.hwnd()));
   const RECT maximized = OuterRect(program.hwnd());
@@ -233,7 +255,7 @@ TEST_F(MainWindowPlacementTest, PlacementOffEveryMonitorOpensAtTheDefaults) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StorePlacement(c.left.c_str(), c.top.c_str(), L"6000", L"3500");
-    Program program;
+    Program program(kDpi);
     ExpectOuter(program.hwnd(), {67, 67, 400, 233});
     EXPECT_EQ(Stored(L"MainLeft"), Utf8(c.left));
   }
@@ -256,56 +278,91 @@ LRESULT CALLBACK RecordCloseRequest(int code, WPARAM wparam, LPARAM lparam) {
 
 // Unload closes the program's other windows, latest first, before it saves
 // the placement: here a message box shown over the selection dialog, both
-// open when the main window is closed from outside (the session ending).
+// open when the main window is closed from outside (WM_CLOSE, or the
+// session ending).
 TEST(MainWindowTest, UnloadClosesTheOtherWindowsLatestFirst) {
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM wparam;
+    LPARAM lparam;
+  } cases[] = {
+      {"closed", WM_CLOSE, 0, 0},
+      {"the session ending", WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSettings();
+    Program program;
+    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+    std::vector<std::string> ended;
+    WhenShown(program.hwnd(), [&](HWND selection) {
+      WhenShown(selection, [&](HWND) {
+        close_requests.clear();
+        close_hook =
+            SetWindowsHookExW(WH_CALLWNDPROC, RecordCloseRequest, nullptr, GetCurrentThreadId());
+        SendMessageW(program.hwnd(), c.message, c.wparam, c.lparam);
+        UnhookWindowsHookEx(close_hook);
+        // Left open, the window is closed now, so that the test ends (and fails).
+        if (IsWindow(program.hwnd())) SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+      });
+      MessageBoxW(selection, L"over the dialog", L"a box", MB_OK);
+      ended.push_back("box ended");
+    });
+    const std::optional<std::string> picked = ShowPick(program.hwnd(), {"T-100", "T-101"});
+    ended.push_back("pick ended");
+    EXPECT_EQ(picked, std::nullopt);  // closed, not confirmed
+    EXPECT_EQ(close_requests,
+              (std::vector<std::string>{"Dravik Fenwold", "a box", "Select Column"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"box ended", "pick ended"}));
+    EXPECT_FALSE(IsWindow(program.hwnd()));
+    EXPECT_NE(Stored(L"MainLeft"), "(absent)");  // the placement was saved after
+    MSG quit;
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  }
+}
+
+// A session that is to end is not held up; one whose end is called off
+// leaves the window as it was, nothing saved.
+TEST(MainWindowTest, SessionEndCalledOffChangesNothing) {
   ClearSettings();
   Program program;
   ShowWindow(program.hwnd(), SW_SHOWNORMAL);
-  std::vector<std::string> ended;
-  WhenShown(program.hwnd(), [&](HWND selection) {
-    WhenShown(selection, [&](HWND) {
-      close_requests.clear();
-      close_hook =
-          SetWindowsHookExW(WH_CALLWNDPROC, RecordCloseRequest, nullptr, GetCurrentThreadId());
-      SendMessageW(program.hwnd(), WM_CLOSE, 0, 0);
-      UnhookWindowsHookEx(close_hook);
-    });
-    MessageBoxW(selection, L"over the dialog", L"a box", MB_OK);
-    ended.push_back("box ended");
-  });
-  const std::optional<std::string> picked = ShowPick(program.hwnd(), {"T-100", "T-101"});
-  ended.push_back("pick ended");
-  EXPECT_EQ(picked, std::nullopt);  // closed, not confirmed
-  EXPECT_EQ(close_requests, (std::vector<std::string>{"Dravik Fenwold", "a box", "Select Column"}));
-  EXPECT_EQ(ended, (std::vector<std::string>{"box ended", "pick ended"}));
-  EXPECT_FALSE(IsWindow(program.hwnd()));
-  EXPECT_NE(Stored(L"MainLeft"), "(absent)");  // the placement was saved after
-  MSG quit;
-  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(SendMessageW(program.hwnd(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  SendMessageW(program.hwnd(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_TRUE(IsWindow(program.hwnd()));
+  EXPECT_TRUE(IsWindowEnabled(program.hwnd()));
+  EXPECT_EQ(Stored(L"MainLeft"), "(absent)");
 }
 
-// Exit quits the simulator of a case opened in this run; the close box never
-// does, and without a case the simulator is not touched. Either way the
-// program ends: the message loop returns.
+// Exit, and the session ending, quit the simulator of a case opened in this
+// run; the close box never does, and without a case the simulator is not
+// touched. Every way the placement is saved and the program ends: the
+// message loop returns. The session's end is done with once its message
+// returns (the program may be ended then).
 TEST(MainWindowTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
   const std::string output =
       (std::filesystem::path(::testing::TempDir()) / "MainWindowTest_Exit.trn").string();
   const std::string good = std::string(fenwold::testing::ExamplesFolder()) + "/debutanizer.hsc";
   const std::string missing = std::string(fenwold::testing::ExamplesFolder()) + "/no-such-case.hsc";
+  enum class Close { kExit, kCloseBox, kSessionEnd };
   const struct {
     const char* name;
     std::vector<std::string> opened;
-    bool exit;  // Exit, or the close box
+    Close close;
     bool quit;
   } cases[] = {
-      {"exit after a conversion", {good}, true, true},
-      {"close box after a conversion", {good}, false, false},
-      {"exit without a conversion", {}, true, false},
-      {"exit after a failed open", {missing}, true, false},
-      {"exit after a failed open that followed a conversion", {good, missing}, true, true},
+      {"exit after a conversion", {good}, Close::kExit, true},
+      {"close box after a conversion", {good}, Close::kCloseBox, false},
+      {"exit without a conversion", {}, Close::kExit, false},
+      {"exit after a failed open", {missing}, Close::kExit, false},
+      {"exit after a failed open that followed a conversion", {good, missing}, Close::kExit, true},
+      {"session end after a conversion", {good}, Close::kSessionEnd, true},
+      {"session end without a conversion", {}, Close::kSessionEnd, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    ClearSettings();
     Program program;
     ShowWindow(program.hwnd(), SW_SHOWNORMAL);
     for (const std::string& path : c.opened) {
@@ -320,18 +377,60 @@ TEST(MainWindowTest, ExitQuitsTheSimulatorOfAnOpenedCase) {
       program.Command(kMenuFileConvert);
       testing::CancelWhenShown();
     }
-    if (c.exit)
-      PostMessageW(program.hwnd(), WM_COMMAND, kMenuExit, 0);
-    else
-      PostMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+    switch (c.close) {
+      case Close::kExit:
+        PostMessageW(program.hwnd(), WM_COMMAND, kMenuExit, 0);
+        break;
+      case Close::kCloseBox:
+        PostMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+        break;
+      case Close::kSessionEnd:
+        SendMessageW(program.hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        EXPECT_FALSE(IsWindow(program.hwnd()));
+        EXPECT_NE(Stored(L"MainLeft"), "(absent)");
+        // Left open, the window is closed now, so that the test ends (and fails).
+        if (IsWindow(program.hwnd())) PostMessageW(program.hwnd(), WM_CLOSE, 0, 0);
+        break;
+    }
     EXPECT_EQ(program.RunUntilQuit(), 0);
     EXPECT_FALSE(IsWindow(program.hwnd()));
+    EXPECT_NE(Stored(L"MainLeft"), "(absent)");
     const bool any_opened = std::count(c.opened.begin(), c.opened.end(), good) > 0;
     ASSERT_EQ(program.simulator.Opened().size(), any_opened ? 1u : 0u);
     if (any_opened) {
       EXPECT_EQ(program.simulator.Opened()[0]->HasQuit(), c.quit);
     }
   }
+}
+
+// The session ending during a conversion (here at its first message box):
+// the window unloads at once (the box closed, the placement saved), the
+// conversion ends at its next question, and then the simulator is quit.
+TEST(MainWindowTest, SessionEndDuringAConversion) {
+  ClearSettings();
+  Program program;
+  ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+  program.ui.open_answers.push_back(std::string(fenwold::testing::ExamplesFolder()) +
+                                    "/debutanizer.hsc");
+  bool quit_during_conversion = true;
+  // Boxes left open are confirmed, so that the test ends (and fails).
+  std::function<void(HWND)> confirm = [&](HWND box) {
+    WhenShown(program.hwnd(), confirm);
+    EndDialog(box, IDOK);
+  };
+  WhenShown(program.hwnd(), [&](HWND box) {
+    SendMessageW(program.hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_NE(Stored(L"MainLeft"), "(absent)");
+    quit_during_conversion = program.simulator.LastCase()->HasQuit();
+    if (IsWindow(box)) confirm(box);
+  });
+  program.Command(kMenuFileConvert);
+  testing::CancelWhenShown();
+  EXPECT_FALSE(quit_during_conversion);
+  EXPECT_EQ(program.conversion.LastOutcome(), MainConv::Outcome::kStopped);
+  EXPECT_FALSE(IsWindow(program.hwnd()));
+  ASSERT_EQ(program.simulator.Opened().size(), 1u);
+  EXPECT_TRUE(program.simulator.Opened()[0]->HasQuit());
 }
 
 TEST(MainWindowTest, ExitWhenTheSimulatorIsGoneEndsQuietly) {

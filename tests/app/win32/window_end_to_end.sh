@@ -225,7 +225,9 @@ done
 # A simulator that stays busy (turns every call away after its first 100):
 # the progress window shows while the program waits for it, and its Cancel
 # stops the conversion at once (not after the three minutes the program
-# waits) with nothing written; at File > Exit no server is left running.
+# waits) with nothing written: no save dialog comes and no file is added to
+# the output folder; at File > Exit no server is left running.
+before_busy=$(ls -A "$work/out")
 FENWOLD_STANDIN_FAULT=busy:100:0 wine "$work/program/fenwold.exe" >>"$work/program.log" 2>&1 &
 program_pid=$!
 if main=$(wait_window '^Dravik Fenwold$'); then
@@ -245,13 +247,18 @@ if main=$(wait_window '^Dravik Fenwold$'); then
       answer_box "busy: stopped" busy-stopped
       [ $((SECONDS - cancelled)) -lt 30 ] ||
         fail "busy: Cancel did not stop the wait ($((SECONDS - cancelled)) s)"
+      # A conversion that went on after the stop would ask for the file next.
+      [ -z "$(timeout 5 xdotool search --sync --onlyvisible --name '^Save As$' 2>/dev/null)" ] ||
+        fail "busy: a save dialog came after Cancel"
     else
       fail "busy: no progress window while the simulator was busy"
     fi
   else
     fail "busy: no open dialog"
   fi
-  [ -z "$(ls "$work/out"/busy* 2>/dev/null)" ] || fail "busy: a file was written"
+  after_busy=$(ls -A "$work/out")
+  [ "$after_busy" = "$before_busy" ] ||
+    fail "busy: a file was written: $(comm -13 <(echo "$before_busy") <(echo "$after_busy"))"
   xdotool windowactivate --sync "$main"
   keys ctrl+x
   for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
@@ -301,4 +308,4 @@ if [ "$failures" -ne 0 ]; then
   cat "$work/program.log"
   exit 1
 fi
-echo "ok: three conversions through the window program, the registry and the end as expected"
+echo "ok: six conversions through the window program, the registry and the end as expected"
