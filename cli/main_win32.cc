@@ -81,7 +81,8 @@ int main(int argc, char** argv_ansi) {
                                          },
                                          [](const sim::Object& object, const std::string& member) {
                                            return sim::com::ReadMember(object, member);
-                                         }};
+                                         },
+                                         sim::com::IsFlag};
           return cli::Probe(the_case, simulator.members(), access, write_map, out, err);
         }};
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,

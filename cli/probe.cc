@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -150,16 +151,15 @@ bool Serves(Shape got, Shape expected) {
 
 // What a value is, told by asking it as each shape in turn: a value answers
 // as its own shape and fails as the others, which is how the interface tells
-// shapes apart. Count, IsKnown are one call of the simulator each.
-Reading Read(const Object& value) {
+// shapes apart. A flag and a number are told apart by the value's own type
+// (`access.is_flag`), since a backend may read a whole number as a flag and a
+// flag as a number. Count, IsKnown are one call of the simulator each.
+Reading Read(const Object& value, const MemberAccess& access) {
   if (value.IsEmpty()) return {Shape::kEmpty, "the empty reference"};
-  try {
-    return {Shape::kFlag, value.Boolean() ? "flag true" : "flag false"};
-  } catch (const Failure&) {  // not a flag: asked as the next shape
-  }
+  if (access.is_flag(value)) return {Shape::kFlag, value.Boolean() ? "flag true" : "flag false"};
   try {
     return {Shape::kText, "text \"" + value.Text() + "\""};
-  } catch (const Failure&) {  // not a text
+  } catch (const Failure&) {  // not a text: asked as the next shape
   }
   try {
     std::ostringstream number;
@@ -182,6 +182,15 @@ Reading Read(const Object& value) {
   return {Shape::kObject, "object"};
 }
 
+// What asking for a member path gave: its value, read once; or the member the
+// server does not know; or a lookup or read that failed, with its reason.
+struct Asked {
+  enum class Outcome { kRead, kNotKnown, kLookupFailed, kReadFailed };
+  Outcome outcome;
+  Object value;        // kRead
+  std::string reason;  // the others
+};
+
 bool IsObject(Shape shape) { return Serves(shape, Shape::kObject); }
 
 class Prober {
@@ -198,16 +207,28 @@ class Prober {
                     std::vector<std::string>& unsettled);
 
  private:
-  // The value at `path` from `from`, each member checked by name first.
-  // Throws Failure naming the member the server does not know.
-  Object ReadPath(const Object& from, const MemberPath& path) const {
+  // The value at `path` from `from`, each member checked by name first and
+  // read only when the server knows it.
+  Asked Ask(const Object& from, const MemberPath& path) const {
     Object value = from;
     for (const std::string& member : path) {
-      if (!access_.knows(value, member))
-        throw Failure("the simulator knows no member \"" + member + "\" here");
-      value = access_.read(value, member);
+      bool known = false;
+      try {
+        known = access_.knows(value, member);
+      } catch (const Failure& failure) {
+        return {Asked::Outcome::kLookupFailed, Object(),
+                "the lookup of \"" + member + "\" failed: " + failure.what()};
+      }
+      if (!known)
+        return {Asked::Outcome::kNotKnown, Object(),
+                "the simulator knows no member \"" + member + "\" here"};
+      try {
+        value = access_.read(value, member);
+      } catch (const Failure& failure) {
+        return {Asked::Outcome::kReadFailed, Object(), failure.what()};
+      }
     }
-    return value;
+    return {Asked::Outcome::kRead, value, {}};
   }
 
   // The object the first candidate of `entry` that gives one gives, from the
@@ -220,14 +241,12 @@ class Prober {
     }
     std::string reasons;
     for (const MemberPath& path : members_.Candidates(entry)) {
-      std::string reason;
-      try {
-        Object value = ReadPath(source->second, path);
-        const Reading reading = Read(value);
-        if (IsObject(reading.shape)) return Keep(label, value);
+      const Asked asked = Ask(source->second, path);
+      std::string reason = asked.reason;
+      if (asked.outcome == Asked::Outcome::kRead) {
+        const Reading reading = Read(asked.value, access_);
+        if (IsObject(reading.shape)) return Keep(label, asked.value);
         reason = reading.text;
-      } catch (const Failure& failure) {
-        reason = failure.what();
       }
       reasons.append(reasons.empty() ? "" : "; ").append(sim::JoinMemberPath(path) + ": " + reason);
     }
@@ -238,7 +257,10 @@ class Prober {
   // Item(0) of the collection kept under `from`, kept under `label`.
   Object First(std::string_view from, std::string_view label) {
     const auto source = objects_.find(std::string(from));
-    if (source == objects_.end()) return Object();
+    if (source == objects_.end()) {
+      unreached_[std::string(label)] = "the " + std::string(from) + " were not reached";
+      return Object();
+    }
     try {
       if (source->second.Count() > 0) return Keep(label, source->second.Item(Integer{0}));
       unreached_[std::string(label)] = "there are no " + std::string(from);
@@ -246,6 +268,55 @@ class Prober {
       unreached_[std::string(label)] = failure.what();
     }
     return Object();
+  }
+
+  // The first stream of the collection kept under `from` that is a material
+  // stream (IsEnergyStream false), kept under `label`: the stream entries,
+  // and those of its fluid and phase, are asked of a stream that has a fluid.
+  // A stream whose kind cannot be told stops the search, saying why.
+  Object FirstMaterial(std::string_view from, std::string_view label) {
+    const auto source = objects_.find(std::string(from));
+    if (source == objects_.end()) {
+      unreached_[std::string(label)] = "the " + std::string(from) + " were not reached";
+      return Object();
+    }
+    try {
+      const Integer count = ToInteger(source->second.Count(), "the number of " + std::string(from));
+      for (Integer i = 0; i < count; ++i) {
+        Object stream = source->second.Item(i);
+        std::string reason;
+        const std::optional<bool> energy = IsEnergy(stream, reason);
+        if (energy == false) return Keep(label, stream);
+        if (!energy) {
+          unreached_[std::string(label)] =
+              "whether the item at position " + std::to_string(i) + " of the " + std::string(from) +
+              " is an energy stream could not be told (" + reason + ")";
+          return Object();
+        }
+      }
+      unreached_[std::string(label)] = "there is no material stream among the " + std::string(from);
+    } catch (const Failure& failure) {
+      unreached_[std::string(label)] = failure.what();
+    }
+    return Object();
+  }
+
+  // Whether `stream` is an energy stream, as the first candidate of
+  // IsEnergyStream that answers a flag (or a number, 0 being false) says;
+  // nullopt, with the answers of the candidates in `reason`, when none does.
+  std::optional<bool> IsEnergy(const Object& stream, std::string& reason) const {
+    for (const MemberPath& path : members_.Candidates("IsEnergyStream")) {
+      const Asked asked = Ask(stream, path);
+      std::string answer = asked.reason;
+      if (asked.outcome == Asked::Outcome::kRead) {
+        const Reading reading = Read(asked.value, access_);
+        if (reading.shape == Shape::kFlag) return asked.value.Boolean();
+        if (reading.shape == Shape::kNumber) return asked.value.Number() != 0;
+        answer = reading.text;
+      }
+      reason.append(reason.empty() ? "" : "; ").append(sim::JoinMemberPath(path) + ": " + answer);
+    }
+    return std::nullopt;
   }
 
   Object Keep(std::string_view label, Object object) {
@@ -284,10 +355,11 @@ void Prober::Reach(const Object& the_case, std::ostream& err) {
   Follow(kColumnFlowsheet, "FluidCarrierList", "fluid carriers");
   First("fluid carriers", kCarrier);
   Follow(kCarrier, "FluidPackage", kPackage);
-  // A product rather than a feed: a column's first feed is often an energy
-  // stream, which has no fluid.
+  // A product rather than a feed (a column's feeds are often energy streams
+  // first), and the first that is a material stream: an energy stream has no
+  // fluid.
   Follow(kOperation, "ColumnProductList", "products");
-  First("products", kStream);
+  FirstMaterial("products", kStream);
   Follow(kStream, "StreamFluid", kFluid);
   Follow(kFluid, "FluidPhaseList", "phases");
   First("phases", kPhase);
@@ -309,14 +381,24 @@ void Prober::ProbeEntries(std::ostream& out, std::map<std::string, std::string>&
         out << "-\tnot reached: " << unreached_[object_label] << '\n';
         continue;
       }
-      try {
-        const Reading reading = Read(ReadPath(object->second, path));
-        out << "known\t" << reading.text << '\n';
-        if (!chosen && Serves(reading.shape, expected->shape)) chosen = candidate;
-      } catch (const Failure& failure) {
-        const std::string reason = failure.what();
-        const bool unknown = reason.starts_with("the simulator knows no member");
-        out << (unknown ? "not known\t-" : "known\tfailed: " + reason) << '\n';
+      const Asked asked = Ask(object->second, path);
+      switch (asked.outcome) {
+        case Asked::Outcome::kRead: {
+          const Reading reading = Read(asked.value, access_);
+          out << "known\t" << reading.text << '\n';
+          if (!chosen && Serves(reading.shape, expected->shape)) chosen = candidate;
+          break;
+        }
+        case Asked::Outcome::kNotKnown:
+          out << "not known\t-\n";
+          break;
+        // Whether the server knows the path is not told: not said either way.
+        case Asked::Outcome::kLookupFailed:
+          out << "not told\t" << asked.reason << '\n';
+          break;
+        case Asked::Outcome::kReadFailed:
+          out << "known\tfailed: " << asked.reason << '\n';
+          break;
       }
     }
     if (chosen) {

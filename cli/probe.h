@@ -7,13 +7,14 @@
 // On the objects of the case's first convertible column (the case, its
 // application and flowsheet, the column operation and flowsheet, a column
 // stage and its separation stage, a pump-around, the first fluid carrier and
-// its fluid package, a product stream, its fluid and its first phase), each
-// reached by the first candidate path that gives an object, the probe asks,
-// for every entry of the member table and each of its candidate paths, on
-// the object that entry is asked of: whether the server knows the path
-// (member by member, by name alone) and what one read of it returns (a text,
-// number or flag with its value, an array of n numbers, a collection of n,
-// a variable, an object). Output: one line per entry and candidate, then the
+// its fluid package, the first product that is a material stream, its fluid
+// and its first phase), each reached by the first candidate path that gives
+// an object, the probe asks, for every entry of the member table and each of
+// its candidate paths, on the object that entry is asked of: whether the
+// server knows the path (member by member, by name alone; "not told" where
+// the lookup itself failed) and what one read of it returns (a text, number
+// or flag with its value, an array of n numbers, a collection of n, a
+// variable, an object). Output: one line per entry and candidate, then the
 // candidate each entry settles on: the first that answered in the shape the
 // converter expects of that entry.
 //
@@ -41,6 +42,11 @@ struct MemberAccess {
   std::function<bool(const sim::Object& object, const std::string& member)> knows;
   // The member `member` of `object`, read once.
   std::function<sim::Object(const sim::Object& object, const std::string& member)> read;
+  // Whether `value`, a value `read` returned, is a flag by its own type. A
+  // backend may read a whole number as a flag and a flag as a number (as the
+  // converter takes either for the other), so only the type tells which the
+  // server answered. No call of the simulator.
+  std::function<bool(const sim::Object& value)> is_flag;
 };
 
 // Probes `the_case` as above against the table `members`. Returns the exit

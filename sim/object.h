@@ -50,7 +50,10 @@ class Object {
   Object Get(std::string_view name) const;
   // Whether this object has the member `name`, as its type tells it: no value
   // of the member is read, so a member that is known may still fail when
-  // asked for. For members that only some simulators or versions answer.
+  // asked for. Where a backend answers `name` by a path of members, those
+  // before the last are read (one call each) to reach the object whose type
+  // tells of the last. For members that only some simulators or versions
+  // answer.
   bool Knows(std::string_view name) const;
 
   // Collections. Count is returned as the simulator gives it; callers convert

@@ -88,6 +88,8 @@ class ValueNode final : public Node {
     }
   }
   std::vector<double> Numbers() const override;
+  // Whether the server answered a VARIANT_BOOL (by reference or not).
+  bool IsFlag() const { return value_->vt == VT_BOOL; }
   Object As(Kind) const override { return Object(std::make_shared<ValueNode>(path_, *value_)); }
   void Quit() const override { NotA(path_, "an application: it has no Quit"); }
   // A value held by the caller is no object of the simulator's.
@@ -440,6 +442,11 @@ Object ReadMember(const Object& object, const std::string& member) {
   const auto* node = dynamic_cast<const DispatchNode*>(object.node());
   if (node == nullptr) return object.Get(member);  // fails: a value has no members
   return node->Member(member);
+}
+
+bool IsFlag(const Object& value) {
+  const auto* node = dynamic_cast<const ValueNode*>(value.node());
+  return node != nullptr && node->IsFlag();
 }
 
 IDispatch* DispatchOf(const Object& object) {

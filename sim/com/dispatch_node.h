@@ -56,6 +56,12 @@ Object DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch, std::string ro
 // holding BSTRs.
 Object ValueObject(const VARIANT& value, std::string path);
 
+// Whether `value` (an object ValueObject or a read handed out) is a flag by
+// its own type, a VARIANT_BOOL: Boolean() also reads VT_I2 and VT_I4, and
+// Number() a flag, so only the type tells a flag from a whole number. False
+// for every other value and for objects.
+bool IsFlag(const Object& value);
+
 // Whether `dispatch` knows `member` (GetIDsOfNames only, no value asked for).
 bool HasMember(IDispatch* dispatch, const std::string& member);
 

@@ -4,6 +4,7 @@
 // answers two entries as another version might: the column flowsheet lists
 // its streams under Streams only (FluidCarrierList's second candidate), and a
 // separation stage calls its molar liquid flow LiquidMolarFlow (no candidate).
+// The column lists its condenser's energy stream first among its products.
 
 #include "cli/probe.h"
 
@@ -15,7 +16,10 @@
 #include <sstream>
 
 #include "sim/builtin_simulator.h"
+#include "sim/case_graph.h"
+#include "sim/failure.h"
 #include "tests/convert/case_files.h"
+#include "tests/support/forwarding_node.h"
 #include "tests/test_paths.h"
 
 namespace fenwold::cli {
@@ -24,9 +28,52 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// Whether a value of the built-in simulator is a document boolean.
+bool IsDocumentFlag(const sim::Object& value) {
+  const auto* node = dynamic_cast<const sim::DocNode*>(value.node());
+  return node != nullptr && node->kind == sim::ValueKind::kBoolean;
+}
+
 const MemberAccess kBuiltinAccess{
     [](const sim::Object& object, const std::string& member) { return object.Knows(member); },
-    [](const sim::Object& object, const std::string& member) { return object.Get(member); }};
+    [](const sim::Object& object, const std::string& member) { return object.Get(member); },
+    IsDocumentFlag};
+
+// The built-in simulator's values as the COM backend reads a server's: a
+// whole number also reads as a flag (not 0 is true) and a flag as a number
+// (true is -1), so that only the value's own type tells them apart.
+sim::Object ComLike(sim::Object value);
+
+class ComLikeNode final : public testing::ForwardingNode {
+ public:
+  using ForwardingNode::ForwardingNode;
+
+  bool Boolean() const override {
+    if (IsFlag()) return inner().Boolean();
+    const double number = inner().Number();
+    if (number != static_cast<double>(static_cast<long long>(number))) throw Failure("not a flag");
+    return number != 0;
+  }
+  double Number() const override {
+    if (IsFlag()) return inner().Boolean() ? -1 : 0;
+    return ForwardingNode::Number();
+  }
+  bool IsFlag() const { return IsDocumentFlag(inner()); }
+
+ protected:
+  sim::Object Wrap(sim::Object value) const override { return ComLike(std::move(value)); }
+};
+
+sim::Object ComLike(sim::Object value) {
+  if (value.IsEmpty()) return value;
+  return sim::Object(std::make_shared<ComLikeNode>(std::move(value)));
+}
+
+const MemberAccess kComLikeAccess{
+    kBuiltinAccess.knows, kBuiltinAccess.read, [](const sim::Object& value) {
+      const auto* node = dynamic_cast<const ComLikeNode*>(value.node());
+      return node != nullptr && node->IsFlag();
+    }};
 
 class ProbeTest : public ::testing::Test {
  protected:
@@ -60,6 +107,10 @@ TEST_F(ProbeTest, ReportsEachCandidateAndSettlesOnTheFirstInTheExpectedShape) {
            "StreamComponentList\tFluidPackage.Components\tstream\tknown\tcollection of 2\n",
            "StreamComponentList\tComponentMolarFraction.OffsetNames\tstream\tnot known\t-\n",
            "ColumnConverged\tColumnFlowsheet.CfsConverged\tcolumn operation\tknown\tflag true\n",
+           // On the first product that is a material stream, past the energy
+           // stream listed before it.
+           "IsEnergyStream\tIsEnergyStream\tstream\tknown\tflag false\n",
+           "StreamTemperature\tTemperature\tstream\tknown\tvariable, known\n",
            // No pump-around in the case: nothing to ask.
            "PumpAroundName\tname\tpump-around\t-\tnot reached: there are no pump-arounds\n",
        })
@@ -72,6 +123,41 @@ TEST_F(ProbeTest, ReportsEachCandidateAndSettlesOnTheFirstInTheExpectedShape) {
               HasSubstr("\nStageLiquidFlow: no candidate answered as a variable on the separation "
                         "stage (MolarLiquidFlow)\n"));
   EXPECT_THAT(err.str(), HasSubstr("Probing on the column 'T-1'."));
+}
+
+// A backend whose flags read as numbers and whole numbers as flags: each
+// answer is reported, and settles its entry, as what its type says.
+TEST_F(ProbeTest, TellsAFlagFromAWholeNumberByTheAnswersType) {
+  EXPECT_EQ(Probe(ComLike(the_case->Root()), members, kComLikeAccess, std::nullopt, out, err), 0);
+  const std::string report = out.str();
+  for (const char* line : {
+           "CaseValid\tIsValid\tcase\tknown\tflag true\n",
+           "IsEnergyStream\tIsEnergyStream\tstream\tknown\tflag false\n",
+           "ProgramBuild\tProgramBuild\tapplication\tknown\tnumber 3871\n",
+           "StageNumber\tStageNumberValue\tcolumn stage\tknown\tnumber 1\n",
+           "PhaseType\tPhaseType\tphase\tknown\tnumber 1\n",
+       })
+    EXPECT_THAT(report, HasSubstr(line));
+  const std::string settled = report.substr(report.find("\nsettled\n"));
+  for (const char* entry : {"\nCaseValid\tIsValid\n", "\nIsEnergyStream\tIsEnergyStream\n",
+                            "\nStageNumber\tStageNumberValue\n", "\nPhaseType\tPhaseType\n"})
+    EXPECT_THAT(settled, HasSubstr(entry));
+}
+
+// A lookup of a name that fails tells neither that the server knows the
+// member nor that it does not.
+TEST_F(ProbeTest, SaysSoWhereTheLookupOfANameFails) {
+  MemberAccess access = kBuiltinAccess;
+  access.knows = [](const sim::Object& object, const std::string& member) {
+    if (member == "IsValid") throw Failure("the call was rejected");
+    return object.Knows(member);
+  };
+  EXPECT_EQ(Probe(the_case->Root(), members, access, std::nullopt, out, err), 0);
+  const std::string report = out.str();
+  EXPECT_THAT(report, HasSubstr("CaseValid\tIsValid\tcase\tnot told\tthe lookup of \"IsValid\" "
+                                "failed: the call was rejected\n"));
+  EXPECT_THAT(report.substr(report.find("\nsettled\n")),
+              HasSubstr("\nCaseValid: no candidate answered as a flag on the case (IsValid)\n"));
 }
 
 TEST_F(ProbeTest, WritesAMemberFileThatTheTableReads) {

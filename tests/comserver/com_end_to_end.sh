@@ -19,7 +19,8 @@
 #     (standin_shapes.vbs);
 #   - the bundled examples, a small column, generated columns, failures
 #     injected at members and a case in folders with non-ASCII letters
-#     convert alike on both;
+#     convert alike on both, and a column that has not converged is refused
+#     alike;
 #   - the server started by the tool is gone when the tool ends, and the
 #     tool released nothing of it after it had ended (Wine's COM reports no
 #     error);
@@ -187,6 +188,22 @@ stage["Temperature"] = {"$fail": "stage temperature not converged"}
 json.dump(doc, open(sys.argv[2], "w"))
 PY
 COMPARE_REASONS="stage temperature not converged" convert failing "$work/failing.hsc"
+
+# A column that has not converged: the document records it on the operation
+# (ColumnConverged), the server tells it as the column flowsheet's
+# CfsConverged. Both tools refuse it alike: the same message and status, and
+# nothing written.
+python3 - "$work/small.hsc" "$work/not-converged.hsc" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+doc["Flowsheet"]["Operations"][0]["ColumnConverged"] = False
+json.dump(doc, open(sys.argv[2], "w"))
+PY
+convert not-converged "$work/not-converged.hsc"
+out=$work/out-not-converged
+grep -qx "Column is not converged." "$out/linux/stderr" ||
+  fail "not converged: the Linux tool does not refuse the column: $(cat "$out/linux/stderr")"
+[ ! -e "$out/windows/column.trn" ] || fail "not converged: a column data file was written through COM"
 
 # Generated columns, and failures injected into the small one.
 "$gencase" --stages 4 --components 2 --feeds 2 --products 3 --pump-arounds 0 \

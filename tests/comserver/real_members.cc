@@ -139,8 +139,11 @@ const Member kColumnFlowsheetMembers[] = {
      }},
 };
 
-const Member kCfsConverged{"CfsConverged", false,
-                           [](const Invocation& c) { return Flag(Doc(c, {"CfsConverged"})); }};
+// The column's converged state, as its document records it on the column
+// operation.
+const Member kCfsConverged{"CfsConverged", false, [](const Invocation& c) {
+                             return Flag(DocIn(c, c.self.column, {"ColumnConverged"}));
+                           }};
 
 const Member kColumnOperationMembers[] = {
     {"AttachedFeeds", false,
@@ -151,9 +154,14 @@ const Member kColumnOperationMembers[] = {
      [](const Invocation& c) {
        return Collection(c.self, RealKind::kMaterialStream, Doc(c, {"ColumnProductList"}));
      }},
+    // Knows its column, whose document value records the converged state.
     {"ColumnFlowsheet", false,
-     [](const Invocation& c) {
-       return Object(c.self, RealKind::kColumnFlowsheet, Doc(c, {"ColumnFlowsheet"}));
+     [](const Invocation& c) -> RealValue {
+       sim::Object doc = Doc(c, {"ColumnFlowsheet"});
+       if (doc.IsEmpty()) return std::monostate{};
+       auto state = NewState(c.self, RealKind::kColumnFlowsheet, std::move(doc), {});
+       state->column = c.self.doc;
+       return RealObject(state);
      }},
 };
 

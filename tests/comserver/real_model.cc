@@ -166,9 +166,11 @@ void NoArguments(const Invocation& c) {
   if (!c.args.empty()) Fail(c, "it takes no arguments");
 }
 
+// The real server tells a column's converged state on its column flowsheet;
+// a document records it on the column operation, where the simulator told it.
 bool HasConvergedState(const State& self) {
   return self.kind == RealKind::kColumnFlowsheet && self.role.empty() &&
-         DocMember(self.doc, "CfsConverged") != nullptr;
+         DocMember(self.column, "ColumnConverged") != nullptr;
 }
 
 const std::vector<Member>& MembersOf(const State& self) {

@@ -92,8 +92,9 @@ class RealObject {
 
   RealKind kind() const;
   // The type the server tells for the object: objects of one type know the
-  // same members. One per kind, except that a column flowsheet whose document
-  // records its converged state (CfsConverged) is of a type of its own.
+  // same members. One per kind, except that a column flowsheet whose column's
+  // document records its converged state (ColumnConverged, which the server
+  // tells as CfsConverged) is of a type of its own.
   std::string Type() const;
 
   // Whether the object's kind has `member` (letter case aside).

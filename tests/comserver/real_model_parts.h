@@ -45,6 +45,10 @@ struct RealObject::State {
   real_model::Filter filter = real_model::Filter::kAll;
   // A variable: the unit its Value answers in (empty: the document's own).
   std::string unit;
+  // A column flowsheet: its column operation's document value, which holds
+  // the column's converged state (ColumnConverged) where the document
+  // records it.
+  sim::Object column;
 };
 
 namespace real_model {
@@ -77,8 +81,8 @@ inline const sim::Node& Raw(const sim::Object& doc) {
 }
 
 // The members of a kind of object, in the version `profile`; a column
-// flowsheet whose document records its converged state also has
-// CfsConverged.
+// flowsheet whose column's document records its converged state
+// (ColumnConverged) also has CfsConverged.
 std::vector<Member> KindMembers(RealKind kind, ServerProfile profile, bool converged_state);
 
 // The document's node behind a value, for what the model decides without a

@@ -347,15 +347,40 @@ TEST_F(RealModelTest, OneObjectReachedTwoWaysIsOneObjectOfOneType) {
   EXPECT_NE(feed.Type(), ObjectAt(served, "Flowsheet.Streams.Item(1)").Type());
 }
 
-TEST(RealModel, AColumnFlowsheetWithAConvergedStateIsATypeOfItsOwn) {
-  std::string document = kCase;
-  document.replace(document.find("\"Streams\": [{\"$ref\": \"/Flowsheet/Streams/1\"}"), 0,
-                   "\"CfsConverged\": false, ");
-  const auto opened = sim::OpenCaseText(document, "converged.hsc");
-  const RealObject column = ObjectAt(ServeCase(opened->Root(), ServerProfile::kCurrent), kColumn);
-  EXPECT_TRUE(column.Knows("CfsConverged"));
-  EXPECT_EQ(Render(column.Invoke("CfsConverged")), "false");
-  EXPECT_EQ(column.Type(), "column flowsheet with CfsConverged");
+// The document records a column's converged state on the column operation
+// (ColumnConverged); the server tells it as the column flowsheet's
+// CfsConverged, which a column flowsheet whose state is recorded has as a type
+// of its own.
+TEST(RealModel, AColumnFlowsheetTellsItsColumnsConvergedState) {
+  const struct {
+    const char* recorded;  // the operation's ColumnConverged
+    const char* answer;    // CfsConverged, or the reason it fails with
+  } cases[] = {
+      {"false", "false"},
+      {"true", "true"},
+      {"0", "false"},
+      {R"({"$fail": "solver busy"})", "solver busy"},
+  };
+  for (const auto& c : cases) {
+    std::string document = kCase;
+    document.replace(document.find("\"IsValid\": true, \"ColumnApplication\""), 0,
+                     "\"ColumnConverged\": " + std::string(c.recorded) + ", ");
+    const auto opened = sim::OpenCaseText(document, "converged.hsc");
+    const RealObject served = ServeCase(opened->Root(), ServerProfile::kCurrent);
+    const RealObject column = ObjectAt(served, kColumn);
+    EXPECT_TRUE(column.Knows("CfsConverged")) << c.recorded;
+    EXPECT_EQ(column.Type(), "column flowsheet with CfsConverged") << c.recorded;
+    std::string answer;
+    try {
+      answer = Render(column.Invoke("CfsConverged"));
+    } catch (const Failure& failure) {
+      answer = failure.what();
+    }
+    EXPECT_NE(answer.find(c.answer), std::string::npos) << c.recorded << ": " << answer;
+    // The operation itself has no such member, as the real one has not.
+    EXPECT_FALSE(ObjectAt(served, "Flowsheet.Operations.Item(0)").Knows("ColumnConverged"));
+    EXPECT_FALSE(ObjectAt(served, "Flowsheet.Operations.Item(0)").Knows("CfsConverged"));
+  }
 }
 
 TEST(RealModel, ProfilesByName) {

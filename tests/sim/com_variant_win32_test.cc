@@ -88,21 +88,26 @@ TEST(ComValues, FlagsAsBooleansOrWholeNumbers) {
     const char* label;
     std::function<void(VARIANT&)> fill;
     bool flag;
+    bool of_flag_type;  // IsFlag: a VARIANT_BOOL, which a whole number is not
   } cases[] = {
-      {"VARIANT_BOOL true", [](VARIANT& v) { v.vt = VT_BOOL, v.boolVal = VARIANT_TRUE; }, true},
-      {"VARIANT_BOOL false", [](VARIANT& v) { v.vt = VT_BOOL, v.boolVal = VARIANT_FALSE; }, false},
-      {"I2 -1", [](VARIANT& v) { v.vt = VT_I2, v.iVal = -1; }, true},
-      {"I2 0", [](VARIANT& v) { v.vt = VT_I2, v.iVal = 0; }, false},
-      {"I4 1", [](VARIANT& v) { v.vt = VT_I4, v.lVal = 1; }, true},
+      {"VARIANT_BOOL true", [](VARIANT& v) { v.vt = VT_BOOL, v.boolVal = VARIANT_TRUE; }, true,
+       true},
+      {"VARIANT_BOOL false", [](VARIANT& v) { v.vt = VT_BOOL, v.boolVal = VARIANT_FALSE; }, false,
+       true},
+      {"I2 -1", [](VARIANT& v) { v.vt = VT_I2, v.iVal = -1; }, true, false},
+      {"I2 0", [](VARIANT& v) { v.vt = VT_I2, v.iVal = 0; }, false, false},
+      {"I4 1", [](VARIANT& v) { v.vt = VT_I4, v.lVal = 1; }, true, false},
       {"BOOL by reference",
-       [&](VARIANT& v) { v.vt = VT_BOOL | VT_BYREF, v.pboolVal = &by_reference; }, true},
+       [&](VARIANT& v) { v.vt = VT_BOOL | VT_BYREF, v.pboolVal = &by_reference; }, true, true},
   };
   for (const auto& c : cases) {
     Made made(c.fill);
     EXPECT_EQ(ValueObject(*made.value, "X").Boolean(), c.flag) << c.label;
+    EXPECT_EQ(IsFlag(ValueObject(*made.value, "X")), c.of_flag_type) << c.label;
   }
   Made text([](VARIANT& v) { v.vt = VT_BSTR, v.bstrVal = SysAllocString(L"yes"); });
   EXPECT_THROW(ValueObject(*text.value, "X").Boolean(), Failure);
+  EXPECT_FALSE(IsFlag(ValueObject(*text.value, "X")));
 }
 
 TEST(ComValues, ArraysOfNumbersAndOfNames) {

@@ -18,12 +18,14 @@
             "SurfaceTension": {"$value": null, "$unit": "dyne/cm"}}]},
        "FluidPackage": {"$ref": "/Flowsheet/Operations/0/ColumnFlowsheet/FluidPackage"},
        "AttachedOpers": [{"$ref": "/Flowsheet/Operations/0"}],
+       "UpstreamOpers": [{"$ref": "/Flowsheet/Operations/0"}], "DownstreamOpers": []},
+      {"name": "Q-Cond", "TypeName": "energystream", "IsEnergyStream": true,
        "UpstreamOpers": [{"$ref": "/Flowsheet/Operations/0"}], "DownstreamOpers": []}
     ],
     "Operations": [
       {"name": "T-1", "VisibleTypeName": "Distillation", "TypeName": "distillation", "IsValid": true,
        "Application": {"$ref": "/Application"},
-       "AttachedFeeds": [], "AttachedProducts": [{"$ref": "/Flowsheet/Streams/0"}],
+       "AttachedFeeds": [], "AttachedProducts": [{"$ref": "/Flowsheet/Streams/1"}, {"$ref": "/Flowsheet/Streams/0"}],
        "ColumnFlowsheet": {
          "CfsConverged": true,
          "FluidPackage": {"Components": [{"name": "n-Butane"}, {"name": "n-Pentane"}]},
