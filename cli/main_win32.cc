@@ -38,21 +38,30 @@ int main(int argc, char** argv_ansi) {
   const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv_ansi);
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  // Ctrl+C (or the console closing) stops a call that waits for the
-  // simulator too. Where the system cannot stop a call that goes unanswered
-  // (Wine), the tool ends itself once the wait limit is well past.
+  // Ctrl+C (or the console closing) stops a call of the conversion that
+  // waits for the simulator too.
   sim::com::SetWaitWatch([](unsigned long) { return !cli::Interrupted(); });
-  sim::com::SetOverdueAction([] {
-    std::cerr << (cli::StandardErrorIsTerminal() ? "\n" : "") << messages::kNoAnswer << '\n'
-              << "The call could not be stopped, so the tool ends here. If the simulator does "
-                 "not recover, end it in Task Manager.\n"
-              << std::flush;
-    ExitProcess(cli::kExitEnded);
-  });
   try {
     sim::com::ComApartment apartment;
     sim::com::ComSimulator simulator(
         sim::MemberMap::Builtin(), [](const std::string& notice) { std::cerr << notice << '\n'; });
+    // Where the system cannot stop a call that goes unanswered (Wine), the
+    // tool ends itself a while after the call was given up: past the wait
+    // limit, or stopped by Ctrl+C (then as an interrupted tool). A server it
+    // started is ended first, and the console is left as the user had it.
+    sim::com::SetOverdueAction([&console, started = simulator.started_server()] {
+      const bool stopped = cli::Interrupted();
+      std::cerr << (cli::StandardErrorIsTerminal() ? "\n" : "")
+                << (stopped ? messages::kStopped : messages::kNoAnswer) << '\n'
+                << "The call could not be stopped, so the tool ends here.";
+      if (started->End())
+        std::cerr << ' ' << sim::com::kStartedServerEnded << '\n';
+      else
+        std::cerr << " If the simulator does not recover, end it in Task Manager.\n";
+      std::cerr << std::flush;
+      console.Restore();
+      ExitProcess(stopped ? cli::kExitInterrupted : cli::kExitEnded);
+    });
     sim::BuiltinSimulator builtin;
     const cli::RealSimulatorOptions real{
         &simulator,
@@ -87,7 +96,10 @@ int main(int argc, char** argv_ansi) {
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,
                                            std::cout, std::cerr, &real);
     // A simulator this run started is quit, and a case it opened in the
-    // user's simulator closed; what the user had is left as it was.
+    // user's simulator closed; what the user had is left as it was. The
+    // Ctrl+C that stopped the conversion does not stop its clean-up, which
+    // the wait limit still bounds (a second Ctrl+C ends the tool at once).
+    sim::com::SetWaitWatch({});
     try {
       simulator.LetGo();
     } catch (const Failure& failure) {
