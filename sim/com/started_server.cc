@@ -48,7 +48,8 @@ std::wstring ServerFileOf(const std::string& program_id) {
   if (StringFromGUID2(clsid, text, 64) == 0) return {};
   const std::wstring key = L"CLSID\\" + std::wstring(text) + L"\\LocalServer32";
   DWORD size = 0;
-  const DWORD types = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ;
+  // A REG_EXPAND_SZ command is read expanded, as a REG_SZ.
+  const DWORD types = RRF_RT_REG_SZ;
   if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, types, nullptr, nullptr, &size) !=
           ERROR_SUCCESS ||
       size == 0)
