@@ -3,6 +3,7 @@
 // the simulator saved, and the built-in simulator for case documents.
 #include <windows.h>
 
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -28,6 +29,9 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::path(exe).parent_path();
 }
 
+// The conversion's exit status once it has ended; -1 before.
+std::atomic<int> conversion_status{-1};
+
 }  // namespace
 
 int main(int argc, char** argv_ansi) {
@@ -47,20 +51,29 @@ int main(int argc, char** argv_ansi) {
         sim::MemberMap::Builtin(), [](const std::string& notice) { std::cerr << notice << '\n'; });
     // Where the system cannot stop a call that goes unanswered (Wine), the
     // tool ends itself a while after the call was given up: past the wait
-    // limit, or stopped by Ctrl+C (then as an interrupted tool). A server it
-    // started is ended first, and the console is left as the user had it.
+    // limit, or stopped by Ctrl+C (then as an interrupted tool). A call of
+    // the clean-up keeps the conversion's status and says nothing more of
+    // it. A server the tool started is ended first, and the console is left
+    // as the user had it.
     sim::com::SetOverdueAction([&console, started = simulator.started_server()] {
+      const int converted = conversion_status.load();
       const bool stopped = cli::Interrupted();
-      std::cerr << (cli::StandardErrorIsTerminal() ? "\n" : "")
-                << (stopped ? messages::kStopped : messages::kNoAnswer) << '\n'
-                << "The call could not be stopped, so the tool ends here.";
+      std::cerr << (cli::StandardErrorIsTerminal() ? "\n" : "");
+      if (converted < 0)
+        std::cerr << (stopped ? messages::kStopped : messages::kNoAnswer) << '\n'
+                  << "The call could not be stopped, so the tool ends here.";
+      else
+        std::cerr << "The simulator did not answer as the tool let it go, so the tool ends here.";
       if (started->End())
         std::cerr << ' ' << sim::com::kStartedServerEnded << '\n';
       else
         std::cerr << " If the simulator does not recover, end it in Task Manager.\n";
       std::cerr << std::flush;
       console.Restore();
-      ExitProcess(stopped ? cli::kExitInterrupted : cli::kExitEnded);
+      const int status = converted >= 0 ? converted
+                         : stopped      ? int{cli::kExitInterrupted}
+                                        : int{cli::kExitEnded};
+      ExitProcess(static_cast<UINT>(status));
     });
     sim::BuiltinSimulator builtin;
     const cli::RealSimulatorOptions real{
@@ -95,6 +108,7 @@ int main(int argc, char** argv_ansi) {
         }};
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,
                                            std::cout, std::cerr, &real);
+    conversion_status = status;
     // A simulator this run started is quit, and a case it opened in the
     // user's simulator closed; what the user had is left as it was. The
     // Ctrl+C that stopped the conversion does not stop its clean-up, which
