@@ -3,6 +3,7 @@
 // the simulator saved, and the built-in simulator for case documents.
 #include <windows.h>
 
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -28,6 +29,9 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::path(exe).parent_path();
 }
 
+// The conversion's exit status once it has ended; -1 before.
+std::atomic<int> conversion_status{-1};
+
 }  // namespace
 
 int main(int argc, char** argv_ansi) {
@@ -38,21 +42,39 @@ int main(int argc, char** argv_ansi) {
   const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv_ansi);
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  // Ctrl+C (or the console closing) stops a call that waits for the
-  // simulator too. Where the system cannot stop a call that goes unanswered
-  // (Wine), the tool ends itself once the wait limit is well past.
+  // Ctrl+C (or the console closing) stops a call of the conversion that
+  // waits for the simulator too.
   sim::com::SetWaitWatch([](unsigned long) { return !cli::Interrupted(); });
-  sim::com::SetOverdueAction([] {
-    std::cerr << (cli::StandardErrorIsTerminal() ? "\n" : "") << messages::kNoAnswer << '\n'
-              << "The call could not be stopped, so the tool ends here. If the simulator does "
-                 "not recover, end it in Task Manager.\n"
-              << std::flush;
-    ExitProcess(cli::kExitEnded);
-  });
   try {
     sim::com::ComApartment apartment;
     sim::com::ComSimulator simulator(
         sim::MemberMap::Builtin(), [](const std::string& notice) { std::cerr << notice << '\n'; });
+    // Where the system cannot stop a call that goes unanswered (Wine), the
+    // tool ends itself a while after the call was given up: past the wait
+    // limit, or stopped by Ctrl+C (then as an interrupted tool). A call of
+    // the clean-up keeps the conversion's status and says nothing more of
+    // it. A server the tool started is ended first, and the console is left
+    // as the user had it.
+    sim::com::SetOverdueAction([&console, started = simulator.started_server()] {
+      const int converted = conversion_status.load();
+      const bool stopped = cli::Interrupted();
+      std::cerr << (cli::StandardErrorIsTerminal() ? "\n" : "");
+      if (converted < 0)
+        std::cerr << (stopped ? messages::kStopped : messages::kNoAnswer) << '\n'
+                  << "The call could not be stopped, so the tool ends here.";
+      else
+        std::cerr << "The simulator did not answer as the tool let it go, so the tool ends here.";
+      if (started->End())
+        std::cerr << ' ' << sim::com::kStartedServerEnded << '\n';
+      else
+        std::cerr << " If the simulator does not recover, end it in Task Manager.\n";
+      std::cerr << std::flush;
+      console.Restore();
+      const int status = converted >= 0 ? converted
+                         : stopped      ? int{cli::kExitInterrupted}
+                                        : int{cli::kExitEnded};
+      ExitProcess(static_cast<UINT>(status));
+    });
     sim::BuiltinSimulator builtin;
     const cli::RealSimulatorOptions real{
         &simulator,
@@ -87,8 +109,12 @@ int main(int argc, char** argv_ansi) {
         }};
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,
                                            std::cout, std::cerr, &real);
+    conversion_status = status;
     // A simulator this run started is quit, and a case it opened in the
-    // user's simulator closed; what the user had is left as it was.
+    // user's simulator closed; what the user had is left as it was. The
+    // Ctrl+C that stopped the conversion does not stop its clean-up, which
+    // the wait limit still bounds (a second Ctrl+C ends the tool at once).
+    sim::com::SetWaitWatch({});
     try {
       simulator.LetGo();
     } catch (const Failure& failure) {

@@ -21,6 +21,10 @@ class Utf8Console {
   Utf8Console(const Utf8Console&) = delete;
   Utf8Console& operator=(const Utf8Console&) = delete;
 
+  // Restores the code page found now, as the end does: for a program that
+  // ends at once (ExitProcess), from any thread. Doing so again is harmless.
+  void Restore() const;
+
  private:
   unsigned previous_ = 0;  // 0: nothing to restore
 };

@@ -15,7 +15,9 @@ Utf8Console::Utf8Console() : previous_(GetConsoleOutputCP()) {
   if (previous_ != 0 && previous_ != CP_UTF8) SetConsoleOutputCP(CP_UTF8);
 }
 
-Utf8Console::~Utf8Console() {
+Utf8Console::~Utf8Console() { Restore(); }
+
+void Utf8Console::Restore() const {
   if (previous_ != 0 && previous_ != CP_UTF8) SetConsoleOutputCP(previous_);
 }
 

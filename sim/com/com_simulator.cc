@@ -28,19 +28,39 @@ ComApartment::~ComApartment() {
   CoUninitialize();
 }
 
-ComSimulator::ComSimulator(MemberMap members, std::function<void(const std::string&)> tell)
-    : session_(std::make_shared<Session>(std::move(members))), tell_(std::move(tell)) {}
+ComSimulator::ComSimulator(MemberMap members, std::function<void(const std::string&)> tell,
+                           Bind bind)
+    : session_(std::make_shared<Session>(std::move(members))),
+      tell_(std::move(tell)),
+      bind_(std::move(bind)) {
+  if (!bind_)
+    bind_ = [](const std::wstring& path, IDispatch** dispatch) {
+      return CoGetObject(path.c_str(), nullptr, IID_IDispatch, reinterpret_cast<void**>(dispatch));
+    };
+}
+
+void ComSimulator::StartAnew() {
+  EndUnanswered();
+  session_ = std::make_shared<Session>(session_->members);
+  last_case_ = Object();
+  running_.Reset();
+  looked_up_ = false;
+}
+
+void ComSimulator::EndUnanswered() {
+  if (!session_->gone) return;
+  if (session_->gone_cause == Failure::Cause::kSimulatorGone) {
+    started_->Forget();
+    return;
+  }
+  if (started_->End() && tell_) tell_(std::string(kStartedServerEnded));
+}
 
 Object ComSimulator::Open(const std::string& path) {
   // A session that found the simulator gone, or stopped waiting for it, is
   // over: a new case starts a new one, and the running application is
   // looked up anew (the one seen before may have ended).
-  if (session_->gone) {
-    session_ = std::make_shared<Session>(session_->members);
-    last_case_ = Object();
-    running_.Reset();
-    looked_up_ = false;
-  }
+  if (session_->gone) StartAnew();
   // The case of the last Open is closed first when this program opened it,
   // as LetGo closes the last one: a program that converts case after case
   // leaves none of them open in the user's simulator. (Closed before the
@@ -49,17 +69,42 @@ Object ComSimulator::Open(const std::string& path) {
   if (!last_case_.IsEmpty()) {
     const Object earlier = std::exchange(last_case_, Object());
     session_->recent.Clear();
-    if (!case_was_open_) earlier.Get("Close");
+    try {
+      if (!case_was_open_) earlier.Get("Close");
+    } catch (const Failure& failure) {
+      // The simulator ended since the last case was read (the user closed
+      // it): there is nothing left to close, and this case opens in a new
+      // session.
+      if (failure.cause() != Failure::Cause::kSimulatorGone) throw;
+    }
+    if (session_->gone) StartAnew();
   }
   if (!looked_up_) {
     running_ = RunningApplication(session_->members.ApplicationClass());
     looked_up_ = true;
+    // Only a server this program starts may be ended: none is watched where
+    // the user's application runs.
+    started_->NoteBefore(running_ ? std::wstring()
+                                  : ServerFileOf(session_->members.ApplicationClass()));
   }
   const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(Wide(path)));
   const std::string what = "case \"" + Utf8(full.wstring()) + "\"";
   case_was_open_ = IsOpenDocument(full.wstring());
   ComPtr<IDispatch> dispatch;
-  const HRESULT hr = CoGetObject(full.wstring().c_str(), nullptr, IID_PPV_ARGS(&dispatch));
+  // The server may start, and load the case, for a long time: one call.
+  const HRESULT hr =
+      MakeCall([&] { return bind_(full.wstring(), dispatch.ReleaseAndGetAddressOf()); });
+  started_->NoteAfter();
+  if (FAILED(hr) && MeansNoAnswer(hr)) {
+    // As any call that went unanswered: the session is over.
+    session_->gone = true;
+    session_->gone_cause = StoppedByWatch() ? Failure::Cause::kStopped : Failure::Cause::kNoAnswer;
+    throw Failure(what + ": " +
+                      (session_->gone_cause == Failure::Cause::kStopped
+                           ? std::string("stopped while waiting for the simulator")
+                           : SessionFailureText(hr)),
+                  session_->gone_cause);
+  }
   if (FAILED(hr))
     throw Failure(what + ": " +
                   OpenFailureText(
@@ -82,7 +127,21 @@ void ComSimulator::SetMembers(MemberMap members) {
 void ComSimulator::LetGo() {
   Object the_case = std::exchange(last_case_, Object());
   ComPtr<IUnknown> running = std::exchange(running_, nullptr);
-  // A simulator found gone has nothing left to end, and is asked nothing.
+  // A simulator found gone has nothing left to end, and is asked nothing;
+  // one that stopped answering is ended, when this program started it,
+  // before anything of it is released.
+  EndUnanswered();
+  try {
+    EndSession(std::move(the_case), std::move(running));
+  } catch (const Failure&) {
+    // A call of the ending left unanswered: the server this program started
+    // is ended rather than left running.
+    EndUnanswered();
+    throw;
+  }
+}
+
+void ComSimulator::EndSession(Object the_case, ComPtr<IUnknown> running) {
   Ending ending;
   Object application;
   if (!the_case.IsEmpty() && !session_->gone && !case_was_open_) {
@@ -99,8 +158,13 @@ void ComSimulator::LetGo() {
   // Nothing but the application is held when it is told to quit.
   the_case = Object();
   session_->recent.Clear();
-  if (!ending.quit_application) return;
+  // The server has been asked all it will be asked: it is ended no more.
+  if (!ending.quit_application || session_->gone) {
+    started_->Forget();
+    return;
+  }
   application.Quit();
+  started_->Forget();
   // The type descriptions cached for DISPIDs are the simulator's objects too
   // (Quit itself may have asked for one): they are released while the
   // application is still held, so that nothing of the simulator is released

@@ -18,16 +18,27 @@
 // running object table under its file moniker). A case that was already open
 // is read as it stands there, and said so once. Each Open first closes the
 // case of the last Open when this program opened it (its Close; a failure to
-// close fails the Open), and after the simulator was found gone starts a new
-// session, the running application looked up anew.
+// close fails the Open, but for the simulator found gone: the earlier case is
+// then let go), and after the simulator was found gone starts a new session,
+// the running application looked up anew. The open is one call of the
+// simulator, bounded by the wait limit and stopped by the wait watch as any
+// other (message_filter.h).
+//
+// When no application was running before the first Open, the server process
+// the open started is kept (started_server.h): a session that stops waiting
+// for it (a call unanswered past the wait limit, or stopped by the user)
+// ends that process as the session is let go or a new one starts, and says
+// so (kStartedServerEnded); the user's simulator is never ended.
 
 #include <wrl/client.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "sim/com/dispatch_node.h"
+#include "sim/com/started_server.h"
 #include "sim/member_map.h"
 #include "sim/object.h"
 
@@ -42,14 +53,26 @@ class ComApartment {
   ComApartment& operator=(const ComApartment&) = delete;
 };
 
+// Said when the server this program started was ended for not answering.
+inline constexpr std::string_view kStartedServerEnded =
+    "The simulator that Fenwold started did not answer; it was ended.";
+
 class ComSimulator : public Simulator {
  public:
+  // Binds the full path of a case to its automation object; by default
+  // CoGetObject through the file moniker (tests give their own).
+  using Bind = std::function<HRESULT(const std::wstring& path, IDispatch** dispatch)>;
+
   // `tell` receives what the user must know of the session, once each (a
-  // case that was already open in the simulator); nothing is said without it.
-  explicit ComSimulator(MemberMap members, std::function<void(const std::string&)> tell = {});
+  // case that was already open in the simulator, a server ended); nothing is
+  // said without it.
+  explicit ComSimulator(MemberMap members, std::function<void(const std::string&)> tell = {},
+                        Bind bind = {});
 
   // Throws Failure with the path and what went wrong in words, the HRESULT
-  // after them (OpenFailureText), when the path cannot be bound to a case.
+  // after them (OpenFailureText), when the path cannot be bound to a case;
+  // with the cause kNoAnswer or kStopped when the open went unanswered past
+  // the wait limit or the wait watch stopped it.
   Object Open(const std::string& path) override;
 
   // The case of the last successful Open (the empty reference before).
@@ -64,17 +87,34 @@ class ComSimulator : public Simulator {
   // program opened it. A case that was already open is neither closed nor
   // its application quit. When it quits, it holds nothing of the simulator
   // but the application after Quit has returned, and releases that last.
-  // Throws Failure when the application cannot be asked for, the case cannot
-  // be closed or the simulator cannot be quit.
+  // A session that stopped waiting for the simulator asks it nothing, and
+  // ends the server this program started. Throws Failure when the
+  // application cannot be asked for, the case cannot be closed or the
+  // simulator cannot be quit (ending the server this program started first
+  // when the call went unanswered).
   void LetGo();
+
+  // The server process this session started, for the overdue action, which
+  // ends it from another thread while a call still waits.
+  const std::shared_ptr<StartedServer>& started_server() const { return started_; }
 
   const MemberMap& members() const { return session_->members; }
   // Replaces the member table for cases opened from now on.
   void SetMembers(MemberMap members);
 
  private:
+  // A session found gone, or that stopped waiting, is left for a new one.
+  void StartAnew();
+  // LetGo's calls: what to end of the simulator, and ending it.
+  void EndSession(Object the_case, Microsoft::WRL::ComPtr<IUnknown> running);
+  // Ends the server this program started when the session stopped waiting
+  // for it, and says so; forgets it when it was found gone.
+  void EndUnanswered();
+
   std::shared_ptr<Session> session_;
   std::function<void(const std::string&)> tell_;
+  Bind bind_;
+  std::shared_ptr<StartedServer> started_ = std::make_shared<StartedServer>();
   Object last_case_;
   bool looked_up_ = false;
   // The application running before the first Open, as its IUnknown; null

@@ -24,6 +24,8 @@ constexpr WORD kGet = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
   throw Failure(path + " is not " + what);
 }
 
+// `value` as it is: every answer is read through a ValueNode, which takes a
+// value passed by reference as the value it refers to.
 double NumberOf(const VARIANT& value, const std::string& path) {
   const VARTYPE vt = value.vt;
   const bool numeric = vt == VT_R8 || vt == VT_R4 || vt == VT_I1 || vt == VT_I2 || vt == VT_I4 ||
@@ -163,7 +165,7 @@ class DispatchNode final : public Node {
   std::int64_t Count() const override {
     Variant count;
     Call("Count", kGet, {}, count);
-    return static_cast<std::int64_t>(NumberOf(*count, path_ + ".Count"));
+    return static_cast<std::int64_t>(ValueNode(path_ + ".Count", *count).Number());
   }
   Object Item(Integer position) const override {
     VARIANT arg;
@@ -186,8 +188,9 @@ class DispatchNode final : public Node {
     Bstr text(unit);
     const VARIANT arg = TextArgument(text);
     Variant value;
-    Call("GetValue", DISPATCH_METHOD, {arg}, value, "GetValue(\"" + std::string(unit) + "\")");
-    return NumberOf(*value, path_ + ".GetValue(\"" + std::string(unit) + "\")");
+    const std::string label = "GetValue(\"" + std::string(unit) + "\")";
+    Call("GetValue", DISPATCH_METHOD, {arg}, value, label);
+    return ValueNode(path_ + "." + label, *value).Number();
   }
   bool IsKnown() const override {
     Variant known;

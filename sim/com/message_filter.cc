@@ -25,6 +25,8 @@ std::function<void()> overdue_action;  // set before calls are made
 bool stopped_by_watch = false;
 // When the call under way began (GetTickCount64); 0 while none is.
 std::atomic<ULONGLONG> call_began{0};
+// When the filter first gave the call under way up; 0 while it has not.
+std::atomic<ULONGLONG> call_given_up{0};
 
 unsigned long SinceCallBegan(unsigned long elapsed_ms) {
   const ULONGLONG began = call_began.load();
@@ -52,8 +54,10 @@ class BusyFilter final : public Counted<IMessageFilter> {
   // Called while a call waits, as messages (the ticker's at least) arrive.
   DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD elapsed, DWORD) override {
     const unsigned long waited = SinceCallBegan(elapsed);
-    if (!WatchLetsWait(waited) || GivesUp(waited, wait_limit_ms)) return PENDINGMSG_CANCELCALL;
-    return PENDINGMSG_WAITDEFPROCESS;
+    if (WatchLetsWait(waited) && !GivesUp(waited, wait_limit_ms)) return PENDINGMSG_WAITDEFPROCESS;
+    ULONGLONG none = 0;
+    call_given_up.compare_exchange_strong(none, GetTickCount64());
+    return PENDINGMSG_CANCELCALL;
   }
 };
 
@@ -63,6 +67,15 @@ class BusyFilter final : public Counted<IMessageFilter> {
 // Wine's wait for a call does not wake for timers.)
 class Ticker {
  public:
+  // A call is overdue the grace time after it was given up (the watch may
+  // give it up long before the wait limit), and at the latest the grace time
+  // after the wait limit.
+  static bool Overdue(ULONGLONG began, ULONGLONG given_up) {
+    const ULONGLONG now = GetTickCount64();
+    if (given_up != 0 && now - given_up > kOverdueGraceMs) return true;
+    return now - began > wait_limit_ms.load() + kOverdueGraceMs;
+  }
+
   explicit Ticker(DWORD thread) : thread_(thread), worker_([this] { Run(); }) {}
   ~Ticker() {
     {
@@ -81,8 +94,7 @@ class Ticker {
       const ULONGLONG began = call_began.load();
       if (began == 0) continue;
       PostThreadMessageW(thread_, WM_NULL, 0, 0);
-      if (overdue_action && began != overdue_call &&
-          GetTickCount64() - began > wait_limit_ms.load() + kOverdueGraceMs) {
+      if (overdue_action && began != overdue_call && Overdue(began, call_given_up.load())) {
         overdue_call = began;
         overdue_action();
       }
@@ -132,10 +144,14 @@ void SetOverdueAction(std::function<void()> action) { overdue_action = std::move
 
 CallUnderWay::CallUnderWay() {
   stopped_by_watch = false;
+  call_given_up.store(0);
   call_began.store(GetTickCount64());
 }
 
-CallUnderWay::~CallUnderWay() { call_began.store(0); }
+CallUnderWay::~CallUnderWay() {
+  call_began.store(0);
+  call_given_up.store(0);
+}
 
 unsigned long CallUnderWay::Waited() const { return SinceCallBegan(0); }
 

@@ -70,13 +70,14 @@ bool PauseBeforeRetry(const CallUnderWay& call, unsigned long pause_ms);
 // Whether the watch gave up the last call that failed.
 bool StoppedByWatch();
 
-// How long past the wait limit a call given up may still go on before the
-// overdue action is taken.
+// How long a call given up may still go on before the overdue action is
+// taken.
 inline constexpr unsigned long kOverdueGraceMs = 10 * 1000;
 // Sets what is done, on another thread, when a call has gone on
-// kOverdueGraceMs past the wait limit: the filter gave it up, but the call
-// did not end (Wine's COM goes on waiting for a call its filter cancels;
-// Windows ends it). At most once per call; an empty action: nothing.
+// kOverdueGraceMs after the filter gave it up (past the wait limit, or
+// stopped by the watch), but did not end (Wine's COM goes on waiting for a
+// call its filter cancels; Windows ends it): at the latest kOverdueGraceMs
+// past the wait limit. At most once per call; an empty action: nothing.
 void SetOverdueAction(std::function<void()> action);
 
 // Makes one call of the simulator (`attempt` makes it and returns its

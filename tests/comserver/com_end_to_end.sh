@@ -21,9 +21,9 @@
 #     injected at members and a case in folders with non-ASCII letters
 #     convert alike on both, and a column that has not converged is refused
 #     alike;
-#   - the server started by the tool is gone when the tool ends, and the
-#     tool released nothing of it after it had ended (Wine's COM reports no
-#     error);
+#   - the server started by the tool was told to Quit and is gone when the
+#     tool ends, and the tool released nothing of it after it had ended
+#     (Wine's COM reports no error);
 #   - --probe reports which candidates of the table the server knows and what
 #     they answer, and the member file it writes converts alike;
 #   - another version of the simulator (FENWOLD_STANDIN_PROFILE=other-version):
@@ -31,15 +31,18 @@
 #     renamed beyond every candidate fails naming the entry and its
 #     candidates, and the probe leaves it unsettled, until a member file
 #     corrects it;
-#   - a server the user started is left running, a case the tool opened in
-#     it is closed again, and a case the user had open there is read as it
-#     stands (the tool says so), and left open;
+#   - a server the user started is left running and not told to Quit, a
+#     case the tool opened in it is closed again, and a case the user had
+#     open there is read as it stands (the tool says so), and left open;
 #   - Ctrl+C ends a conversion with nothing written and status 130, and the
-#     server the tool started is gone;
+#     server the tool started is told to Quit and gone, however long its
+#     Quit takes; Ctrl+C during a call that never returns ends the tool the
+#     same way, soon;
 #   - a server busy for a while converts alike; one busy beyond --timeout,
-#     one that dies and one that hangs mid-conversion end it with status 1,
-#     their message and nothing written, and no server the tool started is
-#     left running (but the hung one, which can be asked nothing);
+#     one that dies and one that hangs mid-conversion or while it opens the
+#     case end it with status 1, their message and nothing written, and no
+#     server the tool started is left running: one that stopped answering is
+#     ended, and the tool says so;
 #   - a case document converts with the built-in simulator, as on Linux.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
@@ -64,6 +67,8 @@ wineserver -w
 printf '{"format": "fenwold-members/1", "applicationClass": "Fenwold.StandIn.Application"}' \
   >"$work/standin-members.json"
 
+no_answer="The simulator did not answer in time (it may be busy or hung). Nothing was written."
+ended="The simulator that Fenwold started did not answer; it was ended."
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 windows_path() { echo "Z:${1//\//\\}"; }
@@ -108,7 +113,7 @@ convert() {
   # server ends as it takes the tool's last release, so the answer to that
   # one may be cut off (0x800706BE): the release is done, and no fault.
   FENWOLD_STANDIN_TRACE=$(windows_path "$out/windows/calls") WINEDEBUG=-all,err+ole \
-    wine "$windows_tool" "$(windows_path "$case_file")" --simulator com -o "$(windows_path "$out/windows/column.trn")" \
+    FENWOLD_STANDIN_LOG=$(windows_path "$out/windows/server.log") wine "$windows_tool" "$(windows_path "$case_file")" --simulator com -o "$(windows_path "$out/windows/column.trn")" \
     --member-map "$(windows_path "${MEMBERS:-$work/standin-members.json}")" "$@" \
     >"$out/windows/stdout" 2>"$out/windows/stderr-all"
   local windows_status=$?
@@ -137,6 +142,9 @@ convert() {
       fail "$name: the server's reason \"$COMPARE_REASONS\" is not in: $(cat "$out/windows/stderr")"
   fi
   server_gone "$name"
+  # A server the tool started is told to Quit once it has served the case.
+  [ -n "$standin_pid" ] || grep -qx quit "$out/windows/server.log" 2>/dev/null ||
+    fail "$name: the server the tool started was not told to Quit"
   if [ "$calls" = yes ]; then
     # The reads of variables: "object GetValue unit" and "object IsKnown".
     variables() { tr -d '\r' | grep -E ' (GetValue [^ ]+|IsKnown)$'; }
@@ -304,12 +312,15 @@ unset FENWOLD_STANDIN_PROFILE
 # Interrupted: Ctrl+C (SIGINT, which Wine hands on as a console control
 # event) while a large column converts. The conversion ends with nothing
 # written and the interrupted status, and the server the tool started is
-# gone.
+# told to Quit and gone. Its Quit takes longer than the tool gives a call it
+# gave up (the stand-in's slow-quit): the interrupt that stopped the
+# conversion must not stop the clean-up too.
 "$gencase" --stages 200 --components 10 --feeds 2 --products 3 --pump-arounds 2 \
   -o "$work/gen-large.hsc"
 out=$work/out-interrupted
 mkdir -p "$out"
-WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-large.hsc")" --simulator com \
+FENWOLD_STANDIN_FAULT=slow-quit:12 FENWOLD_STANDIN_LOG=$(windows_path "$out/server.log") \
+  WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-large.hsc")" --simulator com \
   -o "$(windows_path "$out/column.trn")" \
   --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
 tool_pid=$!
@@ -323,7 +334,36 @@ status=$?
 grep -q "The conversion was stopped. Nothing was written." "$out/stderr" ||
   fail "interrupted: the tool did not say it stopped: $(cat "$out/stderr")"
 [ ! -e "$out/column.trn" ] || fail "interrupted: a column data file was written"
+grep -qx quit "$out/server.log" 2>/dev/null ||
+  fail "interrupted: the server the tool started was not told to Quit"
+! grep -qE "could not be (ended|stopped)" "$out/stderr" ||
+  fail "interrupted: the clean-up was cut short: $(cat "$out/stderr")"
 server_gone interrupted
+
+# Interrupted during a call the server never answers (hang:150, logged
+# "hung" as it hangs): the call cannot be stopped under Wine, and the tool
+# still ends soon, as interrupted, and ends the server it started.
+out=$work/out-interrupted-hung
+mkdir -p "$out"
+FENWOLD_STANDIN_FAULT=hang:150 FENWOLD_STANDIN_LOG=$(windows_path "$out/server.log") \
+  WINEDEBUG=-all timeout 120 wine "$windows_tool" "$(windows_path "$work/gen-pump-arounds.hsc")" \
+  --simulator com -o "$(windows_path "$out/column.trn")" \
+  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
+tool_pid=$!
+for _ in $(seq 120); do grep -qx hung "$out/server.log" 2>/dev/null && break; sleep 0.5; done
+interrupted_at=$SECONDS
+kill -INT "$tool_pid"
+wait "$tool_pid"
+status=$?
+[ "$status" = 130 ] || fail "interrupted while hung: exit status $status, not 130: $(cat "$out/stderr")"
+grep -q "The conversion was stopped. Nothing was written." "$out/stderr" ||
+  fail "interrupted while hung: the tool did not say it stopped: $(cat "$out/stderr")"
+[ $((SECONDS - interrupted_at)) -lt 30 ] ||
+  fail "interrupted while hung: the tool took $((SECONDS - interrupted_at)) s to end"
+grep -qF "$ended" "$out/stderr" ||
+  fail "interrupted while hung: the tool did not say it ended the server: $(cat "$out/stderr")"
+[ ! -e "$out/column.trn" ] || fail "interrupted while hung: a column data file was written"
+server_gone interrupted-hung
 
 # The simulator failing during a conversion (the stand-in's
 # FENWOLD_STANDIN_FAULT, after 150 of the few hundred member calls a
@@ -347,7 +387,6 @@ fault() {
   grep -qF "$message" "$out/stderr" || fail "$name: the tool did not say \"$message\": $(cat "$out/stderr")"
   [ $((SECONDS - began)) -lt 60 ] || fail "$name: the tool took $((SECONDS - began)) s"
 }
-no_answer="The simulator did not answer in time (it may be busy or hung). Nothing was written."
 # Busy for a few seconds: the calls turned away are made again, and the
 # conversion is the one without the fault.
 fault busy-for-a-while busy:150:3 0 "File saved."
@@ -359,6 +398,7 @@ fault busy busy:150:0 1 "$no_answer" --timeout 3
 grep -qF "the simulator was busy and turned the call away for too long (0x80010001)" \
   "$out/stderr" || fail "busy: the reason is not said in words: $(cat "$out/stderr")"
 [ ! -e "$out/column.trn" ] || fail "busy: a column data file was written"
+grep -qF "$ended" "$out/stderr" || fail "busy: the tool did not say it ended the server: $(cat "$out/stderr")"
 server_gone busy
 # The server ends in the middle of the conversion: it stops there, with one
 # message and nothing written (no failure of each later call).
@@ -368,14 +408,22 @@ grep -qF "the simulator stopped answering (0x" "$out/stderr" ||
 ! grep -q "could not be read" "$out/stderr" ||
   fail "died: calls were made after the server had gone: $(cat "$out/stderr")"
 [ ! -e "$out/column.trn" ] || fail "died: a column data file was written"
+! grep -qF "$ended" "$out/stderr" || fail "died: the tool says it ended a server that had ended"
 server_gone died
 # A call never answered: the tool ends after the limit (and the time Wine,
-# which cannot stop a call, is given) with nothing written. The hung server
-# can be asked nothing, so the test ends it.
+# which cannot stop a call, is given) with nothing written, and ends the
+# server it started, which can be asked nothing.
 fault hung hang:150 1 "$no_answer" --timeout 3
 [ ! -e "$out/column.trn" ] || fail "hung: a column data file was written"
-kill $(standin_pids) 2>/dev/null
-sleep 1
+grep -qF "$ended" "$out/stderr" || fail "hung: the tool did not say it ended the server: $(cat "$out/stderr")"
+server_gone hung
+# The same while the server loads the case (a dialog in the simulator): the
+# open is bounded by the wait limit as any call.
+fault hung-open hang-open 1 "$no_answer" --timeout 3
+[ ! -e "$out/column.trn" ] || fail "hung while opening: a column data file was written"
+grep -qF "$ended" "$out/stderr" ||
+  fail "hung while opening: the tool did not say it ended the server: $(cat "$out/stderr")"
+server_gone hung-open
 
 # A case document (a recording above all) converts on Windows with the
 # built-in simulator, as on Linux: no server is started, and the file is the
@@ -401,6 +449,7 @@ sleep 5
 logged() { grep -c "^$1 " "$standin_log" 2>/dev/null; }
 COMPARE_CALLS=no convert already-running "$work/small.hsc"
 kill -0 "$standin_pid" 2>/dev/null || fail "the server the user started was quit by the tool"
+grep -qx quit "$standin_log" && fail "the server the user started was told to Quit"
 [ "$(logged opened)/$(logged closed)" = 1/1 ] ||
   fail "the case the tool opened in the user's server is not closed again: $(cat "$standin_log")"
 
@@ -422,6 +471,7 @@ open_case() {
 COMPARE_CALLS=no COMPARE_REASONS="was already open in the simulator" \
   convert already-open "$work/small.hsc"
 kill -0 "$standin_pid" 2>/dev/null || fail "the server with the user's case open was quit by the tool"
+grep -qx quit "$standin_log" && fail "the server with the user's case open was told to Quit"
 [ "$(grep -c 'was already open in the simulator' "$work/out-already-open/windows/stderr")" = 1 ] ||
   fail "the tool does not say once that the case was already open: $(cat "$work/out-already-open/windows/stderr")"
 [ "$(logged opened)/$(logged closed)" = 2/1 ] ||

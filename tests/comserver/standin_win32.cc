@@ -18,7 +18,8 @@
 // the case open (and the server running) after its clients have released it,
 // until its Close, or until Quit or the end of the server revoke it.
 // With FENWOLD_STANDIN_LOG set to a file, it appends "opened PATH" and
-// "closed PATH" there as cases open and close.
+// "closed PATH" there as cases open and close, "quit" as its application is
+// told to quit, and "hung" as a call of its FENWOLD_STANDIN_FAULT hangs.
 //
 // It runs out of process (LocalServer32), like the simulator. Binding the
 // path of a case document creates the case object and loads the path through
@@ -49,7 +50,11 @@
 //   hang:N     the next call never returns (a simulator stuck in a dialog
 //              or a solver);
 //   die:N      the process ends in the middle of the next call (a crash, or
-//              the user ending it in Task Manager).
+//              the user ending it in Task Manager);
+//   hang-open  loading the case never returns (a simulator stuck in a
+//              dialog while it opens a case);
+//   slow-quit:S  Quit answers only after S seconds (a simulator that takes
+//              its time to end).
 //
 // FENWOLD_STANDIN_PROFILE=other-version serves the case as another version
 // of the simulator might (real_model.h). With FENWOLD_STANDIN_TRACE set to a
@@ -113,11 +118,19 @@ std::shared_ptr<fenwold::testing::ProbedCase> served_case;
 
 void Ended() { PostThreadMessageW(main_thread, WM_QUIT, 0, 0); }
 
+// Appends `line` to the log of FENWOLD_STANDIN_LOG, if set.
+void Log(const std::string& line) {
+  const char* file = std::getenv("FENWOLD_STANDIN_LOG");
+  if (file == nullptr) return;
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  out << line << '\n';
+}
+
 // The fault of FENWOLD_STANDIN_FAULT, and how many member calls have been
 // answered.
 struct Fault {
-  enum Kind { kNone, kBusy, kHang, kDie } kind = kNone;
-  long after = 0;           // member calls answered first
+  enum Kind { kNone, kBusy, kHang, kDie, kHangOpen, kSlowQuit } kind = kNone;
+  long after = 0;           // member calls answered first (slow-quit: seconds)
   DWORD busy_ms = 0;        // 0: for ever
   ULONGLONG busy_from = 0;  // when the busy time began (0: not yet)
 };
@@ -127,16 +140,18 @@ long member_calls = 0;
 Fault FaultNamed(const char* text) {
   Fault named;
   if (text == nullptr) return named;
-  char kind[8] = {};
+  char kind[16] = {};
   long after = 0;
   unsigned long seconds = 0;
-  const int read = std::sscanf(text, "%7[a-z]:%ld:%lu", kind, &after, &seconds);
+  const int read = std::sscanf(text, "%15[a-z-]:%ld:%lu", kind, &after, &seconds);
   const std::string name = kind;
   if (read >= 2 && after >= 0) {
     if (name == "busy") named.kind = Fault::kBusy;
     if (name == "hang") named.kind = Fault::kHang;
     if (name == "die") named.kind = Fault::kDie;
+    if (name == "slow-quit") named.kind = Fault::kSlowQuit;
   }
+  if (read == 1 && name == "hang-open") named.kind = Fault::kHangOpen;
   named.after = after;
   named.busy_ms = static_cast<DWORD>(seconds * 1000);
   if (named.kind == Fault::kNone)
@@ -144,13 +159,19 @@ Fault FaultNamed(const char* text) {
   return named;
 }
 
+// The call under way never returns.
+[[noreturn]] void Hang() {
+  Log("hung");
+  for (;;) Sleep(INFINITE);
+}
+
 // Called as a member call begins: hangs or ends the server when its fault
 // says so, and starts the busy time once the calls before it are answered.
 void BeforeMemberCall() {
-  if (member_calls++ < fault.after) return;
+  if (fault.kind == Fault::kSlowQuit || member_calls++ < fault.after) return;
   switch (fault.kind) {
     case Fault::kHang:
-      for (;;) Sleep(INFINITE);
+      Hang();
     case Fault::kDie:
       std::fflush(nullptr);
       ExitProcess(3);
@@ -158,8 +179,16 @@ void BeforeMemberCall() {
       if (fault.busy_from == 0) fault.busy_from = GetTickCount64();
       break;
     case Fault::kNone:
+    case Fault::kHangOpen:
+    case Fault::kSlowQuit:
       break;
   }
+}
+
+// Quit asked of the application: logged, and answered when the fault lets it.
+void Quitting() {
+  Log("quit");
+  if (fault.kind == Fault::kSlowQuit) Sleep(static_cast<DWORD>(fault.after) * 1000);
 }
 
 // Whether member calls are rejected as busy now.
@@ -196,14 +225,6 @@ class BusyFilter final : public fenwold::sim::com::Uncounted<IMessageFilter> {
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
   }
 };
-
-// Appends `line` to the log of FENWOLD_STANDIN_LOG, if set.
-void Log(const std::string& line) {
-  const char* file = std::getenv("FENWOLD_STANDIN_LOG");
-  if (file == nullptr) return;
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  out << line << '\n';
-}
 
 bool IsNamed(const std::string& member, std::string_view name) {
   return member.size() == name.size() &&
@@ -342,9 +363,11 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
           object_->IsMethod(member) ? DISPATCH_METHOD : DISPATCH_METHOD | DISPATCH_PROPERTYGET;
       if ((flags & wanted) == 0) return DISP_E_MEMBERNOTFOUND;
       const std::vector<RealArgument> arguments = Arguments(params);
+      const bool quit =
+          object_->kind() == fenwold::testing::RealKind::kApplication && IsNamed(member, "Quit");
+      if (quit) Quitting();
       const RealValue value = object_->Invoke(member, arguments);
-      if (object_->kind() == fenwold::testing::RealKind::kApplication && member == "Quit")
-        AskQuit();
+      if (quit) AskQuit();
       VARIANT answer;
       VariantInit(&answer);
       Hand(value, answer);
@@ -388,6 +411,7 @@ class ApplicationObject final : public Served {
                                    UINT* bad) override {
     if (!object_ && IsNamed(NameOfId(id), "Quit")) {
       if ((flags & DISPATCH_METHOD) == 0) return DISP_E_MEMBERNOTFOUND;
+      Quitting();
       AskQuit();
       if (result != nullptr) VariantInit(result);
       return S_OK;
@@ -523,6 +547,7 @@ class CaseObject final : public Served, public IPersistFile {
   }
   HRESULT STDMETHODCALLTYPE IsDirty() override { return S_FALSE; }
   HRESULT STDMETHODCALLTYPE Load(LPCOLESTR file, DWORD) override {
+    if (fault.kind == Fault::kHangOpen) Hang();
     try {
       const std::string path = Utf8(file);
       std::ifstream in(std::filesystem::path(file), std::ios::binary);
@@ -610,7 +635,8 @@ int Register() {
                   SetKey(L"CLSID\\" + case_class, kCaseProgId) &&
                   SetKey(L"CLSID\\" + case_class + L"\\LocalServer32", exe) &&
                   SetKey(std::wstring(kApplicationProgId) + L"\\CLSID", application_class) &&
-                  SetKey(L"CLSID\\" + application_class, kApplicationProgId);
+                  SetKey(L"CLSID\\" + application_class, kApplicationProgId) &&
+                  SetKey(L"CLSID\\" + application_class + L"\\LocalServer32", exe);
   if (!ok) std::fprintf(stderr, "fenwold-standin: cannot write the registry\n");
   return ok ? 0 : 1;
 }

@@ -1,17 +1,22 @@
 // The values the simulator's server may send, each as the converter reads it:
 // numbers and flags of several types, by value or by reference, arrays of
-// numbers and of names in the element types servers use, and no value.
+// numbers and of names in the element types servers use, and no value; and
+// every read of an object's answer (a member, Count, GetValue) takes them
+// alike.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "sim/com/com_object.h"
 #include "sim/com/com_types.h"
 #include "sim/com/dispatch_node.h"
 #include "sim/failure.h"
+#include "sim/member_map.h"
 
 namespace fenwold::sim::com {
 namespace {
@@ -129,6 +134,72 @@ TEST(ComValues, NoValueIsTheEmptyReference) {
   for (const VARTYPE type : {VT_EMPTY, VT_NULL}) {
     Made made([&](VARIANT& v) { v.vt = type; });
     EXPECT_TRUE(ValueObject(*made.value, "X").IsEmpty()) << type;
+  }
+}
+
+// An object of a server whose every member (Weight, Count, GetValue) answers
+// the value `fill` makes; it tells no type.
+class Answering final : public Uncounted<IDispatch> {
+ public:
+  explicit Answering(std::function<void(VARIANT&)> fill) : fill_(std::move(fill)) {}
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID,
+                                          DISPID* ids) override {
+    const std::wstring name = names[0];
+    if (name != L"Weight" && name != L"Count" && name != L"GetValue") return DISP_E_UNKNOWNNAME;
+    ids[0] = name == L"Weight" ? 1 : name == L"Count" ? 2 : 3;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result,
+                                   EXCEPINFO*, UINT*) override {
+    VariantInit(result);
+    fill_(*result);
+    return S_OK;
+  }
+
+ private:
+  std::function<void(VARIANT&)> fill_;
+};
+
+TEST(ComValues, EveryReadOfAnAnswerTakesAValueByReferenceAsItsValue) {
+  double real = 12;
+  LONG whole = 12;
+  short small = 12;
+  const struct {
+    const char* label;
+    std::function<void(VARIANT&)> fill;
+  } answers[] = {
+      {"R8", [](VARIANT& v) { v.vt = VT_R8, v.dblVal = 12; }},
+      {"R8 by reference", [&](VARIANT& v) { v.vt = VT_R8 | VT_BYREF, v.pdblVal = &real; }},
+      {"I4 by reference", [&](VARIANT& v) { v.vt = VT_I4 | VT_BYREF, v.plVal = &whole; }},
+      {"I2 by reference", [&](VARIANT& v) { v.vt = VT_I2 | VT_BYREF, v.piVal = &small; }},
+  };
+  const struct {
+    const char* label;
+    std::function<double(const Object&)> read;
+  } reads[] = {
+      {"a member's Number", [](const Object& o) { return o.Get("Weight").Number(); }},
+      {"Count", [](const Object& o) { return static_cast<double>(o.Count()); }},
+      {"GetValue", [](const Object& o) { return o.GetValue("C"); }},
+  };
+  for (const auto& answer : answers) {
+    Answering server(answer.fill);
+    const Object object =
+        DispatchObject(&server, "Case", std::make_shared<Session>(MemberMap::Builtin()));
+    for (const auto& read : reads) {
+      double number = 0;
+      try {
+        number = read.read(object);
+      } catch (const Failure& failure) {
+        ADD_FAILURE() << read.label << " of " << answer.label << ": " << failure.what();
+      }
+      EXPECT_EQ(number, 12) << read.label << " of " << answer.label;
+    }
   }
 }
 

@@ -1,0 +1,178 @@
+// The COM session across conversions, in process against cases that a test
+// hands out for each open: a simulator that ended since the last conversion
+// only starts a new session, and the server process a session started is
+// known by its program's file name.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/com/com_error.h"
+#include "sim/com/com_object.h"
+#include "sim/com/com_simulator.h"
+#include "sim/com/started_server.h"
+#include "sim/failure.h"
+#include "sim/member_map.h"
+
+namespace fenwold::sim::com {
+namespace {
+
+// A case whose Close answers `close` (S_OK: closed).
+class Case final : public Uncounted<IDispatch> {
+ public:
+  explicit Case(HRESULT close) : close_(close) {}
+
+  int closes = 0;
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID,
+                                          DISPID* ids) override {
+    if (std::wstring(names[0]) != L"Close") return DISP_E_UNKNOWNNAME;
+    ids[0] = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result,
+                                   EXCEPINFO* info, UINT*) override {
+    ++closes;
+    if (result != nullptr) VariantInit(result);
+    if (close_ == DISP_E_EXCEPTION && info != nullptr) {
+      *info = EXCEPINFO{};
+      info->scode = E_FAIL;
+      info->bstrDescription = SysAllocString(L"the case has unsaved changes");
+    }
+    return close_;
+  }
+
+ private:
+  HRESULT close_;
+};
+
+const void* Identity(Case& object) { return static_cast<IUnknown*>(&object); }
+
+class ComSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), "initialising COM");
+  }
+  void TearDown() override { CoUninitialize(); }
+};
+
+// The second conversion after the first case's Close answered as given: a
+// simulator found gone is let go and the case opens anew; any other failure
+// to close still fails the open.
+TEST_F(ComSession, ASimulatorThatEndedBetweenConversionsOnlyStartsANewSession) {
+  const struct {
+    const char* situation;
+    HRESULT close;
+    bool opens;
+  } cases[] = {
+      {"closed", S_OK, true},
+      {"the server died", RPC_E_SERVER_DIED, true},
+      {"the server is unavailable", HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE), true},
+      {"disconnected", RPC_E_DISCONNECTED, true},
+      {"the case refused to close", DISP_E_EXCEPTION, false},
+  };
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "fenwold-session.hsc").string();
+  for (const auto& c : cases) {
+    Case first(c.close);
+    Case second(S_OK);
+    std::vector<Case*> handed{&first, &second};
+    std::size_t opens = 0;
+    ComSimulator simulator(MemberMap::Builtin(), {}, [&](const std::wstring&, IDispatch** out) {
+      *out = handed.at(opens++);
+      return S_OK;
+    });
+    const Object earlier = simulator.Open(path);
+    EXPECT_EQ(earlier.node()->Identity(), Identity(first)) << c.situation;
+    if (c.opens) {
+      Object later;
+      try {
+        later = simulator.Open(path);
+      } catch (const Failure& failure) {
+        ADD_FAILURE() << c.situation << ": " << failure.what();
+      }
+      EXPECT_EQ(later.IsEmpty() ? nullptr : later.node()->Identity(), Identity(second))
+          << c.situation;
+    } else {
+      EXPECT_THROW(simulator.Open(path), Failure) << c.situation;
+    }
+    EXPECT_EQ(first.closes, 1) << c.situation;
+  }
+}
+
+TEST(ComStartedServer, TheServersProgramIsTheFileNameOfItsCommand) {
+  const struct {
+    const wchar_t* command;
+    const wchar_t* file;
+  } cases[] = {
+      {LR"("C:\Program Files\Sim Tech\Sim.exe" /automation)", L"Sim.exe"},
+      {LR"(C:\Program Files\Sim Tech\SIM.EXE -Embedding)", L"SIM.EXE"},
+      {LR"(C:\Sim\sim.exe)", L"sim.exe"},
+      {LR"(  "Z:\tmp\fenwold-standin.exe")", L"fenwold-standin.exe"},
+      {L"server /automation", L"server"},
+      {L"", L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ServerFileName(c.command), c.file) << c.command;
+}
+
+TEST(ComStartedServer, OnlyTheOneNewProcessIsTaken) {
+  const struct {
+    const char* situation;
+    std::vector<DWORD> before, after;
+    std::optional<DWORD> taken;
+  } cases[] = {
+      {"none was running", {}, {40}, 40},
+      {"the user's ran before", {12}, {12, 40}, 40},
+      {"none started", {12}, {12}, std::nullopt},
+      {"two started: neither is known to be ours", {}, {40, 44}, std::nullopt},
+      {"the user's ended meanwhile", {12}, {40}, 40},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NewProcess(c.before, c.after), c.taken) << c.situation;
+}
+
+TEST_F(ComSession, TheServersProgramIsFoundFromItsApplicationClass) {
+  // A class of its own, served by a program with spaces in its path.
+  const std::wstring clsid = L"{6C1E0F9A-3B52-4D7E-9A61-2F4C8B0D5E7E}";
+  const std::wstring prog_id = L"Fenwold.Test.StartedServer";
+  const auto set = [](const std::wstring& key, const std::wstring& value) {
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                              &handle, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+        ERROR_SUCCESS);
+    RegCloseKey(handle);
+  };
+  set(prog_id + L"\\CLSID", clsid);
+  set(L"CLSID\\" + clsid + L"\\LocalServer32",
+      LR"("C:\No Such Folder\Sim Server.exe" /automation)");
+  EXPECT_EQ(ServerFileOf("Fenwold.Test.StartedServer"), L"Sim Server.exe");
+  EXPECT_EQ(ServerFileOf("Fenwold.NoSuchApplication"), L"");
+  EXPECT_EQ(ServerFileOf(""), L"");
+  RegDeleteTreeW(HKEY_CLASSES_ROOT, prog_id.c_str());
+  RegDeleteTreeW(HKEY_CLASSES_ROOT, (L"CLSID\\" + clsid).c_str());
+
+  // The processes of a program are found by its file name in any letter case.
+  std::wstring exe(MAX_PATH, L'\0');
+  exe.resize(GetModuleFileNameW(nullptr, exe.data(), MAX_PATH));
+  std::wstring file = std::filesystem::path(exe).filename().wstring();
+  for (wchar_t& c : file) c = static_cast<wchar_t>(std::towupper(c));
+  const std::vector<DWORD> found = ProcessesOf(file);
+  EXPECT_NE(std::find(found.begin(), found.end(), GetCurrentProcessId()), found.end());
+}
+
+}  // namespace
+}  // namespace fenwold::sim::com
