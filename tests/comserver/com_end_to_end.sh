@@ -343,11 +343,14 @@ server_gone interrupted
 # Interrupted during a call the server never answers (hang:150, logged
 # "hung" as it hangs): the call cannot be stopped under Wine, and the tool
 # still ends soon, as interrupted, and ends the server it started.
+# (timeout --foreground hands the one SIGINT on to the tool alone: without
+# it, timeout also signals its process group, the tool a second time, and a
+# second Ctrl+C ends the tool at once, as the system's default.)
 out=$work/out-interrupted-hung
 mkdir -p "$out"
 FENWOLD_STANDIN_FAULT=hang:150 FENWOLD_STANDIN_LOG=$(windows_path "$out/server.log") \
-  WINEDEBUG=-all timeout 120 wine "$windows_tool" "$(windows_path "$work/gen-pump-arounds.hsc")" \
-  --simulator com -o "$(windows_path "$out/column.trn")" \
+  WINEDEBUG=-all timeout --foreground 120 wine "$windows_tool" \
+  "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com -o "$(windows_path "$out/column.trn")" \
   --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
 tool_pid=$!
 for _ in $(seq 120); do grep -qx hung "$out/server.log" 2>/dev/null && break; sleep 0.5; done
