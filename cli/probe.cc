@@ -254,15 +254,21 @@ class Prober {
     return Object();
   }
 
+  // The collection kept under `from`; null, with `label` noted as not
+  // reached, when it was not reached.
+  const Object* Reached(std::string_view from, std::string_view label) {
+    const auto source = objects_.find(std::string(from));
+    if (source != objects_.end()) return &source->second;
+    unreached_[std::string(label)] = "the " + std::string(from) + " were not reached";
+    return nullptr;
+  }
+
   // Item(0) of the collection kept under `from`, kept under `label`.
   Object First(std::string_view from, std::string_view label) {
-    const auto source = objects_.find(std::string(from));
-    if (source == objects_.end()) {
-      unreached_[std::string(label)] = "the " + std::string(from) + " were not reached";
-      return Object();
-    }
+    const Object* source = Reached(from, label);
+    if (source == nullptr) return Object();
     try {
-      if (source->second.Count() > 0) return Keep(label, source->second.Item(Integer{0}));
+      if (source->Count() > 0) return Keep(label, source->Item(Integer{0}));
       unreached_[std::string(label)] = "there are no " + std::string(from);
     } catch (const Failure& failure) {
       unreached_[std::string(label)] = failure.what();
@@ -275,15 +281,12 @@ class Prober {
   // and those of its fluid and phase, are asked of a stream that has a fluid.
   // A stream whose kind cannot be told stops the search, saying why.
   Object FirstMaterial(std::string_view from, std::string_view label) {
-    const auto source = objects_.find(std::string(from));
-    if (source == objects_.end()) {
-      unreached_[std::string(label)] = "the " + std::string(from) + " were not reached";
-      return Object();
-    }
+    const Object* source = Reached(from, label);
+    if (source == nullptr) return Object();
     try {
-      const Integer count = ToInteger(source->second.Count(), "the number of " + std::string(from));
+      const Integer count = ToInteger(source->Count(), "the number of " + std::string(from));
       for (Integer i = 0; i < count; ++i) {
-        Object stream = source->second.Item(i);
+        Object stream = source->Item(i);
         std::string reason;
         const std::optional<bool> energy = IsEnergy(stream, reason);
         if (energy == false) return Keep(label, stream);

@@ -95,16 +95,9 @@ Object ComSimulator::Open(const std::string& path) {
   const HRESULT hr =
       MakeCall([&] { return bind_(full.wstring(), dispatch.ReleaseAndGetAddressOf()); });
   started_->NoteAfter();
-  if (FAILED(hr) && MeansNoAnswer(hr)) {
-    // As any call that went unanswered: the session is over.
-    session_->gone = true;
-    session_->gone_cause = StoppedByWatch() ? Failure::Cause::kStopped : Failure::Cause::kNoAnswer;
-    throw Failure(what + ": " +
-                      (session_->gone_cause == Failure::Cause::kStopped
-                           ? std::string("stopped while waiting for the simulator")
-                           : SessionFailureText(hr)),
-                  session_->gone_cause);
-  }
+  // As any call that went unanswered: the session is over.
+  if (FAILED(hr) && MeansNoAnswer(hr))
+    throw Failure(what + ": " + *session_->EndedBy(hr, HresultText(hr)), session_->gone_cause);
   if (FAILED(hr))
     throw Failure(what + ": " +
                   OpenFailureText(

@@ -14,6 +14,20 @@
 
 namespace fenwold::sim::com {
 
+std::optional<std::string> Session::EndedBy(HRESULT hr, const std::string& reason) {
+  const bool server_gone = MeansServerGone(hr);
+  if (!server_gone && !MeansNoAnswer(hr)) return std::nullopt;
+  // A call stopped by the user waited for the simulator too: it is left
+  // alone from then on, as one that kept it waiting too long.
+  gone = true;
+  gone_cause = server_gone        ? Failure::Cause::kSimulatorGone
+               : StoppedByWatch() ? Failure::Cause::kStopped
+                                  : Failure::Cause::kNoAnswer;
+  // The server's own words, where it gave any, say more than ours.
+  if (gone_cause == Failure::Cause::kStopped) return "stopped while waiting for the simulator";
+  return reason == HresultText(hr) ? SessionFailureText(hr) : reason;
+}
+
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -353,20 +367,9 @@ void DispatchNode::FailIfGone(const std::string& what) const {
 }
 
 void DispatchNode::Fail(HRESULT hr, const std::string& what, const std::string& reason) const {
-  const bool gone = MeansServerGone(hr);
-  if (!gone && !MeansNoAnswer(hr)) throw Failure(what + ": " + reason);
-  // A call stopped by the user waited for the simulator too: it is left
-  // alone from then on, as one that kept it waiting too long.
-  session_->gone = true;
-  session_->gone_cause = gone               ? Failure::Cause::kSimulatorGone
-                         : StoppedByWatch() ? Failure::Cause::kStopped
-                                            : Failure::Cause::kNoAnswer;
-  // The server's own words, where it gave any, say more than ours.
-  const std::string words = session_->gone_cause == Failure::Cause::kStopped
-                                ? std::string("stopped while waiting for the simulator")
-                            : reason == HresultText(hr) ? SessionFailureText(hr)
-                                                        : reason;
-  throw Failure(what + ": " + words, session_->gone_cause);
+  const std::optional<std::string> ended = session_->EndedBy(hr, reason);
+  if (!ended) throw Failure(what + ": " + reason);
+  throw Failure(what + ": " + *ended, session_->gone_cause);
 }
 
 Object DispatchNode::Wrap(Variant& answer, std::string path) const {

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,12 @@ struct Session {
   // from then on no call is made, and each fails at once with that cause.
   bool gone = false;
   Failure::Cause gone_cause = Failure::Cause::kSimulatorGone;
+
+  // When `hr` says the server is gone or left the call unanswered (stopped
+  // by the watch included), marks the session over and returns the words
+  // for it: the server's own `reason` where it gave any, else ours. Any
+  // other failure leaves the session as it is and returns nullopt.
+  std::optional<std::string> EndedBy(HRESULT hr, const std::string& reason);
 };
 
 // The case object of `dispatch`, named `root` in failures.

@@ -18,26 +18,32 @@ bool SameFileName(std::wstring_view a, std::wstring_view b) {
                               static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
+// The program a LocalServer32 command line starts, as written there.
+std::wstring_view ServerProgram(std::wstring_view command) {
+  while (!command.empty() && std::iswspace(command.front())) command.remove_prefix(1);
+  if (!command.empty() && command.front() == L'"') {
+    command.remove_prefix(1);
+    return command.substr(0, command.find(L'"'));
+  }
+  // Unquoted, the path may still hold spaces ("C:\Program Files\..."): it
+  // ends after ".exe", or else at the first space.
+  std::wstring lower(command);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+  const std::size_t exe = lower.find(L".exe");
+  return exe != std::wstring::npos ? command.substr(0, exe + 4)
+                                   : command.substr(0, command.find(L' '));
+}
+
+std::wstring FileNameOf(std::wstring_view program) {
+  const std::size_t slash = program.find_last_of(L"\\/");
+  return std::wstring(slash == std::wstring_view::npos ? program : program.substr(slash + 1));
+}
+
 }  // namespace
 
 std::wstring ServerFileName(std::wstring_view command) {
-  while (!command.empty() && std::iswspace(command.front())) command.remove_prefix(1);
-  std::wstring_view program;
-  if (!command.empty() && command.front() == L'"') {
-    command.remove_prefix(1);
-    program = command.substr(0, command.find(L'"'));
-  } else {
-    // Unquoted, the path may still hold spaces ("C:\Program Files\..."): it
-    // ends after ".exe", or else at the first space.
-    std::wstring lower(command);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    const std::size_t exe = lower.find(L".exe");
-    program = exe != std::wstring::npos ? command.substr(0, exe + 4)
-                                        : command.substr(0, command.find(L' '));
-  }
-  const std::size_t slash = program.find_last_of(L"\\/");
-  return std::wstring(slash == std::wstring_view::npos ? program : program.substr(slash + 1));
+  return FileNameOf(ServerProgram(command));
 }
 
 std::wstring ServerFileOf(const std::string& program_id) {
@@ -60,16 +66,14 @@ std::wstring ServerFileOf(const std::string& program_id) {
     return {};
   command.resize(wcsnlen(command.c_str(), command.size()));
   // A short (8.3) name is listed by its long name.
-  std::wstring program = command;
-  if (!program.empty() && program.front() == L'"') program = program.substr(1);
-  program = program.substr(0, std::min(program.find(L'"'), program.size()));
+  const std::wstring program(ServerProgram(command));
   std::wstring long_name(MAX_PATH, L'\0');
   const DWORD length = GetLongPathNameW(program.c_str(), long_name.data(), MAX_PATH);
   if (length > 0 && length < MAX_PATH) {
     long_name.resize(length);
-    return ServerFileName(L"\"" + long_name + L"\"");
+    return FileNameOf(long_name);
   }
-  return ServerFileName(command);
+  return FileNameOf(program);
 }
 
 std::optional<DWORD> NewProcess(const std::vector<DWORD>& before, const std::vector<DWORD>& after) {
