@@ -324,9 +324,11 @@ FENWOLD_STANDIN_FAULT=slow-quit:12 FENWOLD_STANDIN_LOG=$(windows_path "$out/serv
   -o "$(windows_path "$out/column.trn")" \
   --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
 tool_pid=$!
-# Under way once the server runs: reading 200 stages takes a minute or more.
-for _ in $(seq 60); do standin_running && break; sleep 0.5; done
-sleep 5
+# Under way once the server has opened the case (a Ctrl+C while it opens
+# stops the open, and with no case there is nothing to tell to Quit):
+# reading 200 stages then takes a minute or more.
+for _ in $(seq 120); do grep -q "^opened " "$out/server.log" 2>/dev/null && break; sleep 0.5; done
+sleep 3
 kill -INT "$tool_pid"
 wait "$tool_pid"
 status=$?
