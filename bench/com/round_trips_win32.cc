@@ -90,6 +90,23 @@ void Convert(fenwold::sim::Simulator& simulator, const std::string& path) {
     throw fenwold::Failure("the conversion did not complete: " + command.LastReason());
 }
 
+// The simulator of the conversions, keeping the case it opened last.
+class KeepingLastCase final : public fenwold::sim::Simulator {
+ public:
+  explicit KeepingLastCase(fenwold::sim::Simulator& inner) : inner_(inner) {}
+  // The case kept before is let go first, as the inner simulator lets go of
+  // it as it opens the next.
+  fenwold::sim::Object Open(const std::string& path) override {
+    last = fenwold::sim::Object();
+    return last = inner_.Open(path);
+  }
+
+  fenwold::sim::Object last;
+
+ private:
+  fenwold::sim::Simulator& inner_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +135,8 @@ int main(int argc, char** argv) {
     RoundTrips round_trips;
     if (FAILED(CoRegisterChannelHook(kRoundTripsHook, &round_trips)))
       std::fprintf(stderr, "round trips are not counted: no channel hook\n");
-    sim::com::ComSimulator simulator(sim::MemberMap::Builtin());
+    sim::com::ComSimulator com_simulator(sim::MemberMap::Builtin());
+    KeepingLastCase simulator(com_simulator);
     std::map<std::string, std::int64_t> conversion_trips;
     // Each conversion is followed by as many bare round trips (one member of
     // the case, its DISPID already known), so that both see the same load of
@@ -131,7 +149,7 @@ int main(int argc, char** argv) {
       Convert(simulator, path);
       conversion = std::min(conversion, Seconds(Clock::now() - start));
       conversion_trips = round_trips.by_interface;
-      const sim::Object the_case = simulator.LastCase();
+      const sim::Object the_case = simulator.last;
       the_case.Get("name");
       start = Clock::now();
       for (std::int64_t k = 0; k < calls; ++k) the_case.Get("name");
@@ -154,7 +172,8 @@ int main(int argc, char** argv) {
                 static_cast<double>(total) / static_cast<double>(calls));
     for (const auto& [name, count] : conversion_trips)
       std::printf("  %-26s  %lld\n", name.c_str(), static_cast<long long>(count));
-    simulator.LetGo();
+    simulator.last = sim::Object();  // the application is let go last
+    com_simulator.LetGo();
     return 0;
   } catch (const Failure& failure) {
     std::fprintf(stderr, "%s\n", failure.what());

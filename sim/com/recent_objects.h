@@ -42,7 +42,6 @@ class RecentObjects {
   void SetType(IUnknown* identity, std::optional<GUID> type);
 
   void Clear();
-  std::size_t size() const { return by_identity_.size(); }
 
  private:
   struct Kept {

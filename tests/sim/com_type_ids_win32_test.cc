@@ -214,8 +214,12 @@ TEST(ComRecentObjects, KnowsKeptObjectsByIdentityAndLetsGoOfThemAll) {
       EXPECT_EQ(root.Item(position).Get("Weight").Number(), 10);
       EXPECT_EQ(counts.type_infos, type_infos) << "after element " << position;
     }
-    // The two objects handed out last stay referenced, no other.
-    EXPECT_EQ(session->recent.size(), 2u);
+    // The two objects handed out last stay referenced, no other: kept, they
+    // are known by identity with their types.
+    const auto kept = [&](IUnknown* object) { return session->recent.TypeOf(object).has_value(); };
+    EXPECT_FALSE(kept(elements[0].get()));
+    EXPECT_TRUE(kept(elements[1].get()));
+    EXPECT_TRUE(kept(elements[2].get()));
     EXPECT_EQ(elements[0]->refs, 0);
     EXPECT_EQ(elements[1]->refs, 1);
     EXPECT_EQ(elements[2]->refs, 1);
