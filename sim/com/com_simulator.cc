@@ -134,20 +134,42 @@ void ComSimulator::LetGo() {
   }
 }
 
+namespace {
+
+// Whether `application` answers that it is not visible. An application that
+// knows no such member, or fails to answer it, tells nothing: it does not
+// count as hidden. A simulator gone, or one that leaves the call unanswered,
+// fails as any call of the ending.
+bool AnswersHidden(const Object& application) {
+  if (application.IsEmpty()) return false;
+  try {
+    return !application.Get("Visible").Boolean();
+  } catch (const Failure& failure) {
+    if (failure.cause() != Failure::Cause::kCall) throw;
+    return false;
+  }
+}
+
+}  // namespace
+
 void ComSimulator::EndSession(Object the_case, ComPtr<IUnknown> running) {
   Ending ending;
   Object application;
   if (!the_case.IsEmpty() && !session_->gone && !case_was_open_) {
     application = the_case.Get("Application");
-    const bool same =
-        running && !application.IsEmpty() && application.node()->Identity() == running.Get();
-    ending = WhatToEnd({.application_was_running = running != nullptr,
-                        .same_application = same,
-                        .case_was_open = case_was_open_});
+    Found found{.case_was_open = case_was_open_,
+                .users_application = running && !application.IsEmpty() &&
+                                     application.node()->Identity() == running.Get(),
+                .new_server_process = started_->Taken()};
+    // Asked only where it can decide: of an application a new process serves.
+    if (!found.users_application && found.new_server_process)
+      found.application_hidden = AnswersHidden(application);
+    ending = WhatToEnd(found);
   }
   // The user's application is held no longer than needed to tell it apart.
   running.Reset();
   if (ending.close_case) the_case.Get("Close");
+  if (ending.say_left_running && tell_) tell_(std::string(kLeftRunning));
   // Nothing but the application is held when it is told to quit.
   the_case = Object();
   session_->recent.Clear();

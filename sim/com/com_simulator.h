@@ -28,7 +28,9 @@
 // the open started is kept (started_server.h): a session that stops waiting
 // for it (a call unanswered past the wait limit, or stopped by the user)
 // ends that process as the session is let go or a new one starts, and says
-// so (kStartedServerEnded); the user's simulator is never ended.
+// so (kStartedServerEnded); the user's simulator is never ended. That process
+// is also the evidence, with the application answering that it is hidden,
+// that this program started the simulator and may quit it (ownership.h).
 
 #include <wrl/client.h>
 
@@ -57,6 +59,11 @@ class ComApartment {
 inline constexpr std::string_view kStartedServerEnded =
     "The simulator that Fenwold started did not answer; it was ended.";
 
+// Said when the simulator is left running for want of evidence that this
+// program started it.
+inline constexpr std::string_view kLeftRunning =
+    "The simulator was left running: Fenwold could not tell that it had started it.";
+
 class ComSimulator : public Simulator {
  public:
   // Binds the full path of a case to its automation object; by default
@@ -64,8 +71,8 @@ class ComSimulator : public Simulator {
   using Bind = std::function<HRESULT(const std::wstring& path, IDispatch** dispatch)>;
 
   // `tell` receives what the user must know of the session, once each (a
-  // case that was already open in the simulator, a server ended); nothing is
-  // said without it.
+  // case that was already open in the simulator, a server ended, a simulator
+  // left running); nothing is said without it.
   explicit ComSimulator(MemberMap members, std::function<void(const std::string&)> tell = {},
                         Bind bind = {});
 
@@ -75,20 +82,20 @@ class ComSimulator : public Simulator {
   // the wait limit or the wait watch stopped it.
   Object Open(const std::string& path) override;
 
-  // The case of the last successful Open (the empty reference before).
-  const Object& LastCase() const { return last_case_; }
   // Lets the simulator go, at the end of the program: releases the case of
   // the last Open and every object of it still kept, and the application
-  // that was running. Unless the simulator has been found gone, it compares
-  // the case's Application (asked through the member table) with the
-  // application that was running, by COM identity, and then quits the
-  // case's application when this program started it (none was running, or
-  // the case's is another), or else closes the case (its Close) when this
-  // program opened it. A case that was already open is neither closed nor
-  // its application quit. When it quits, it holds nothing of the simulator
-  // but the application after Quit has returned, and releases that last.
-  // A session that stopped waiting for the simulator asks it nothing, and
-  // ends the server this program started. Throws Failure when the
+  // that was running. Unless the simulator has been found gone, it decides
+  // with WhatToEnd (ownership.h) from the case's Application (asked through
+  // the member table), compared by COM identity with the application that
+  // was running, from the server process the first Open started, and from
+  // the application's Visible: it quits the application only when this
+  // program started it, closes the case (its Close) when this program opened
+  // it and the application stays, and then tells kLeftRunning unless the
+  // application is the user's. A case that was already open is neither
+  // closed nor its application quit. When it quits, it holds nothing of the
+  // simulator but the application after Quit has returned, and releases that
+  // last. A session that stopped waiting for the simulator asks it nothing,
+  // and ends the server this program started. Throws Failure when the
   // application cannot be asked for, the case cannot be closed or the
   // simulator cannot be quit (ending the server this program started first
   // when the call went unanswered).

@@ -120,6 +120,11 @@ void StartedServer::TakeLocked() {
   file_.clear();
 }
 
+bool StartedServer::Taken() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return process_ != nullptr;
+}
+
 bool StartedServer::End() {
   const std::lock_guard<std::mutex> lock(mutex_);
   TakeLocked();

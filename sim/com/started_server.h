@@ -54,6 +54,9 @@ class StartedServer {
   // After the open: takes the one new process of the program, unless one is
   // taken already.
   void NoteAfter();
+  // Whether a process was taken after the open, and is not forgotten: the
+  // evidence that the open started the server.
+  bool Taken();
   // Ends the process taken (taking it first when NoteAfter was not reached:
   // the open itself hung), unless it has ended by itself. Returns whether it
   // ended one.

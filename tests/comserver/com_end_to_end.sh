@@ -21,9 +21,10 @@
 #     injected at members and a case in folders with non-ASCII letters
 #     convert alike on both, and a column that has not converged is refused
 #     alike;
-#   - the server started by the tool was told to Quit and is gone when the
-#     tool ends, and the tool released nothing of it after it had ended
-#     (Wine's COM reports no error);
+#   - the server started by the tool (a new process, its application
+#     hidden) was told to Quit and is gone when the tool ends, and the tool
+#     released nothing of it after it had ended (Wine's COM reports no
+#     error);
 #   - --probe reports which candidates of the table the server knows and what
 #     they answer, and the member file it writes converts alike;
 #   - another version of the simulator (FENWOLD_STANDIN_PROFILE=other-version):
@@ -34,6 +35,10 @@
 #   - a server the user started is left running and not told to Quit, a
 #     case the tool opened in it is closed again, and a case the user had
 #     open there is read as it stands (the tool says so), and left open;
+#     the same under a member table whose application class the server does
+#     not register (the default table's), where the tool cannot tell that it
+#     did not start the server: it closes its case, leaves the server
+#     running, and says so;
 #   - Ctrl+C ends a conversion with nothing written and status 130, and the
 #     server the tool started is told to Quit and gone, however long its
 #     Quit takes; Ctrl+C during a call that never returns ends the tool the
@@ -485,6 +490,26 @@ grep -qx quit "$standin_log" && fail "the server with the user's case open was t
 open_case >/dev/null
 [ "$(logged opened)/$(logged closed)" = 2/1 ] ||
   fail "the user's case is no longer open after the conversion: $(cat "$standin_log")"
+
+# The same server where the member table names an application class that
+# it does not register (the default table's, HYSYS.Application), as for a
+# user who runs another version of the simulator: no lookup finds the user's
+# application. The open starts no server process and the application shows,
+# so nothing proves that the tool started it: the case it opened there is
+# closed again, the server is left running and not told to Quit, and the tool
+# says so once.
+printf '{"format": "fenwold-members/1"}' >"$work/default-members.json"
+cp "$work/small.hsc" "$work/small-other.hsc"
+left_running="The simulator was left running: Fenwold could not tell that it had started it."
+MEMBERS=$work/default-members.json COMPARE_CALLS=no COMPARE_REASONS=$left_running \
+  convert default-table "$work/small-other.hsc"
+kill -0 "$standin_pid" 2>/dev/null ||
+  fail "default table: the server the user started was quit by the tool"
+grep -qx quit "$standin_log" && fail "default table: the server the user started was told to Quit"
+[ "$(logged opened)/$(logged closed)" = 3/2 ] ||
+  fail "default table: the case the tool opened in the user's server is not closed again: $(cat "$standin_log")"
+[ "$(grep -cxF "$left_running" <(tr -d '\r' <"$work/out-default-table/windows/stderr"))" = 1 ] ||
+  fail "default table: the tool does not say once that it left the simulator running: $(cat "$work/out-default-table/windows/stderr")"
 
 kill "$standin_pid" 2>/dev/null
 wait "$standin_pid" 2>/dev/null

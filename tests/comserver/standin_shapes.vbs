@@ -75,6 +75,12 @@ value = Empty: value = simulationCase.name
 Check "simulationCase.name", "small"
 value = Empty: value = simulationCase.Application.ProgramBuild
 Check "simulationCase.Application.ProgramBuild", CDbl(3871)
+' Started through automation, the simulator is hidden until a client shows it.
+value = Empty: value = simulationCase.Application.Visible
+Check "simulationCase.Application.Visible", False
+simulationCase.Application.Visible = True
+value = Empty: value = simulationCase.Application.Visible
+Check "simulationCase.Application.Visible after showing it", True
 value = simulationCase.CaseTitle
 Raises "simulationCase.CaseTitle", kUnknownName
 value = simulationCase.Parent

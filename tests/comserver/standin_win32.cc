@@ -17,6 +17,9 @@
 // so that binding the path of an open case gets that case. The table keeps
 // the case open (and the server running) after its clients have released it,
 // until its Close, or until Quit or the end of the server revoke it.
+// Its application answers Visible as the simulator's does: false when COM
+// started the server (an automation client's simulator is hidden), true when
+// it was started by hand; a client may set it.
 // With FENWOLD_STANDIN_LOG set to a file, it appends "opened PATH" and
 // "closed PATH" there as cases open and close, "quit" as its application is
 // told to quit, and "hung" as a call of its FENWOLD_STANDIN_FAULT hangs.
@@ -112,6 +115,7 @@ constexpr DISPID kFirstMember = 100;
 
 DWORD main_thread = 0;
 bool embedded = false;
+bool application_visible = false;
 bool quit_asked = false;
 LONG live_objects = 0;
 std::shared_ptr<fenwold::testing::ProbedCase> served_case;
@@ -341,7 +345,9 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
     for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
-    if (count != 1 || !object_ || !object_->Knows(Utf8(names[0]))) return DISP_E_UNKNOWNNAME;
+    const bool visible = count == 1 && IsApplication() && IsNamed(Utf8(names[0]), "Visible");
+    if (!visible && (count != 1 || !object_ || !object_->Knows(Utf8(names[0]))))
+      return DISP_E_UNKNOWNNAME;
     ids[0] = IdOf(names[0]);
     return S_OK;
   }
@@ -350,6 +356,7 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
     const std::string member = NameOfId(id);
     if (member.empty()) return DISP_E_MEMBERNOTFOUND;
     BeforeMemberCall();
+    if (IsApplication() && IsNamed(member, "Visible")) return Visible(flags, params, result);
     try {
       if (!object_) throw Failure("no case is open in this server");
       // As the real server: a member the object lacks raises, with E_FAIL.
@@ -382,10 +389,34 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
   }
 
  protected:
+  virtual bool IsApplication() const {
+    return object_ && object_->kind() == fenwold::testing::RealKind::kApplication;
+  }
+
   std::optional<RealObject> object_;
 
  private:
   static void Hand(const RealValue& value, VARIANT& answer);
+
+  // The application's Visible: read, or set by a property put.
+  static HRESULT Visible(WORD flags, DISPPARAMS* params, VARIANT* result) {
+    if ((flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0) {
+      if (params == nullptr || params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
+      VARIANT shown;
+      VariantInit(&shown);
+      if (FAILED(VariantChangeType(&shown, &params->rgvarg[0], 0, VT_BOOL)))
+        return DISP_E_TYPEMISMATCH;
+      application_visible = shown.boolVal != VARIANT_FALSE;
+      return S_OK;
+    }
+    if ((flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0) return DISP_E_MEMBERNOTFOUND;
+    if (result != nullptr) {
+      VariantInit(result);
+      result->vt = VT_BOOL;
+      result->boolVal = application_visible ? VARIANT_TRUE : VARIANT_FALSE;
+    }
+    return S_OK;
+  }
 };
 
 // The application registered as running when the server was started by
@@ -418,6 +449,10 @@ class ApplicationObject final : public Served {
     }
     return Served::Invoke(id, iid, locale, flags, params, result, info, bad);
   }
+
+ protected:
+  // Before any case is opened too.
+  bool IsApplication() const override { return true; }
 };
 
 ApplicationObject* hand_application = nullptr;
@@ -654,6 +689,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc > 1 && std::wstring(argv[1]) == L"/RegServer") return Register();
   embedded = argc > 1 &&
              (std::wstring(argv[1]) == L"-Embedding" || std::wstring(argv[1]) == L"/Embedding");
+  application_visible = !embedded;
   main_thread = GetCurrentThreadId();
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
   fault = FaultNamed(std::getenv("FENWOLD_STANDIN_FAULT"));

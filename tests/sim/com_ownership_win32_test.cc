@@ -20,31 +20,44 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
-TEST(ComOwnership, EndsOnlyWhatTheProgramMade) {
+// Found: case_was_open, users_application, new_server_process,
+// application_hidden.
+TEST(ComOwnership, QuitsOnlyOnEvidenceThatTheProgramStartedTheSimulator) {
   const struct {
     const char* situation;
     Found found;
-    bool close_case;
-    bool quit_application;
+    Ending ending;
   } cases[] = {
-      {"nothing was running: the program started the application",
-       {false, false, false},
-       false,
-       true},
-      {"the case bound to another application than the running one",
-       {true, false, false},
-       false,
-       true},
-      {"the case opened in the user's application", {true, true, false}, true, false},
-      {"the case was open in the user's application", {true, true, true}, false, false},
-      // Another server had it open: not this program's either.
-      {"the case was open in another application", {true, false, true}, false, false},
-      {"the case was open, no application registered", {false, false, true}, false, false},
+      {"a new server process, its application hidden: started for the program",
+       {false, false, true, true},
+       {.quit_application = true}},
+      {"the case opened in the user's application",
+       {false, true, false, false},
+       {.close_case = true}},
+      {"the user's application, however it answers",
+       {false, true, true, true},
+       {.close_case = true}},
+      // The user's application the lookup cannot see (another version, its
+      // own class): no process started, and it shows.
+      {"no new process, the application visible",
+       {false, false, false, false},
+       {.close_case = true, .say_left_running = true}},
+      {"a new process, but the application shows",
+       {false, false, true, false},
+       {.close_case = true, .say_left_running = true}},
+      // Hidden, but already running: another client's simulator.
+      {"hidden, but no new process",
+       {false, false, false, true},
+       {.close_case = true, .say_left_running = true}},
+      {"the case was open in the user's application", {true, true, false, false}, {}},
+      {"the case was open in a hidden application of this open", {true, false, true, true}, {}},
+      {"the case was open, no application known", {true, false, false, false}, {}},
   };
   for (const auto& c : cases) {
     const Ending ending = WhatToEnd(c.found);
-    EXPECT_EQ(ending.close_case, c.close_case) << c.situation;
-    EXPECT_EQ(ending.quit_application, c.quit_application) << c.situation;
+    EXPECT_EQ(ending.close_case, c.ending.close_case) << c.situation;
+    EXPECT_EQ(ending.quit_application, c.ending.quit_application) << c.situation;
+    EXPECT_EQ(ending.say_left_running, c.ending.say_left_running) << c.situation;
   }
 }
 

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/com/com_error.h"
@@ -108,6 +111,83 @@ TEST_F(ComSession, ASimulatorThatEndedBetweenConversionsOnlyStartsANewSession) {
       EXPECT_THROW(simulator.Open(path), Failure) << c.situation;
     }
     EXPECT_EQ(first.closes, 1) << c.situation;
+  }
+}
+
+// An object of the simulator whose members answer as given, in the order
+// given (DISPIDs 1, 2, ...), and count the calls of each.
+class Answering final : public Uncounted<IDispatch> {
+ public:
+  using Answer = std::function<void(VARIANT& result)>;
+  explicit Answering(std::vector<std::pair<std::wstring, Answer>> members)
+      : members_(std::move(members)) {}
+
+  std::map<std::wstring, int> calls;
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID,
+                                          DISPID* ids) override {
+    for (std::size_t i = 0; i < members_.size(); ++i)
+      if (members_[i].first == names[0]) {
+        ids[0] = static_cast<DISPID>(i + 1);
+        return S_OK;
+      }
+    return DISP_E_UNKNOWNNAME;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result,
+                                   EXCEPINFO*, UINT*) override {
+    if (id < 1 || static_cast<std::size_t>(id) > members_.size()) return DISP_E_MEMBERNOTFOUND;
+    const auto& [name, answer] = members_[static_cast<std::size_t>(id - 1)];
+    ++calls[name];
+    VARIANT ignored;
+    VARIANT& out = result != nullptr ? *result : ignored;
+    VariantInit(&out);
+    answer(out);
+    return S_OK;
+  }
+
+ private:
+  std::vector<std::pair<std::wstring, Answer>> members_;
+};
+
+void Nothing(VARIANT&) {}
+
+// The user's simulator of a version whose application the running object
+// table does not show under the member table's class, started by hand, so
+// that the open started no server process: even where its application
+// answers that it is hidden, nothing proves that this program started it.
+// The case is closed, the simulator left running, and that said once.
+TEST_F(ComSession, ASimulatorNotKnownToBeStartedIsLeftRunningWithTheCaseClosed) {
+  for (const bool hidden : {false, true}) {
+    Answering application({{L"Visible",
+                            [&](VARIANT& r) {
+                              r.vt = VT_BOOL;
+                              r.boolVal = hidden ? VARIANT_FALSE : VARIANT_TRUE;
+                            }},
+                           {L"Quit", Nothing}});
+    Answering the_case({{L"Application",
+                         [&](VARIANT& r) {
+                           r.vt = VT_DISPATCH;
+                           r.pdispVal = &application;
+                         }},
+                        {L"Close", Nothing}});
+    std::vector<std::string> told;
+    // The member table's class, HYSYS.Application, is not registered here.
+    ComSimulator simulator(
+        MemberMap::Builtin(), [&](const std::string& notice) { told.push_back(notice); },
+        [&](const std::wstring&, IDispatch** out) {
+          *out = &the_case;
+          return S_OK;
+        });
+    simulator.Open((std::filesystem::temp_directory_path() / "fenwold-left-running.hsc").string());
+    simulator.LetGo();
+    EXPECT_EQ(the_case.calls[L"Close"], 1) << "hidden: " << hidden;
+    EXPECT_EQ(application.calls[L"Quit"], 0) << "hidden: " << hidden;
+    EXPECT_EQ(told, std::vector<std::string>{std::string(kLeftRunning)}) << "hidden: " << hidden;
   }
 }
 
