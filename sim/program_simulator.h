@@ -35,10 +35,12 @@ class ProgramSimulator {
   // that names no known member, ...); empty where there is none.
   virtual std::vector<std::string> Warnings() const = 0;
 
-  // Quits the simulator application of the last case opened when this
-  // program started it; one the user was already working in is left running.
-  // Nothing for the built-in simulator. Throws Failure when it cannot be
-  // quit.
+  // Lets the simulator go as the program ends, by the one rule of what a
+  // program may end (sim/com/ownership.h): quits the simulator application of
+  // the last case opened when this program is known to have started it;
+  // closes a case this program opened in one it leaves running. Nothing for
+  // the built-in simulator. Throws Failure when it cannot be quit or the case
+  // cannot be closed.
   virtual void QuitIfStarted() = 0;
 
   // Sets what is asked, between the messages a wait for the simulator
@@ -49,9 +51,14 @@ class ProgramSimulator {
   virtual void WatchWaits(std::function<bool(unsigned long waited_ms)> /*watch*/) {}
 };
 
-// Throws Failure when the simulator cannot be made (COM cannot be initialised,
-// a member file beside the program cannot be used: the failure names it).
-std::unique_ptr<ProgramSimulator> MakeProgramSimulator(const std::filesystem::path& program_folder);
+// `tell` receives what the user must know of the session with the simulator,
+// once each: a case that was already open there (read as it stands, changes
+// not saved included), a simulator left running that this program may have
+// started. The built-in simulator tells nothing. Throws Failure when the
+// simulator cannot be made (COM cannot be initialised, a member file beside
+// the program cannot be used: the failure names it).
+std::unique_ptr<ProgramSimulator> MakeProgramSimulator(
+    const std::filesystem::path& program_folder, std::function<void(const std::string&)> tell = {});
 
 }  // namespace fenwold::sim
 

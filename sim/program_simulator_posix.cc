@@ -17,7 +17,8 @@ class BuiltinProgramSimulator : public ProgramSimulator {
 
 }  // namespace
 
-std::unique_ptr<ProgramSimulator> MakeProgramSimulator(const std::filesystem::path&) {
+std::unique_ptr<ProgramSimulator> MakeProgramSimulator(const std::filesystem::path&,
+                                                       std::function<void(const std::string&)>) {
   return std::make_unique<BuiltinProgramSimulator>();
 }
 

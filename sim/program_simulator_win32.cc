@@ -13,8 +13,8 @@ namespace {
 
 class ComProgramSimulator : public ProgramSimulator {
  public:
-  explicit ComProgramSimulator(MemberMap members)
-      : warnings_(members.Warnings()), simulator_(std::move(members)) {}
+  ComProgramSimulator(MemberMap members, std::function<void(const std::string&)> tell)
+      : warnings_(members.Warnings()), simulator_(std::move(members), std::move(tell)) {}
 
   Simulator& simulator() override { return choosing_; }
   std::vector<std::string> Warnings() const override { return warnings_; }
@@ -36,8 +36,9 @@ class ComProgramSimulator : public ProgramSimulator {
 }  // namespace
 
 std::unique_ptr<ProgramSimulator> MakeProgramSimulator(
-    const std::filesystem::path& program_folder) {
-  return std::make_unique<ComProgramSimulator>(MemberMap::ForProgram(program_folder, std::nullopt));
+    const std::filesystem::path& program_folder, std::function<void(const std::string&)> tell) {
+  return std::make_unique<ComProgramSimulator>(MemberMap::ForProgram(program_folder, std::nullopt),
+                                               std::move(tell));
 }
 
 }  // namespace fenwold::sim

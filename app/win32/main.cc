@@ -36,10 +36,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     // simulator, and the simulator's waits are watched by the Ui only while
     // both are there (the simulator's objects released as it ends may wait).
     app::win32::Win32Ui ui;
-    const auto simulator = sim::MakeProgramSimulator(ProgramFolder());
+    // What the session with the simulator tells the user is shown by the
+    // main window; the simulator tells only while it opens a case or is let
+    // go, both while the window is there.
+    app::win32::MainWindow* teller = nullptr;
+    const auto simulator =
+        sim::MakeProgramSimulator(ProgramFolder(), [&teller](const std::string& notice) {
+          if (teller != nullptr) teller->Tell(notice);
+        });
     const app::win32::UiWaitWatch wait_watch(*simulator, ui);
     MainConv conversion(simulator->simulator(), ui);
     app::win32::MainWindow window(conversion, ui, [&] { simulator->QuitIfStarted(); });
+    teller = &window;
     if (!window.Create()) return 1;
     ui.SetOwner(window.window());
     ShowWindow(window.window(), show);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/shared/display_text.h"
+#include "app/shared/program.h"
 #include "app/shared/texts.h"
 #include "app/win32/about_box.h"
 #include "app/win32/artwork.h"
@@ -232,6 +234,21 @@ void MainWindow::QuitSimulator() {
     } catch (const Failure&) {
     }
   }
+}
+
+void MainWindow::Tell(std::string_view text) {
+  if (!unloaded_) {
+    ui_.ShowInformation(text);
+    return;
+  }
+  if (session_ended_) return;
+  // The end of the program, announced as the window went, waits until the
+  // box is closed: the box's own loop would end at once on it.
+  MSG quit;
+  const bool ending = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+  MessageBoxW(nullptr, Wide(WithLineBreaks(text, "\r\n")).c_str(), Wide(kProgramTitle).c_str(),
+              MB_OK | MB_ICONINFORMATION);
+  if (ending) PostQuitMessage(static_cast<int>(quit.wParam));
 }
 
 void MainWindow::EndSession() {

@@ -27,6 +27,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string_view>
 
 #include "app/shared/placement.h"
 
@@ -65,6 +66,13 @@ class MainWindow {
   // The program's message loop, with the menu's shortcut keys, until the
   // program ends; its exit code.
   int RunMessageLoop();
+
+  // Shows what the session with the simulator tells the user (a case already
+  // open there, a simulator left running) in an information box: the Ui's,
+  // owned by this window, until the window unloads; after that (the
+  // simulator is let go once Exit has closed the window) a box of its own,
+  // but none while Windows ends the session, which does not wait for a user.
+  void Tell(std::string_view text);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -47,13 +47,15 @@ class AnsweringUi : public Win32Ui {
   }
 };
 
-// A main window over a conversion command; Exit quits the simulator
-// application of the current case, as the real program's does.
+// A main window over a conversion command; Exit lets the simulator go with
+// `quit`: by default it quits the simulator application of the current case,
+// as the real program's does when it started it.
 struct Program {
   fenwold::testing::ProbedSimulator simulator;
   AnsweringUi ui;
   MainConv conversion{simulator, ui};
-  MainWindow window{conversion, ui, [this] { conversion.CurrentCase.Get("Application").Quit(); }};
+  std::function<void()> quit = [this] { conversion.CurrentCase.Get("Application").Quit(); };
+  MainWindow window{conversion, ui, [this] { quit(); }};
 
   // The placement read and saved at `placement_dpi`: the system's when none
   // is given.
@@ -449,6 +451,84 @@ TEST(MainWindowTest, ExitWhenTheSimulatorIsGoneEndsQuietly) {
   PostMessageW(program.hwnd(), WM_COMMAND, kMenuExit, 0);
   EXPECT_EQ(program.RunUntilQuit(), 0);  // no exception escaped
   EXPECT_FALSE(program.simulator.LastCase()->HasQuit());
+}
+
+// What the session with the simulator tells the user shows in an
+// information box: owned by the main window while it is there; once File >
+// Exit has closed it (the simulator is let go then, and says that it was left
+// running), in a box of its own that the end of the program waits for; and
+// in none while Windows ends the session.
+TEST(MainWindowTest, TellsWhatTheSimulatorSaysInABoxWhileTheProgramRuns) {
+  const std::string notice =
+      "The simulator was left running: Fenwold could not tell that it had started it.";
+  // A message box's text is its static control that is no icon; the icon is
+  // the one that is.
+  struct Shown {
+    std::string text;
+    HWND owner = nullptr;
+    HICON icon = nullptr;
+  };
+  const auto take = [](Shown& shown) {
+    return [&shown](HWND box) {
+      shown.owner = GetWindow(box, GW_OWNER);
+      EnumChildWindows(
+          box,
+          [](HWND child, LPARAM lparam) -> BOOL {
+            auto* seen = reinterpret_cast<Shown*>(lparam);
+            if (testing::ClassOf(child) != "Static" || !IsWindowVisible(child)) return TRUE;
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+              seen->icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+            else
+              seen->text = TextOf(child);
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&shown));
+      EndDialog(box, IDOK);
+    };
+  };
+  const HICON information = LoadIconW(nullptr, IDI_INFORMATION);
+  {
+    Program program;
+    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+    Shown shown;
+    WhenShown(program.hwnd(), take(shown));
+    program.window.Tell(notice);
+    EXPECT_EQ(shown.text, notice);
+    EXPECT_EQ(shown.owner, program.hwnd());
+    EXPECT_EQ(shown.icon, information);
+  }
+  enum class Close { kExit, kSessionEnd };
+  for (const Close close : {Close::kExit, Close::kSessionEnd}) {
+    const bool exit = close == Close::kExit;
+    Program program;
+    ShowWindow(program.hwnd(), SW_SHOWNORMAL);
+    program.ui.open_answers.push_back(std::string(fenwold::testing::ExamplesFolder()) +
+                                      "/debutanizer.hsc");
+    std::function<void(HWND)> confirm = [&](HWND box) {
+      WhenShown(program.hwnd(), confirm);
+      EndDialog(box, IDOK);
+    };
+    WhenShown(program.hwnd(), confirm);
+    program.Command(kMenuFileConvert);  // save cancelled; the case stays open
+    testing::CancelWhenShown();
+    ASSERT_TRUE(program.conversion.HasCase());
+    int lets_go = 0;
+    program.quit = [&] {
+      ++lets_go;
+      program.window.Tell(notice);
+    };
+    Shown shown;
+    WhenShown(nullptr, take(shown));
+    if (exit)
+      PostMessageW(program.hwnd(), WM_COMMAND, kMenuExit, 0);
+    else
+      SendMessageW(program.hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(program.RunUntilQuit(), 0);
+    testing::CancelWhenShown();
+    EXPECT_EQ(lets_go, 1) << (exit ? "Exit" : "session end");
+    EXPECT_EQ(shown.text, exit ? notice : "") << (exit ? "Exit" : "session end");
+    EXPECT_EQ(shown.icon, exit ? information : nullptr) << (exit ? "Exit" : "session end");
+  }
 }
 
 }  // namespace

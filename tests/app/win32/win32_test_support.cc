@@ -16,6 +16,7 @@ struct Waiting {
 std::vector<Waiting> waiting;
 
 bool OwnedBy(HWND window, HWND owner) {
+  if (owner == nullptr) return GetWindow(window, GW_OWNER) == nullptr;
   for (HWND up = GetWindow(window, GW_OWNER); up != nullptr; up = GetWindow(up, GW_OWNER))
     if (up == owner) return true;
   return false;

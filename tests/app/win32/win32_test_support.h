@@ -71,8 +71,9 @@ inline RECT ControlRect(HWND dialog, int id) {
 // Runs `act` on the next dialog window (class #32770) of this thread that is
 // owned, directly or not, by `owner` and shown and enabled while a modal
 // loop (a dialog's, a message box's, the progress window's) takes this
-// thread's messages. `act` must end that dialog, or call WhenShown again for
-// the next one. Looks again at each tick until there is one.
+// thread's messages (`owner` null: a dialog of its own, owned by none). `act`
+// must end that dialog, or call WhenShown again for the next one. Looks again
+// at each tick until there is one.
 void WhenShown(HWND owner, std::function<void(HWND)> act);
 
 // Forgets every hook still waiting (a chain of hooks that confirms boxes

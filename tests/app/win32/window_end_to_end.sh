@@ -8,9 +8,12 @@
 # batch tool's,
 # the placement in the registry after File > Exit, and no stand-in server left
 # running. Then, with the program started again: a wait for a simulator that
-# stays busy, stopped by the progress window's Cancel; and two conversions in
+# stays busy, stopped by the progress window's Cancel; two conversions in
 # the user's simulator (the stand-in started by hand), each case closed
-# again and the simulator left running at File > Exit.
+# again and the simulator left running at File > Exit; a case the user had
+# open there, read as it stands (the program says so) and left open; and,
+# under the default member table, the simulator left running with the case
+# closed, which File > Exit says.
 #
 #   window_end_to_end.sh LINUX_TOOL FENWOLD_EXE STANDIN SOURCE_DIR [SHOTS_DIR]
 #
@@ -273,32 +276,90 @@ fi
 # The user's simulator already running (the stand-in started by hand; its
 # log holds the cases it opened and closed): a saved case and then another
 # convert through it, each case is closed again once the program is done
-# with it, and File > Exit leaves the simulator running.
+# with it, and File > Exit leaves the simulator running. Then the user has a
+# case open there (a script opened it, and the server keeps it open): the
+# program says so in a box, reads it as it stands, and leaves it open. What
+# a box says is read from Wine's trace of message boxes (its msgbox channel:
+# the text of each box as it shows).
 standin_log=$work/standin.log
 FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") wine "$standin" >/dev/null 2>&1 &
 user_standin=$!
 sleep 5
-wine "$work/program/fenwold.exe" >>"$work/program.log" 2>&1 &
+cat >"$work/open_case.vbs" <<'VBS'
+' Opens the case CASE as a user's script does, and leaves it open.
+Dim simulationCase
+Set simulationCase = GetObject(WScript.Arguments(0))
+WScript.Echo simulationCase.Title.Value
+VBS
+# said TEXT LOG: how many message boxes said TEXT in the program's LOG.
+said() { grep -c "trace:msgbox:.*$1" "$2"; }
+already_open="was already open in the simulator; it is read as it stands there"
+running_log=$work/program-running.log
+WINEDEBUG=-all,+msgbox wine "$work/program/fenwold.exe" >"$running_log" 2>&1 &
 program_pid=$!
 if main=$(wait_window '^Dravik Fenwold$'); then
   convert running-debutanizer "$work/cases/debutanizer.hsc"
   convert running-gas-plant-T-101 "$work/cases/gas-plant.hsc" 2
+  [ "$(said "$already_open" "$running_log")" = 0 ] ||
+    fail "running: a case the program opened itself is said to have been open already"
+  WINEDEBUG=-all wine cscript //nologo "$(windows_path "$work/open_case.vbs")" \
+    "$(windows_path "$work/cases/debutanizer.hsc")" >/dev/null 2>&1
+  # The box that says so comes first; the conversion goes on after it.
+  convert running-already-open "$work/cases/debutanizer.hsc"
+  [ "$(said "$already_open" "$running_log")" = 1 ] ||
+    fail "running: the program did not say once that the case was already open: $(grep msgbox "$running_log")"
   xdotool windowactivate --sync "$main"
   keys ctrl+x
   for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$program_pid" 2>/dev/null && fail "running: the program did not end after File > Exit"
   program_pid=
-  cmp -s "$work/out/running-debutanizer.trn" "$work/out/debutanizer.linux.trn" ||
-    fail "running: the debutanizer file differs from the Linux batch tool's"
-  cmp -s "$work/out/running-gas-plant-T-101.trn" "$work/out/gas-plant-T-101.linux.trn" ||
-    fail "running: the T-101 file differs from the Linux batch tool's"
+  for name in debutanizer gas-plant-T-101 already-open; do
+    linux=${name/already-open/debutanizer}
+    cmp -s "$work/out/running-$name.trn" "$work/out/$linux.linux.trn" ||
+      fail "running: the $name file differs from the Linux batch tool's"
+  done
   kill -0 "$user_standin" 2>/dev/null || fail "running: the user's simulator was quit"
   opened=$(grep -c '^opened ' "$standin_log") closed=$(grep -c '^closed ' "$standin_log")
-  [ "$opened/$closed" = 2/2 ] ||
-    fail "running: a case the program opened in the user's simulator is still open: $(cat "$standin_log")"
+  [ "$opened/$closed" = 3/2 ] ||
+    fail "running: a case the program opened is still open, or the user's was closed: $(cat "$standin_log")"
 else
   fail "running: the main window did not show"
 fi
+cat "$running_log" >>"$work/program.log"
+
+# The same simulator under the default member table (no correction beside
+# the program), whose application class the stand-in does not register, as
+# for a user who runs another version of the simulator: the program cannot
+# tell that it did not start it. The case is closed again, the simulator
+# left running, and File > Exit says so in a box the program's end waits
+# for.
+mkdir -p "$work/program-default"
+cp "$fenwold_exe" "$work/program-default/fenwold.exe"
+left_running="The simulator was left running: Fenwold could not tell that it had started it."
+default_log=$work/program-default.log
+WINEDEBUG=-all,+msgbox wine "$work/program-default/fenwold.exe" >"$default_log" 2>&1 &
+program_pid=$!
+if main=$(wait_window '^Dravik Fenwold$'); then
+  convert default-table "$work/cases/gas-plant.hsc" 2
+  xdotool windowactivate --sync "$main"
+  keys ctrl+x
+  answer_box "left running" left-running
+  for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && fail "default table: the program did not end after File > Exit"
+  program_pid=
+  [ "$(said "$left_running" "$default_log")" = 1 ] ||
+    fail "default table: the program did not say once that it left the simulator running: $(grep msgbox "$default_log")"
+  cmp -s "$work/out/default-table.trn" "$work/out/gas-plant-T-101.linux.trn" ||
+    fail "default table: the file differs from the Linux batch tool's"
+  kill -0 "$user_standin" 2>/dev/null || fail "default table: the user's simulator was quit"
+  grep -qx quit "$standin_log" && fail "default table: the user's simulator was told to Quit"
+  opened=$(grep -c '^opened ' "$standin_log") closed=$(grep -c '^closed ' "$standin_log")
+  [ "$opened/$closed" = 4/3 ] ||
+    fail "default table: the case the program opened is still open: $(cat "$standin_log")"
+else
+  fail "default table: the main window did not show"
+fi
+cat "$default_log" >>"$work/program.log"
 kill "$user_standin" 2>/dev/null
 wait "$user_standin" 2>/dev/null
 for _ in $(seq 100); do [ -z "$(standin_pids)" ] && break; sleep 0.1; done
@@ -308,4 +369,4 @@ if [ "$failures" -ne 0 ]; then
   cat "$work/program.log"
   exit 1
 fi
-echo "ok: six conversions through the window program, the registry and the end as expected"
+echo "ok: eight conversions through the window program, the registry and the end as expected"
