@@ -68,10 +68,11 @@ class MainWindow {
   int RunMessageLoop();
 
   // Shows what the session with the simulator tells the user (a case already
-  // open there, a simulator left running) in an information box: the Ui's,
-  // owned by this window, until the window unloads; after that (the
-  // simulator is let go once Exit has closed the window) a box of its own,
-  // but none while Windows ends the session, which does not wait for a user.
+  // open there, a simulator left running, one that stopped answering ended)
+  // in an information box: the Ui's, owned by this window, until the window
+  // unloads; after that (the simulator is let go once Exit has closed the
+  // window) a box of its own, but none while Windows ends the session, which
+  // does not wait for a user.
   void Tell(std::string_view text);
 
  private:

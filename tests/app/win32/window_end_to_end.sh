@@ -8,7 +8,8 @@
 # batch tool's,
 # the placement in the registry after File > Exit, and no stand-in server left
 # running. Then, with the program started again: a wait for a simulator that
-# stays busy, stopped by the progress window's Cancel; two conversions in
+# stays busy, stopped by the progress window's Cancel (File > Exit then ends
+# the server, and says so); two conversions in
 # the user's simulator (the stand-in started by hand), each case closed
 # again and the simulator left running at File > Exit; a case the user had
 # open there, read as it stands (the program says so) and left open; and,
@@ -91,6 +92,11 @@ answer_box() {
   keys Return
   gone "$id" || fail "the message box ($1) did not close"
 }
+
+# said TEXT LOG: how many message boxes said TEXT, by the LOG of a program
+# run with Wine's trace of message boxes (WINEDEBUG=+msgbox: the text of
+# each box as it shows).
+said() { grep -c "trace:msgbox:.*$1" "$2"; }
 
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -231,7 +237,9 @@ done
 # waits) with nothing written: no save dialog comes and no file is added to
 # the output folder; at File > Exit no server is left running.
 before_busy=$(ls -A "$work/out")
-FENWOLD_STANDIN_FAULT=busy:100:0 wine "$work/program/fenwold.exe" >>"$work/program.log" 2>&1 &
+busy_log=$work/program-busy.log
+FENWOLD_STANDIN_FAULT=busy:100:0 WINEDEBUG=-all,+msgbox wine "$work/program/fenwold.exe" \
+  >"$busy_log" 2>&1 &
 program_pid=$!
 if main=$(wait_window '^Dravik Fenwold$'); then
   keys ctrl+o
@@ -262,25 +270,29 @@ if main=$(wait_window '^Dravik Fenwold$'); then
   after_busy=$(ls -A "$work/out")
   [ "$after_busy" = "$before_busy" ] ||
     fail "busy: a file was written: $(comm -13 <(echo "$before_busy") <(echo "$after_busy"))"
+  # The server the program started stopped answering: File > Exit ends it
+  # and says so.
   xdotool windowactivate --sync "$main"
   keys ctrl+x
+  answer_box "busy: the simulator ended"
   for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$program_pid" 2>/dev/null && fail "busy: the program did not end after File > Exit"
   program_pid=
+  [ "$(said "The simulator that Fenwold started did not answer; it was ended." "$busy_log")" = 1 ] ||
+    fail "busy: the program did not say once that it ended the simulator: $(grep msgbox "$busy_log")"
   for _ in $(seq 100); do [ -z "$(standin_pids)" ] && break; sleep 0.1; done
   [ -z "$(standin_pids)" ] || fail "busy: a stand-in server is still running after File > Exit"
 else
   fail "busy: the main window did not show"
 fi
+cat "$busy_log" >>"$work/program.log"
 
 # The user's simulator already running (the stand-in started by hand; its
 # log holds the cases it opened and closed): a saved case and then another
 # convert through it, each case is closed again once the program is done
 # with it, and File > Exit leaves the simulator running. Then the user has a
 # case open there (a script opened it, and the server keeps it open): the
-# program says so in a box, reads it as it stands, and leaves it open. What
-# a box says is read from Wine's trace of message boxes (its msgbox channel:
-# the text of each box as it shows).
+# program says so in a box, reads it as it stands, and leaves it open.
 standin_log=$work/standin.log
 FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") wine "$standin" >/dev/null 2>&1 &
 user_standin=$!
@@ -291,8 +303,6 @@ Dim simulationCase
 Set simulationCase = GetObject(WScript.Arguments(0))
 WScript.Echo simulationCase.Title.Value
 VBS
-# said TEXT LOG: how many message boxes said TEXT in the program's LOG.
-said() { grep -c "trace:msgbox:.*$1" "$2"; }
 already_open="was already open in the simulator; it is read as it stands there"
 running_log=$work/program-running.log
 WINEDEBUG=-all,+msgbox wine "$work/program/fenwold.exe" >"$running_log" 2>&1 &
