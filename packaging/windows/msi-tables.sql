@@ -1,7 +1,8 @@
 -- What wixl (msitools 0.101) cannot author, added by packaging/windows/make-msi
 -- to the database it made: the user's PATH, and a user interface of two
 -- dialogs. Statements end with ';' at the end of a line; lines starting with
--- "--" are comments. Columns are those of the Windows Installer tables, in
+-- "--" are comments; texts hold no single quote (msibuild's SQL cannot write
+-- one). Columns are those of the Windows Installer tables, in
 -- their order.
 
 -- The install folder on the user's own PATH (HKEY_CURRENT_USER\Environment,
@@ -39,7 +40,7 @@ INSERT INTO `Dialog` (`Dialog`, `HCentering`, `VCentering`, `Width`, `Height`, `
   'Installing [ProductName] [ProductVersion]', 'ProgressBar');
 INSERT INTO `Dialog` (`Dialog`, `HCentering`, `VCentering`, `Width`, `Height`, `Attributes`,
   `Title`, `Control_First`, `Control_Default`, `Control_Cancel`) VALUES ('ExitDlg', 50, 50, 300,
-  120, 3, '[ProductName] [ProductVersion] is installed', 'Finish', 'Finish', 'Finish');
+  132, 3, '[ProductName] [ProductVersion] is installed', 'Finish', 'Finish', 'Finish');
 
 CREATE TABLE `Control` (`Dialog_` CHAR(72) NOT NULL, `Control` CHAR(50) NOT NULL,
   `Type` CHAR(20) NOT NULL, `X` SHORT NOT NULL, `Y` SHORT NOT NULL, `Width` SHORT NOT NULL,
@@ -55,10 +56,10 @@ INSERT INTO `Control` (`Dialog_`, `Control`, `Type`, `X`, `Y`, `Width`, `Height`
 INSERT INTO `Control` (`Dialog_`, `Control`, `Type`, `X`, `Y`, `Width`, `Height`, `Attributes`)
   VALUES ('ProgressDlg', 'ActionText', 'Text', 15, 60, 270, 12, 3);
 INSERT INTO `Control` (`Dialog_`, `Control`, `Type`, `X`, `Y`, `Width`, `Height`, `Attributes`,
-  `Text`) VALUES ('ExitDlg', 'Text', 'Text', 15, 12, 270, 70, 3,
-  '[ProductName] [ProductVersion] is installed, for you alone, in [INSTALLDIR]. Start it from the Start menu (Fenwold). The folder is on your PATH: fenwold-convert and fenwold-check run in any command prompt opened from now on. readme.txt in the folder tells more; its folder examples holds case documents for Fenwold''s built-in simulator.');
+  `Text`) VALUES ('ExitDlg', 'Text', 'Text', 15, 12, 270, 84, 3,
+  '[ProductName] [ProductVersion] is installed, for you alone, in [INSTALLDIR]. Start it from the Start menu (Fenwold). The folder is on your PATH: fenwold-convert and fenwold-check run in any command prompt opened from now on. readme.txt in the folder tells more; its folder examples holds case documents for the built-in simulator of Fenwold, not HYSYS cases.');
 INSERT INTO `Control` (`Dialog_`, `Control`, `Type`, `X`, `Y`, `Width`, `Height`, `Attributes`,
-  `Text`) VALUES ('ExitDlg', 'Finish', 'PushButton', 229, 93, 56, 17, 3, '&Finish');
+  `Text`) VALUES ('ExitDlg', 'Finish', 'PushButton', 229, 105, 56, 17, 3, '&Finish');
 
 CREATE TABLE `EventMapping` (`Dialog_` CHAR(72) NOT NULL, `Control_` CHAR(50) NOT NULL,
   `Event` CHAR(50) NOT NULL, `Attribute` CHAR(50) NOT NULL
