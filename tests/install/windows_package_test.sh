@@ -98,7 +98,8 @@ tr -d '\r' <"$work/unzipped/$name/readme.txt" | tr '\n' ' ' |
 # Installed as a double click installs it, for this user, with no
 # administrator rights asked: the progress shows, then the end, which waits
 # for Finish (Enter); the files are in place by then.
-wine msiexec /i "$(windows_path "$msi")" /l*v "$(windows_path "$work/msiexec.log")" \
+# (Ended after 5 minutes, should it wait for a window never seen.)
+timeout 300 wine msiexec /i "$(windows_path "$msi")" /l*v "$(windows_path "$work/msiexec.log")" \
   >/dev/null 2>&1 &
 installer=$!
 if finished=$(wait_window "^Fenwold $version is installed\$"); then
