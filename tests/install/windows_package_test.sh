@@ -102,7 +102,7 @@ tr -d '\r' <"$work/unzipped/$name/readme.txt" | tr '\n' ' ' |
 timeout 300 wine msiexec /i "$(windows_path "$msi")" /l*v "$(windows_path "$work/msiexec.log")" \
   >/dev/null 2>&1 &
 installer=$!
-if finished=$(wait_window "^Fenwold $version is installed\$"); then
+if wait_window "^Fenwold $version is installed\$" >/dev/null; then
   [ -f "$programs/fenwold-convert.exe" ] || fail "the installer says it has finished before the files are there"
   xdotool key Return
 else
