@@ -19,6 +19,7 @@
 #include "sim/com/com_simulator.h"
 #include "sim/com/dispatch_node.h"
 #include "sim/com/message_filter.h"
+#include "sim/com/type_members.h"
 #include "sim/failure.h"
 
 namespace {
@@ -96,15 +97,20 @@ int main(int argc, char** argv_ansi) {
             err << "The case could not be opened: " << failure.what() << '\n';
             return cli::kExitEnded;
           }
-          const cli::MemberAccess access{[](const sim::Object& object, const std::string& member) {
-                                           IDispatch* dispatch = sim::com::DispatchOf(object);
-                                           return dispatch != nullptr &&
-                                                  sim::com::HasMember(dispatch, member);
-                                         },
-                                         [](const sim::Object& object, const std::string& member) {
-                                           return sim::com::ReadMember(object, member);
-                                         },
-                                         sim::com::IsFlag};
+          const cli::MemberAccess access{
+              [](const sim::Object& object, const std::string& member) {
+                IDispatch* dispatch = sim::com::DispatchOf(object);
+                return dispatch != nullptr && sim::com::HasMember(dispatch, member);
+              },
+              [](const sim::Object& object, const std::string& member) {
+                return sim::com::ReadMember(object, member);
+              },
+              sim::com::IsFlag,
+              [](const sim::Object& object) {
+                IDispatch* dispatch = sim::com::DispatchOf(object);
+                return dispatch == nullptr ? std::vector<std::string>{}
+                                           : sim::com::TypeMemberNames(dispatch);
+              }};
           return cli::Probe(the_case, simulator.members(), access, write_map, out, err);
         }};
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,
