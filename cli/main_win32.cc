@@ -21,14 +21,9 @@
 #include "sim/com/message_filter.h"
 #include "sim/com/type_members.h"
 #include "sim/failure.h"
+#include "sim/program_folder.h"
 
 namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::wstring exe(MAX_PATH, L'\0');
-  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
-  return std::filesystem::path(exe).parent_path();
-}
 
 // The conversion's exit status once it has ended; -1 before.
 std::atomic<int> conversion_status{-1};
@@ -80,7 +75,7 @@ int main(int argc, char** argv_ansi) {
     const cli::RealSimulatorOptions real{
         &simulator,
         [&](const std::optional<std::string>& file) {
-          sim::MemberMap members = sim::MemberMap::ForProgram(ProgramFolder(), file);
+          sim::MemberMap members = sim::MemberMap::ForProgram(fenwold::ProgramFolder(), file);
           // Said before anything else, so that a mistake in a member file is
           // seen whatever the conversion then says.
           for (const std::string& warning : members.Warnings())

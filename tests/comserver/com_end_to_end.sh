@@ -462,7 +462,7 @@ WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/no-such-case.hsc")" -
   --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr"
 status=$?
 [ "$status" = 1 ] || fail "missing case: exit status $status, not 1: $(cat "$out/stderr")"
-grep -qF 'there is no file "Z:' "$out/stderr" ||
+grep -qF 'There is no file "Z:' "$out/stderr" ||
   fail "missing case: the tool does not say the file is not there: $(cat "$out/stderr")"
 standin_running && fail "missing case: a server was started"
 
