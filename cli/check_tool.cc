@@ -1,8 +1,10 @@
 #include "cli/check_tool.h"
 
 #include <CLI/CLI.hpp>
+#include <utility>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
 #include "datafile/profile_csv.h"
@@ -100,6 +102,10 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     return app.exit(e, out, err) == 0 ? kCheckOk : kExitUsage;
   }
   const bool csv = !csv_form.empty();
+  std::vector<std::string> named;
+  for (const std::string& file : files)
+    for (std::string& name : FilesNamed(file)) named.push_back(std::move(name));
+  files = std::move(named);
   if (csv && files.size() != 1) {
     err << "--csv writes the profiles of one file; " << files.size() << " files were given\n"
         << "Run with --help for more information.\n";

@@ -4,7 +4,6 @@
 // user interface.
 #include <windows.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/shared/program.h"
@@ -15,17 +14,8 @@
 #include "app/win32/win32_ui.h"
 #include "convert/mainconv.h"
 #include "sim/failure.h"
+#include "sim/program_folder.h"
 #include "sim/program_simulator.h"
-
-namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::wstring exe(32768, L'\0');
-  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
-  return std::filesystem::path(exe).parent_path();
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   using namespace fenwold;
@@ -36,7 +26,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     // simulator, and the simulator's waits are watched by the Ui only while
     // both are there (the simulator's objects released as it ends may wait).
     app::win32::Win32Ui ui;
-    const auto simulator = sim::MakeProgramSimulator(ProgramFolder());
+    const auto simulator = sim::MakeProgramSimulator(fenwold::ProgramFolder());
     const app::win32::UiWaitWatch wait_watch(*simulator, ui);
     MainConv conversion(simulator->simulator(), ui);
     app::win32::MainWindow window(conversion, ui, [&] { simulator->QuitIfStarted(); });

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ TEST_F(ComSession, ASimulatorThatEndedBetweenConversionsOnlyStartsANewSession) {
   };
   const std::string path =
       (std::filesystem::temp_directory_path() / "fenwold-session.hsc").string();
+  std::ofstream(path, std::ios::binary) << "SimulationCase";  // a case is only opened where it is
   for (const auto& c : cases) {
     Case first(c.close);
     Case second(S_OK);
@@ -109,6 +111,27 @@ TEST_F(ComSession, ASimulatorThatEndedBetweenConversionsOnlyStartsANewSession) {
     }
     EXPECT_EQ(first.closes, 1) << c.situation;
   }
+}
+
+// A case that is not there is said to be missing, as the built-in simulator
+// says it, before the simulator is asked anything (it would start only to
+// say so in words of its own).
+TEST_F(ComSession, ACaseThatIsNotThereIsSaidToBeMissingFirst) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "fenwold-no-such-case.hsc").string();
+  std::filesystem::remove(path);
+  int binds = 0;
+  ComSimulator simulator(MemberMap::Builtin(), {}, [&](const std::wstring&, IDispatch**) {
+    ++binds;
+    return E_NOTIMPL;
+  });
+  try {
+    simulator.Open(path);
+    ADD_FAILURE() << "a missing case was opened";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(std::string(failure.what()), "there is no file \"" + path + "\"");
+  }
+  EXPECT_EQ(binds, 0);
 }
 
 TEST(ComStartedServer, TheServersProgramIsTheFileNameOfItsCommand) {
