@@ -5,7 +5,8 @@
 // (datafile/column_file_reader.h) and reports, for each, its faults or "ok"
 // with a one-line summary and the warnings of datafile/column_check.h; or,
 // with --csv, writes the stage profiles of one file as CSV
-// (datafile/profile_csv.h).
+// (datafile/profile_csv.h); or, with --html, a report of one file as an HTML
+// page (chart/html_report.h).
 
 #include <ostream>
 #include <string>
@@ -28,9 +29,15 @@ int CheckFile(const std::string& path, std::ostream& out);
 // kCheckOk, kCheckWarnings or kCheckFaults.
 int WriteCsvOfFile(const std::string& path, std::ostream& out, std::ostream& err);
 
+// Reads the file at `path` and writes its report page to `out`, its
+// warnings or faults to `err` as WriteCsvOfFile does; a file with faults
+// writes nothing to `out`. Returns kCheckOk, kCheckWarnings or kCheckFaults.
+int WriteHtmlOfFile(const std::string& path, std::ostream& out, std::ostream& err);
+
 // Runs the tool on `argv` (argv[0] is the program name). Reports go to `out`,
-// usage errors to `err`; with --csv the CSV goes to `out`, the file's report
-// to `err`, and more than one file is a usage error. Returns the exit status (cli/exit_status.h):
+// usage errors to `err`; with --csv (or --html) the CSV (the page) goes to
+// `out`, the file's report to `err`, and more than one file is a usage error,
+// as are both options together. Returns the exit status (cli/exit_status.h):
 // the worst over all files, or kExitUsage.
 int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
