@@ -54,6 +54,10 @@ void DrawAxes(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
 }
 
 void DrawMarks(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
+  // The plot area and a hair round it: a value on an axis' end lies on the
+  // edge, give or take rounding.
+  const Rect& plot = layout.plot;
+  const Rect within{plot.x - 1e-6, plot.y - 1e-6, plot.width + 2e-6, plot.height + 2e-6};
   const Curve* on = MarkedCurve(chart);
   for (int k = 0; k < kNumMarkKinds; ++k)
     for (const MarkedStream& stream : chart.marks) {
@@ -61,7 +65,8 @@ void DrawMarks(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
         continue;
       const double value = on == nullptr ? 0 : ValueAt(on->values, stream.stage);
       const Point p = layout.At(stream.stage, value);
-      if (std::isfinite(p.x) && std::isfinite(p.y)) canvas.Mark(p, StyleOf(stream.kind));
+      if (std::isfinite(p.x) && std::isfinite(p.y) && within.Contains(p))
+        canvas.Mark(p, StyleOf(stream.kind));
     }
 }
 
@@ -88,8 +93,8 @@ void Draw(const Chart& chart, const ChartLayout& layout, Canvas& canvas) {
   canvas.Clip(layout.plot);
   for (const Curve& curve : chart.curves)
     if (curve.shown) DrawCurve(curve, layout, canvas);
-  DrawMarks(chart, layout, canvas);
   canvas.Unclip();
+  DrawMarks(chart, layout, canvas);
   DrawKey(layout, canvas);
 }
 

@@ -1,6 +1,7 @@
 // The one Draw routine against a canvas that records what it is asked to
 // draw: curves as polylines through their stages, gaps for values not
-// plotted, marks on the marked curve, clipped to the plot area, and the key.
+// plotted, clipped to the plot area, marks on the marked curve drawn whole,
+// and the key.
 #include "chart/draw.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +182,9 @@ TEST(DrawTest, MarksOnTheMarkedCurveInTheirDrawingOrderAndInTheKey) {
   const RecordingCanvas canvas = Drawn(chart, layout);
   std::vector<std::pair<const MarkStyle*, Point>> plotted, keyed;
   for (const auto& mark : canvas.marks)
-    (mark.clipped ? plotted : keyed).emplace_back(mark.style, mark.at);
+    (mark.at.y <= layout.plot.bottom() ? plotted : keyed).emplace_back(mark.style, mark.at);
+  // Marks are never clipped: one on the plot area's edge is drawn whole.
+  for (const auto& mark : canvas.marks) EXPECT_FALSE(mark.clipped);
   // Lowest kind first; none off the column's stages nor where the curve has a gap.
   const std::vector<std::pair<const MarkStyle*, Point>> expected = {
       {&StyleOf(MarkKind::kPumpAroundDraw), layout.At(2, 20)},
@@ -198,12 +201,21 @@ TEST(DrawTest, MarksOnTheMarkedCurveInTheirDrawingOrderAndInTheKey) {
     EXPECT_NE(canvas.TextOf(style->name), nullptr);
     EXPECT_GT(at.y, layout.plot.bottom());
   }
-  // No curve shown: the marks sit on 0.
+  // No curve shown: the marks sit on 0, the bottom edge of the plot area.
   chart.curves[0].shown = false;
   const ChartLayout empty = LayOut(chart);
   const RecordingCanvas bare = Drawn(chart, empty);
   ASSERT_FALSE(bare.marks.empty());
   EXPECT_EQ(bare.marks[0].at, empty.At(2, 0));
+  EXPECT_EQ(bare.marks[0].at.y, empty.plot.bottom());
+  // A mark whose point lies outside the plot area (a layout whose value span
+  // leaves the curve below it) is not drawn.
+  chart.curves[0].shown = true;
+  ChartLayout above = LayOut(chart);
+  above.value_low = 100;
+  above.value_high = 200;
+  const RecordingCanvas outside = Drawn(chart, above);
+  EXPECT_EQ(outside.marks.size(), keyed.size());  // the key's alone
 }
 
 }  // namespace
