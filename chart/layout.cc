@@ -32,44 +32,30 @@ std::string Decade(double value) {
   return label;
 }
 
-struct ValueAxis {
-  double low, high;
-  std::vector<std::pair<double, std::string>> ticks;  // value, label
-};
-
-ValueAxis ValueAxisOf(const Chart& chart) {
-  double low = NAN, high = NAN;
-  for (const Curve& curve : chart.curves) {
-    if (!curve.shown) continue;
-    for (const double v : curve.values) {
-      if (!Plotted(v, chart.scale)) continue;
-      low = std::isnan(low) ? v : std::min(low, v);
-      high = std::isnan(high) ? v : std::max(high, v);
-    }
-  }
-  ValueAxis axis;
-  if (chart.scale == Scale::kLog) {
-    const DecadeSpan span = std::isnan(low) ? DecadeSpan{} : DecadesCovering(low, high);
-    axis.low = span.low;
-    axis.high = span.high;
-    const int bottom = static_cast<int>(std::lround(std::log10(span.low)));
-    const int top = static_cast<int>(std::lround(std::log10(span.high)));
-    for (int k = bottom; k <= top; ++k) {
+// The ticks of the value axis over a window: round values a handful apart
+// (chart/value_span.h) labelled with the decimals their step needs, or the
+// whole decades on a log axis.
+std::vector<std::pair<double, std::string>> ValueTicks(const ChartWindow& window, bool log) {
+  std::vector<std::pair<double, std::string>> ticks;
+  constexpr double kSlack = 1e-9;  // a tick a hair outside by rounding is on the edge
+  if (log) {
+    const double low = std::log10(window.value_low), high = std::log10(window.value_high);
+    const double slack = (high - low) * kSlack;
+    for (double k = std::ceil(low - slack); k <= high + slack; ++k) {
       const double v = std::pow(10.0, k);
-      axis.ticks.emplace_back(v, Decade(v));
+      ticks.emplace_back(v, Decade(v));
     }
-    return axis;
+    return ticks;
   }
-  const ValueSpan span = chart.scale == Scale::kWhole ? NiceSpan(0, 1)
-                         : std::isnan(low)            ? NiceSpan(0, 1)
-                                                      : NiceSpan(low, high);
-  axis.low = span.low;
-  axis.high = span.high;
-  for (int i = 0; i < span.Ticks(); ++i) {
-    const double v = span.low + i * span.step;
-    axis.ticks.emplace_back(v, Fixed(v, span.decimals));
+  const ValueSpan span = NiceSpan(window.value_low, window.value_high);
+  const double slack = (window.value_high - window.value_low) * kSlack;
+  const double first = std::ceil((window.value_low - slack) / span.step);
+  for (double k = first;; ++k) {
+    const double v = k * span.step;
+    if (v > window.value_high + slack) break;
+    ticks.emplace_back(v, Fixed(v, span.decimals));
   }
-  return axis;
+  return ticks;
 }
 
 std::string StageLabel(int stage) { return std::to_string(stage); }
@@ -97,7 +83,7 @@ Point ChartLayout::At(double stage, double value) const {
 }
 
 ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText& measure,
-                        double text_size) {
+                        double text_size, const ChartWindow* window) {
   ChartLayout layout;
   layout.frame = frame;
   layout.text_size = text_size;
@@ -148,17 +134,17 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText
   layout.key = std::move(key);
 
   // The axes' spans and labels, measured before the plot area is placed.
-  const StageTicks stage_ticks = ColumnStageTicks(chart.stages);
-  layout.stage_low = stage_ticks.low;
-  layout.stage_high = stage_ticks.high;
-  ValueAxis values = ValueAxisOf(chart);
-  layout.value_low = values.low;
-  layout.value_high = values.high;
+  const ChartWindow shown = window != nullptr ? *window : HomeWindow(chart);
+  layout.stage_low = shown.stage_low;
+  layout.stage_high = shown.stage_high;
+  layout.value_low = shown.value_low;
+  layout.value_high = shown.value_high;
   layout.log = chart.scale == Scale::kLog;
+  const std::vector<std::pair<double, std::string>> value_ticks = ValueTicks(shown, layout.log);
   double label_width = 0;
-  for (const auto& [value, label] : values.ticks)
+  for (const auto& [value, label] : value_ticks)
     label_width = std::max(label_width, measure(label, text_size));
-  const std::vector<int> stages = stage_ticks.Stages();
+  const std::vector<int> stages = StageTicksFor(shown.stage_low, shown.stage_high).Stages();
   const double last_label = stages.empty() ? 0 : measure(StageLabel(stages.back()), text_size);
 
   const double top = frame.y + kGap + line * layout.title_size / text_size;
@@ -174,7 +160,7 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText
   layout.value_title_at = {frame.x + kGap + text_size, layout.plot.y + layout.plot.height / 2};
   for (const int stage : stages)
     layout.stage_ticks.push_back({layout.At(stage, layout.value_low).x, StageLabel(stage)});
-  for (const auto& [value, label] : values.ticks)
+  for (const auto& [value, label] : value_ticks)
     layout.value_ticks.push_back({layout.At(layout.stage_low, value).y, label});
   return layout;
 }

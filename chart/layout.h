@@ -8,9 +8,10 @@
 // under the plot area, the value axis with its title (turned upward) and
 // labels on its left, and the plot area in what is left.
 //
-// The stage axis spans the whole column (chart/stage_ticks.h); the value axis
-// spans the curves shown as the chart's scale says (chart/value_span.h):
-// round ends over their values, 0 to 1, or whole decades. Every text is
+// The axes span a window of the chart (chart/chart_window.h), its home window
+// unless another is given: stage ticks on whole stages a nice step apart
+// (chart/stage_ticks.h), value ticks on round values with the decimals their
+// step needs (chart/value_span.h), or on whole decades. Every text is
 // measured by the given function, so that no label is cut and none overlaps
 // its neighbour in any font a painter uses.
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "chart/canvas.h"
+#include "chart/chart_window.h"
 #include "chart/profile_set.h"
 
 namespace fenwold::chart {
@@ -59,10 +61,11 @@ struct ChartLayout {
 };
 
 // The layout of `chart` in `frame`, texts of `text_size` pixels (the title a
-// little larger). The plot area keeps at least a few pixels each way when the
-// frame is too small to hold the texts.
+// little larger), showing `window` (null: the home window). The plot area
+// keeps at least a few pixels each way when the frame is too small to hold
+// the texts.
 ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText& measure,
-                        double text_size = 12);
+                        double text_size = 12, const ChartWindow* window = nullptr);
 
 // The width of a curve's line on a chart.
 inline constexpr double kCurveWidth = 1.5;
