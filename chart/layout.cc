@@ -28,8 +28,7 @@ std::string Fixed(double value, int decimals) {
 std::string Decade(double value) {
   char text[64];
   const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  std::string label(text, end.ptr);
-  return label;
+  return std::string(text, end.ptr);
 }
 
 // The ticks of the value axis over a window: round values a handful apart
