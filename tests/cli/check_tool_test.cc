@@ -161,12 +161,12 @@ TEST_F(CheckToolTest, UsageErrors) {
   const ToolRun help = Check({"--help"});
   EXPECT_EQ(help.status, kCheckOk);
   // The help ends with the checker's own values of the tools' exit statuses.
-  EXPECT_TRUE(
-      help.out.ends_with("Exit status (the worst over all files):\n"
-                         "  0  every file is ok, without warnings\n"
-                         "  1  some file has faults or cannot be read\n"
-                         "  2  usage error (also --csv with more than one file)\n"
-                         "  4  no faults, but warnings\n"))
+  EXPECT_TRUE(help.out.ends_with(
+      "Exit status (the worst over all files):\n"
+      "  0  every file is ok, without warnings\n"
+      "  1  some file has faults or cannot be read\n"
+      "  2  usage error (also --csv or --html with more than one file, or both)\n"
+      "  4  no faults, but warnings\n"))
       << help.out;
   const ToolRun version = Check({"--version"});
   EXPECT_EQ(version.status, kCheckOk);
