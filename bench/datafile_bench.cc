@@ -35,6 +35,7 @@
 #include "datafile/print_line.h"
 #include "sim/failure.h"
 #include "tests/support/memory_print_target.h"
+#include "tests/support/snprintf_real_format.h"
 
 namespace fenwold {
 namespace {
@@ -214,7 +215,7 @@ void BM_FormatReal(benchmark::State& state, RealFormatter formatter) {
   }
 }
 BENCHMARK_CAPTURE(BM_FormatReal, to_chars, FormatReal);
-BENCHMARK_CAPTURE(BM_FormatReal, snprintf, FormatRealWithSnprintf);
+BENCHMARK_CAPTURE(BM_FormatReal, snprintf, testing::FormatRealWithSnprintf);
 
 // The reals that the large column's file holds: every value filled in above
 // (the conversion factors and the unfilled stream fields, a few dozen, left
@@ -262,7 +263,7 @@ void BM_FormatColumnReals(benchmark::State& state, RealFormatter formatter) {
   state.counters["reals"] = static_cast<double>(reals.size());
 }
 BENCHMARK_CAPTURE(BM_FormatColumnReals, to_chars, FormatReal)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FormatColumnReals, snprintf, FormatRealWithSnprintf)
+BENCHMARK_CAPTURE(BM_FormatColumnReals, snprintf, testing::FormatRealWithSnprintf)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ColumnSectionsToMemory(benchmark::State& state) {
