@@ -9,16 +9,11 @@
 namespace fenwold::testing {
 
 char* FormatRealWithSnprintf(double value, char* out) {
-  if (std::isnan(value)) {
-    std::memcpy(out, " NAN ", 5);
-    return out + 5;
-  }
-  *out++ = value < 0 ? '-' : ' ';  // minus zero takes the blank
-  if (std::isinf(value)) {
-    std::memcpy(out, "INF ", 4);
-    return out + 4;
-  }
-  const int n = std::snprintf(out, kMaxRealChars - 1, "%.15G", std::fabs(value));
+  // The sign position: a minus for negative values; minus zero and a NaN of
+  // either sign take the blank ("%G" writes an infinity as INF and a NaN
+  // without a sign bit as NAN).
+  *out++ = value < 0 ? '-' : ' ';
+  const int n = std::snprintf(out, kMaxRealChars - 2, "%.15G", std::fabs(value));
   char* end = out + n;
   if (out[0] == '0' && n > 1) {  // "0.xxx": the 0 before the decimal point goes
     std::memmove(out, out + 1, static_cast<std::size_t>(n - 1));
