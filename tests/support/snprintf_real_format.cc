@@ -9,10 +9,15 @@
 namespace fenwold::testing {
 
 char* FormatRealWithSnprintf(double value, char* out) {
-  // The sign position: a minus for negative values; minus zero and a NaN of
-  // either sign take the blank ("%G" writes an infinity as INF and a NaN
-  // without a sign bit as NAN).
-  *out++ = value < 0 ? '-' : ' ';
+  // C lets "%G" spell an infinity INF or INFINITY: the texts of the file are
+  // written here.
+  if (!std::isfinite(value)) {
+    const char* text = std::isnan(value) ? " NAN " : value < 0 ? "-INF " : " INF ";
+    const std::size_t n = std::strlen(text);
+    std::memcpy(out, text, n);
+    return out + n;
+  }
+  *out++ = value < 0 ? '-' : ' ';  // minus zero takes the blank
   const int n = std::snprintf(out, kMaxRealChars - 2, "%.15G", std::fabs(value));
   char* end = out + n;
   if (out[0] == '0' && n > 1) {  // "0.xxx": the 0 before the decimal point goes
