@@ -4,6 +4,7 @@
 // 10.6 MB (counter file_bytes); bytes_per_second is per CPU second.
 //
 //   BM_ColumnSectionsToFile            the writer into a file
+//   BM_ColumnSectionsToFileBuffer/N    the same through a buffer of N bytes
 //   BM_ColumnSectionsToMemory          the writer into a sink that drops the
 //                                      bytes: formatting alone
 //   BM_FormatReal/to_chars, /snprintf  one real item, over a mix of values like
@@ -35,6 +36,7 @@
 #include "datafile/print_line.h"
 #include "sim/failure.h"
 #include "tests/support/memory_print_target.h"
+#include "tests/support/snprintf_real_format.h"
 
 namespace fenwold {
 namespace {
@@ -157,7 +159,9 @@ const char kBenchPath[] = "/tmp/fenwold-datafile-bench.trn";
 // The bytes into an open file, emptied first.
 class FdTarget : public PrintTarget {
  public:
-  explicit FdTarget(int fd) : fd_(fd) {
+  // A buffer of `buffer_size` bytes; 0, the writer's own size.
+  explicit FdTarget(int fd, std::size_t buffer_size = 0)
+      : PrintTarget(buffer_size == 0 ? kDefaultBufferSize : buffer_size), fd_(fd) {
     if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) throw Failure("ftruncate");
   }
 
@@ -183,14 +187,16 @@ void SetBytes(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(FileBytes().size());
 }
 
-void BM_ColumnSectionsToFile(benchmark::State& state) {
+// The writer into a file through a target of `buffer_size` bytes (0: the
+// writer's own size).
+void ColumnSectionsToFile(benchmark::State& state, std::size_t buffer_size) {
   const ColumnRecord& column = LargeColumn();
   const CaseSummary summary = Summary();
   FileBytes();
   const int fd = ::open(kBenchPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) state.SkipWithError("cannot open the benchmark file");
   for (auto _ : state) {
-    FdTarget target(fd);
+    FdTarget target(fd, buffer_size);
     WriteColumnSections(target, summary, column, 1, "Distillation");
     target.Flush();
   }
@@ -198,7 +204,19 @@ void BM_ColumnSectionsToFile(benchmark::State& state) {
   ::unlink(kBenchPath);
   SetBytes(state);
 }
+void BM_ColumnSectionsToFile(benchmark::State& state) { ColumnSectionsToFile(state, 0); }
 BENCHMARK(BM_ColumnSectionsToFile)->Unit(benchmark::kMillisecond);
+// The same through buffers of other sizes (bytes), the buffer's pages already
+// in memory: what the number of writes costs apart from the page faults.
+void BM_ColumnSectionsToFileBuffer(benchmark::State& state) {
+  ColumnSectionsToFile(state, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(BM_ColumnSectionsToFileBuffer)
+    ->Arg(1 << 16)
+    ->Arg(1 << 18)
+    ->Arg(1 << 20)
+    ->Arg(1 << 22)
+    ->Unit(benchmark::kMillisecond);
 
 // One real item alone, over the mix of values of the large column's file.
 void BM_FormatReal(benchmark::State& state, RealFormatter formatter) {
@@ -214,7 +232,7 @@ void BM_FormatReal(benchmark::State& state, RealFormatter formatter) {
   }
 }
 BENCHMARK_CAPTURE(BM_FormatReal, to_chars, FormatReal);
-BENCHMARK_CAPTURE(BM_FormatReal, snprintf, FormatRealWithSnprintf);
+BENCHMARK_CAPTURE(BM_FormatReal, snprintf, testing::FormatRealWithSnprintf);
 
 // The reals that the large column's file holds: every value filled in above
 // (the conversion factors and the unfilled stream fields, a few dozen, left
@@ -262,7 +280,7 @@ void BM_FormatColumnReals(benchmark::State& state, RealFormatter formatter) {
   state.counters["reals"] = static_cast<double>(reals.size());
 }
 BENCHMARK_CAPTURE(BM_FormatColumnReals, to_chars, FormatReal)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FormatColumnReals, snprintf, FormatRealWithSnprintf)
+BENCHMARK_CAPTURE(BM_FormatColumnReals, snprintf, testing::FormatRealWithSnprintf)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ColumnSectionsToMemory(benchmark::State& state) {

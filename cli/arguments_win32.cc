@@ -7,7 +7,9 @@
 // clang-format on
 
 #include <memory>
+#include <utility>
 
+#include "cli/wildcards.h"
 #include "sim/failure.h"
 
 namespace fenwold::cli {
@@ -31,8 +33,15 @@ std::vector<std::string> Utf8Arguments(int, char**) {
       ::CommandLineToArgvW(::GetCommandLineW(), &count), &::LocalFree);
   if (!wide) throw Failure("the command line cannot be read");
   std::vector<std::string> arguments;
-  for (int i = 0; i < count; ++i) arguments.push_back(Utf8(wide.get()[i]));
+  for (int i = 0; i < count; ++i) {
+    std::string argument = Utf8(wide.get()[i]);
+    arguments.push_back(i > 0 && argument == "/?" ? "--help" : std::move(argument));
+  }
   return arguments;
+}
+
+std::vector<std::string> FilesNamed(const std::string& argument) {
+  return ExpandWildcards(argument);
 }
 
 }  // namespace fenwold::cli

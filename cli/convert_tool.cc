@@ -6,7 +6,9 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/arguments.h"
 #include "cli/check_tool.h"
 #include "cli/cli_ui.h"
 #include "cli/record.h"
@@ -18,6 +20,7 @@
 #include "fenwold_version.h"
 #include "sim/abbreviated.h"
 #include "sim/failure.h"
+#include "sim/full_path.h"
 #include "sim/simulator_choice.h"
 #include "sim/utf8_path.h"
 
@@ -93,7 +96,8 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
       app.add_option("-o,--output", output, "the column data file (default: CASE with .trn)")
           ->check(not_empty);
   CLI::Option* column_option =
-      app.add_option("-c,--column", column, "the column to convert when the case has several");
+      app.add_option("-c,--column", column, "the column to convert when the case has several")
+          ->check(not_empty);
   CLI::Option* check_flag =
       app.add_flag("--check", check,
                    "after writing, check the file as fenwold-check does and print its report to "
@@ -152,8 +156,18 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
     return app.exit(e, out, err) == 0 ? 0 : kExitUsage;
   }
 
+  // CASE names one file (where the tool expands wildcards, one that matches
+  // one file).
+  const std::vector<std::string> named = FilesNamed(case_path);
+  if (named.size() > 1) {
+    err << "CASE names " << named.size() << " files (" << named[0] << ", " << named[1]
+        << (named.size() > 2 ? ", ..." : "") << "); give one\n"
+        << "Run with --help for more information.\n";
+    return kExitUsage;
+  }
+  case_path = named.front();
   // The open dialog hands over a full path.
-  const std::string full_path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(case_path)));
+  const std::string full_path = Utf8FromPath(FullPath(PathFromUtf8(case_path)));
   // Case documents (recordings above all) convert with the built-in
   // simulator wherever the tool runs; what the simulator saved goes to it.
   const bool use_real =
@@ -175,7 +189,7 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
       return kExitUsage;
     }
     if (probe) {
-      if (write_map) write_map = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(*write_map)));
+      if (write_map) write_map = Utf8FromPath(FullPath(PathFromUtf8(*write_map)));
       if (write_map == full_path) {
         err << "The member file cannot be the case file itself.\n";
         return kExitUsage;
@@ -186,7 +200,7 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
   if (list) return List(chosen, full_path, out, err);
   // The save dialog too: the ".TRN" rule looks at the full path.
   output = Utf8FromPath(output.empty() ? PathFromUtf8(full_path).replace_extension(".trn")
-                                       : std::filesystem::absolute(PathFromUtf8(output)));
+                                       : FullPath(PathFromUtf8(output)));
 
   if (!record.empty()) {
     if (const auto problem = RecordPathProblem(record, full_path, WithTrnExtension(output))) {

@@ -46,7 +46,7 @@ inline constexpr ExitStatusMeaning kExitStatuses[] = {
     {kExitUsage,
      "usage error, several convertible columns and no (or no matching) -c,\n"
      "or the column converted would not be the one -c names (nothing saved)",
-     "usage error (also --csv with more than one file)"},
+     "usage error (also --csv or --html with more than one file, or both)"},
     {kExitIncomplete,
      "the file was saved, but not everything could be read or written: some\n"
      "data could not be read (each failure is listed, with its reason), or the\n"

@@ -19,15 +19,11 @@
 #include "sim/com/com_simulator.h"
 #include "sim/com/dispatch_node.h"
 #include "sim/com/message_filter.h"
+#include "sim/com/type_members.h"
 #include "sim/failure.h"
+#include "sim/program_folder.h"
 
 namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::wstring exe(MAX_PATH, L'\0');
-  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
-  return std::filesystem::path(exe).parent_path();
-}
 
 // The conversion's exit status once it has ended; -1 before.
 std::atomic<int> conversion_status{-1};
@@ -79,7 +75,7 @@ int main(int argc, char** argv_ansi) {
     const cli::RealSimulatorOptions real{
         &simulator,
         [&](const std::optional<std::string>& file) {
-          sim::MemberMap members = sim::MemberMap::ForProgram(ProgramFolder(), file);
+          sim::MemberMap members = sim::MemberMap::ForProgram(fenwold::ProgramFolder(), file);
           // Said before anything else, so that a mistake in a member file is
           // seen whatever the conversion then says.
           for (const std::string& warning : members.Warnings())
@@ -96,15 +92,20 @@ int main(int argc, char** argv_ansi) {
             err << "The case could not be opened: " << failure.what() << '\n';
             return cli::kExitEnded;
           }
-          const cli::MemberAccess access{[](const sim::Object& object, const std::string& member) {
-                                           IDispatch* dispatch = sim::com::DispatchOf(object);
-                                           return dispatch != nullptr &&
-                                                  sim::com::HasMember(dispatch, member);
-                                         },
-                                         [](const sim::Object& object, const std::string& member) {
-                                           return sim::com::ReadMember(object, member);
-                                         },
-                                         sim::com::IsFlag};
+          const cli::MemberAccess access{
+              [](const sim::Object& object, const std::string& member) {
+                IDispatch* dispatch = sim::com::DispatchOf(object);
+                return dispatch != nullptr && sim::com::HasMember(dispatch, member);
+              },
+              [](const sim::Object& object, const std::string& member) {
+                return sim::com::ReadMember(object, member);
+              },
+              sim::com::IsFlag,
+              [](const sim::Object& object) {
+                IDispatch* dispatch = sim::com::DispatchOf(object);
+                return dispatch == nullptr ? std::vector<std::string>{}
+                                           : sim::com::TypeMemberNames(dispatch);
+              }};
           return cli::Probe(the_case, simulator.members(), access, write_map, out, err);
         }};
     const int status = cli::RunConvertTool(static_cast<int>(argv.size()), argv.data(), builtin,

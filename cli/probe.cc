@@ -1,5 +1,7 @@
 #include "cli/probe.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/nearest_names.h"
 #include "convert/list_operations.h"
 #include "datafile/replace_file.h"
 #include "sim/failure.h"
@@ -184,11 +187,17 @@ Reading Read(const Object& value, const MemberAccess& access) {
 
 // What asking for a member path gave: its value, read once; or the member the
 // server does not know; or a lookup or read that failed, with its reason.
+// Except where a lookup failed, also the last member looked up (the one not
+// known, or the path's last), the object it was looked up on and the members
+// of the path before it.
 struct Asked {
   enum class Outcome { kRead, kNotKnown, kLookupFailed, kReadFailed };
   Outcome outcome;
   Object value;        // kRead
   std::string reason;  // the others
+  std::string member;
+  Object holder;
+  MemberPath above;
 };
 
 bool IsObject(Shape shape) { return Serves(shape, Shape::kObject); }
@@ -211,24 +220,81 @@ class Prober {
   // read only when the server knows it.
   Asked Ask(const Object& from, const MemberPath& path) const {
     Object value = from;
-    for (const std::string& member : path) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      const std::string& member = path[i];
+      const MemberPath above(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i));
       bool known = false;
       try {
         known = access_.knows(value, member);
       } catch (const Failure& failure) {
-        return {Asked::Outcome::kLookupFailed, Object(),
-                "the lookup of \"" + member + "\" failed: " + failure.what()};
+        return {Asked::Outcome::kLookupFailed,
+                Object(),
+                "the lookup of \"" + member + "\" failed: " + failure.what(),
+                {},
+                Object(),
+                {}};
       }
       if (!known)
-        return {Asked::Outcome::kNotKnown, Object(),
-                "the simulator knows no member \"" + member + "\" here"};
+        return {Asked::Outcome::kNotKnown,
+                Object(),
+                "the simulator knows no member \"" + member + "\" here",
+                member,
+                value,
+                above};
+      Object holder = value;
       try {
         value = access_.read(value, member);
       } catch (const Failure& failure) {
-        return {Asked::Outcome::kReadFailed, Object(), failure.what()};
+        return {Asked::Outcome::kReadFailed, Object(), failure.what(), member, holder, above};
+      }
+      if (i + 1 == path.size())
+        return {Asked::Outcome::kRead, value, {}, member, std::move(holder), above};
+    }
+    return {Asked::Outcome::kRead, value, {}, {}, Object(), {}};  // an empty path
+  }
+
+  // Under an entry that did not settle, a line each (begun with a line
+  // break) for the objects its candidates looked their last member up on
+  // (the entry's object, or one below it): the members its type has,
+  // nearest to those names first.
+  void ListMembers(std::ostream& out, std::string_view label,
+                   const std::vector<Asked>& answers) const {
+    // By the path from the entry's object, in the order first met.
+    std::vector<std::pair<std::string, std::vector<std::string>>> wanted;
+    std::vector<Object> holders;
+    for (const Asked& asked : answers) {
+      if (asked.holder.IsEmpty()) continue;  // the lookup failed: nothing to go by
+      const std::string above = sim::JoinMemberPath(asked.above);
+      auto group = std::find_if(wanted.begin(), wanted.end(),
+                                [&](const auto& known) { return known.first == above; });
+      if (group == wanted.end()) {
+        wanted.emplace_back(above, std::vector<std::string>{});
+        holders.push_back(asked.holder);
+        group = wanted.end() - 1;
+      }
+      group->second.push_back(asked.member);
+    }
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+      const std::string object = wanted[k].first.empty()
+                                     ? "the " + std::string(label)
+                                     : wanted[k].first + " of the " + std::string(label);
+      out << "\n  members of " << object;
+      try {
+        const std::vector<std::string> names = access_.members(holders[k]);
+        if (names.empty()) {
+          out << ": not told (the simulator gives no type information for it)";
+          continue;
+        }
+        out << ", nearest first:";
+        const char* separator = " ";
+        for (const std::string& name : NearestFirst(names, wanted[k].second)) {
+          out << separator << name;
+          separator = ", ";
+        }
+      } catch (const Failure& failure) {
+        out << ": not told (" << failure.what() << ")";
       }
     }
-    return {Asked::Outcome::kRead, value, {}};
   }
 
   // The object the first candidate of `entry` that gives one gives, from the
@@ -377,6 +443,7 @@ void Prober::ProbeEntries(std::ostream& out, std::map<std::string, std::string>&
     const std::string object_label(expected->object);
     const auto object = objects_.find(object_label);
     std::optional<std::string> chosen;
+    std::vector<Asked> answers;
     for (const MemberPath& path : entry.candidates) {
       const std::string candidate = sim::JoinMemberPath(path);
       out << entry.name << '\t' << candidate << '\t' << object_label << '\t';
@@ -384,7 +451,7 @@ void Prober::ProbeEntries(std::ostream& out, std::map<std::string, std::string>&
         out << "-\tnot reached: " << unreached_[object_label] << '\n';
         continue;
       }
-      const Asked asked = Ask(object->second, path);
+      const Asked& asked = answers.emplace_back(Ask(object->second, path));
       switch (asked.outcome) {
         case Asked::Outcome::kRead: {
           const Reading reading = Read(asked.value, access_);
@@ -410,6 +477,9 @@ void Prober::ProbeEntries(std::ostream& out, std::map<std::string, std::string>&
       unsettled.push_back(entry.name + ": no candidate answered as " +
                           std::string(ShapeName(expected->shape)) + " on the " + object_label +
                           " (" + sim::JoinCandidates(entry.candidates) + ")");
+      std::ostringstream listed;
+      ListMembers(listed, object_label, answers);
+      unsettled.back() += listed.str();
     }
   }
 }

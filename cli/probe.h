@@ -18,6 +18,14 @@
 // candidate each entry settles on: the first that answered in the shape the
 // converter expects of that entry.
 //
+// Under each entry it could not settle on an object it reached, the probe
+// lists the members that object's type has (from the server's type
+// information), nearest to the names the candidates tried first
+// (nearest_names.h): a member that a version renamed is found there, for the
+// user to put in a member file by hand. Where a candidate reached an object
+// below the entry's (the Title of Title.Value), that object's members are
+// listed too.
+//
 // With FILE, writes a member file (the format --member-map reads) with the
 // settled candidate of every entry, and lists the entries it could not
 // settle. FILE is replaced only when it is a member file already.
@@ -29,6 +37,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "sim/member_map.h"
 #include "sim/object.h"
@@ -47,6 +56,10 @@ struct MemberAccess {
   // converter takes either for the other), so only the type tells which the
   // server answered. No call of the simulator.
   std::function<bool(const sim::Object& value)> is_flag;
+  // The names of the members `object`'s type has, as the server's type
+  // information lists them (no value read); empty when the server tells
+  // none for it.
+  std::function<std::vector<std::string>(const sim::Object& object)> members;
 };
 
 // Probes `the_case` as above against the table `members`. Returns the exit

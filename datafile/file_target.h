@@ -49,16 +49,10 @@ void RefuseSpecialFile(const std::string& path);
 
 class FilePrintTarget : public PrintTarget {
  public:
-  // How the new contents are kept out of sight until Close. kNamed is what
-  // happens on a file system without anonymous files; tests choose it to see
-  // that path.
-  enum class Staging { kAnonymousWhereAvailable, kNamed };
-
   // Checks `path` and creates the staging file. Fails when `path` names
   // something other than a regular file, is the same file as `keep`, may not
   // be written, or when no staging file can be created.
-  explicit FilePrintTarget(std::string path, std::string keep = {},
-                           Staging staging = Staging::kAnonymousWhereAvailable);
+  explicit FilePrintTarget(std::string path, std::string keep = {});
   ~FilePrintTarget() override;
 
   // Finishes the file: everything written is in `path` after it returns.
@@ -72,7 +66,7 @@ class FilePrintTarget : public PrintTarget {
   void WriteToSink(std::string_view bytes) override;
 
  private:
-  void Stage(Staging staging);
+  void Stage();
   void Discard();
   [[noreturn]] void Fail(int error);
   [[noreturn]] void Refuse(const std::string& reason);

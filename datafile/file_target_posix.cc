@@ -130,7 +130,7 @@ void RefuseSpecialFile(const std::string& path) {
     throw Failure("cannot write " + path + ": " + kNotRegular);
 }
 
-FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging staging)
+FilePrintTarget::FilePrintTarget(std::string path, std::string keep)
     : path_(std::move(path)), final_(path_) {
   struct stat st;
   // Replace what a link points to, not the link; a link to a file that does
@@ -159,7 +159,7 @@ FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging sta
     if (::access(final_.c_str(), W_OK) != 0) Fail(errno);
   }
 
-  Stage(staging);
+  Stage();
   if (fd_ < 0) {
     const int error = errno;
     // The folder allows no new file, but the file may be written: write it in
@@ -183,13 +183,13 @@ FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging sta
 
 // Creates the staging file in the folder of final_, named within the folder
 // (folder_fd_): fd_ >= 0 on success, else fd_ < 0 and errno set.
-void FilePrintTarget::Stage(Staging staging) {
+void FilePrintTarget::Stage() {
   owns_signals_ = TakeSignalSlot();
   const std::string folder = FolderOf(final_);
   folder_fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (folder_fd_ < 0) return;
   // An anonymous file is linked through its /proc name at Close.
-  if (staging == Staging::kAnonymousWhereAvailable && ::access("/proc/self/fd", X_OK) == 0) {
+  if (::access("/proc/self/fd", X_OK) == 0) {
     fd_ = ::openat(folder_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     anonymous_ = fd_ >= 0;
     if (anonymous_) return;

@@ -74,7 +74,7 @@ void RefuseSpecialFile(const std::string& path) {
     throw Failure("cannot write " + path + ": " + kNotRegular);
 }
 
-FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging staging)
+FilePrintTarget::FilePrintTarget(std::string path, std::string keep)
     : path_(std::move(path)), final_(path_) {
   struct _stat64 st;
   const bool exists = ::_wstat64(Wide(final_).c_str(), &st) == 0;
@@ -89,7 +89,7 @@ FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging sta
     if (::_waccess(Wide(final_).c_str(), 2) != 0) Fail(errno);  // read-only
   }
 
-  Stage(staging);
+  Stage();
   if (fd_ < 0) {
     const int error = errno;
     // The folder allows no new file, but the file may be written: write it in
@@ -105,7 +105,7 @@ FilePrintTarget::FilePrintTarget(std::string path, std::string keep, Staging sta
 // Windows has no file without a name to link in later: the staging file always
 // has a hidden name, a short one of fixed length, so that any name the folder
 // can hold can also be staged. Binary mode: every byte goes out as written.
-void FilePrintTarget::Stage(Staging) {
+void FilePrintTarget::Stage() {
   const std::string stem = FolderOf(final_) + ".fenwold-";
   const auto seed = static_cast<unsigned long>(
       std::chrono::steady_clock::now().time_since_epoch().count() ^ ::GetCurrentProcessId());

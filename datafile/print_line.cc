@@ -80,10 +80,14 @@ char* CopyText(std::string_view text, char* out) {
 }  // namespace
 
 PrintTarget::PrintTarget(std::size_t buffer_size)
-    : buffer_(new char[std::max(buffer_size, kMinBufferSize)]),
-      capacity_(std::max(buffer_size, kMinBufferSize)) {}
+    : capacity_(std::max(buffer_size, kMinBufferSize)) {}
 
 PrintTarget::~PrintTarget() = default;
+
+char* PrintTarget::Buffer() {
+  if (!buffer_) buffer_.reset(new char[capacity_]);  // not filled: only written bytes are read
+  return buffer_.get();
+}
 
 void PrintTarget::Flush() {
   if (used_ == 0) return;
@@ -98,7 +102,7 @@ void PrintTarget::AppendText(std::string_view text) {
     WriteToSink(text);
   } else {
     if (capacity_ - used_ < text.size()) Flush();
-    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    std::memcpy(Buffer() + used_, text.data(), text.size());
     used_ += text.size();
   }
   column_ += static_cast<int>(text.size());
@@ -109,7 +113,7 @@ void PrintTarget::WriteItems(const PrintItem* first, const PrintItem* last) {
     return static_cast<std::size_t>(last - item) * kItemRoom;
   };
   if (capacity_ - used_ < room_from(first)) Flush();
-  char* const base = buffer_.get();
+  char* const base = Buffer();
   char* out = base + used_;
   // Where the current line began, counted from the start of the buffer (before
   // it when the line began before the last flush).

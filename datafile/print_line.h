@@ -84,8 +84,12 @@ class PrintTarget {
   virtual void WriteToSink(std::string_view bytes) = 0;
 
   // Every write to a file costs the system a fixed amount besides copying the
-  // bytes, so they go in few large chunks: the largest column's file in three.
-  static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 22;
+  // bytes, so they go in large chunks; but every page of the buffer costs a
+  // page fault the first time it is touched, and a buffer that stays in the
+  // processor's cache is copied from faster. 256 KiB takes the largest
+  // column's file (8.4 MB) in 33 writes and 64 page faults; a larger buffer saves
+  // fewer write calls than it costs in page faults in a fresh process.
+  static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 18;
 
  private:
   friend void PrintLine(PrintTarget& target, std::span<const PrintItem> statement);
@@ -95,6 +99,9 @@ class PrintTarget {
   void WriteItems(const PrintItem* first, const PrintItem* last);
   // Writes a text too long for the statement loop, flushing as needed.
   void AppendText(std::string_view text);
+  // The buffer, made at its first use: a target that only hands on texts
+  // longer than the buffer (a whole file written at once) never makes one.
+  char* Buffer();
 
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;

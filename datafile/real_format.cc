@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -330,12 +329,6 @@ char* FormatReal(double value, char* out) {
   const auto result = std::to_chars(out, out + kMaxRealChars - 2, magnitude,
                                     std::chars_format::general, kSignificantDigits);
   return FinishMagnitude(out, result.ptr);
-}
-
-char* FormatRealWithSnprintf(double value, char* out) {
-  if (char* done = SignOrSpecial(value, out)) return done;
-  const int n = std::snprintf(out, kMaxRealChars - 1, "%.15g", std::fabs(value));
-  return FinishMagnitude(out, out + n);
 }
 
 }  // namespace fenwold

@@ -34,11 +34,6 @@ using RealFormatter = char* (*)(double value, char* out);
 // digits ending in 5) go through std::to_chars with precision 15.
 char* FormatReal(double value, char* out);
 
-// The same print form through snprintf("%.15G"). It follows the C locale's
-// decimal separator, so it is not used for files; it serves as the reference
-// that tests compare FormatReal with and as the baseline of the benchmark.
-char* FormatRealWithSnprintf(double value, char* out);
-
 }  // namespace fenwold
 
 #endif  // FENWOLD_DATAFILE_REAL_FORMAT_H_

@@ -45,10 +45,14 @@ class DynamicTable {
 
   // Discards every entry and makes entries 0 to count + 1, all texts empty and
   // all numbers 0. A negative count fails like any index outside the range.
+  // The table takes its final size at once: each entry is made in its place
+  // (no entry copied from a blank one), in the memory the table already holds
+  // when that is large enough.
   void Redim(Integer count) {
     const long size = static_cast<long>(count) + 2;
     if (size < 1) table_detail::OutOfRange(name_, size - 1, -1);
-    entries_.assign(static_cast<std::size_t>(size), T{});
+    entries_.clear();
+    entries_.resize(static_cast<std::size_t>(size));
   }
 
   T& at(long index) { return entries_[Checked(index)]; }

@@ -77,16 +77,20 @@ CaseFileKind KindOfCaseFile(std::string_view head) {
   // So does one saved by mistake with a byte-order mark or in UTF-16, which
   // the built-in simulator then tells the user how to save again (a
   // simulator would only say it is no case).
-  std::string text(head);
+  // Only the bytes up to the first character that decides are looked at, in
+  // place: the whole document may be given.
+  bool utf16 = false;
   if (head.starts_with(kUtf8Mark)) {
-    text.erase(0, kUtf8Mark.size());
+    head.remove_prefix(kUtf8Mark.size());
   } else if (IsUtf16(head)) {
-    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) text.erase(0, 2);
-    std::erase(text, '\0');
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) head.remove_prefix(2);
+    utf16 = true;  // the NULs of the code units are no characters of their own
   }
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos || text[first] == '{') return CaseFileKind::kCaseDocument;
-  return CaseFileKind::kNeither;
+  for (const char c : head) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || (utf16 && c == '\0')) continue;
+    return c == '{' ? CaseFileKind::kCaseDocument : CaseFileKind::kNeither;
+  }
+  return CaseFileKind::kCaseDocument;
 }
 
 std::optional<CaseFileKind> KindOfCaseFileAt(const std::string& path) {

@@ -1,5 +1,6 @@
 # Checks that the folders include each other in one direction only:
 #   sim -> record -> readers, datafile -> convert -> cli, app/shared
+#   datafile -> chart -> cli, app/shared
 #   app/shared -> app/qt, app/win32
 # (examples/, the case generator, stands on sim alone). The window programs'
 # folders count as folders of their own: what both front ends share
@@ -7,24 +8,26 @@
 # A source file of one folder may include headers of its own folder and of
 # the folders below it; any other project include fails the check, naming the
 # file, the line and the include. The shared part includes no toolkit header
-# either (Qt's <Q...>, <windows.h> and the other Windows headers).
+# either (Qt's <Q...>, <windows.h> and the other Windows headers), nor does
+# chart/, the profile charts that every front end and the report draw.
 # Run as: cmake -DROOT=<source folder> -P layers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below_sim "")
 set(below_record sim)
 set(below_readers record sim)
 set(below_datafile record sim)
+set(below_chart datafile record sim)
 set(below_convert readers datafile record sim)
-set(below_cli convert readers datafile record sim)
-set(below_app/shared convert readers datafile record sim)
-set(below_app/qt app/shared convert readers datafile record sim)
-set(below_app/win32 app/shared convert readers datafile record sim)
+set(below_cli chart convert readers datafile record sim)
+set(below_app/shared chart convert readers datafile record sim)
+set(below_app/qt app/shared chart convert readers datafile record sim)
+set(below_app/win32 app/shared chart convert readers datafile record sim)
 set(below_examples sim)
-set(project_folders sim record readers datafile convert cli app/shared app/qt app/win32 examples
-                    tests bench)
+set(project_folders sim record readers datafile chart convert cli app/shared app/qt app/win32
+                    examples tests bench)
 
 set(faults "")
-foreach(folder sim record readers datafile convert cli app/shared app/qt app/win32 examples)
+foreach(folder sim record readers datafile chart convert cli app/shared app/qt app/win32 examples)
   file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cc ${ROOT}/${folder}/*.cpp
                             ${ROOT}/${folder}/*.in)
   set(allowed ${folder} ${below_${folder}})
@@ -48,11 +51,11 @@ foreach(folder sim record readers datafile convert cli app/shared app/qt app/win
         list(APPEND faults "${name}: ${line} (${folder}/ may include only ${allowed_text})")
       endif()
     endforeach()
-    if(folder STREQUAL "app/shared")
+    if(folder STREQUAL "app/shared" OR folder STREQUAL "chart")
       file(STRINGS ${source} toolkit REGEX "^[ \t]*#[ \t]*include[ \t]+<(Q|windows|win|comm|shl|shobj)")
       foreach(line ${toolkit})
         string(STRIP "${line}" line)
-        list(APPEND faults "${name}: ${line} (app/shared/ includes no toolkit header)")
+        list(APPEND faults "${name}: ${line} (${folder}/ includes no toolkit header)")
       endforeach()
     endif()
   endforeach()

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared/stage_ticks.h"
-#include "app/shared/value_span.h"
+#include "chart/stage_ticks.h"
+#include "chart/value_span.h"
 
 namespace fenwold::app {
 
@@ -193,7 +193,8 @@ void ProfileChart::Fit() {
   }
   switch (scale_) {
     case Scale::kFitted: {
-      const ValueSpan span = std::isnan(low) ? NiceSpan(0, 1) : NiceSpan(low, high);
+      const chart::ValueSpan span =
+          std::isnan(low) ? chart::NiceSpan(0, 1) : chart::NiceSpan(low, high);
       home_low_ = span.low;
       home_high_ = span.high;
       break;
@@ -203,7 +204,8 @@ void ProfileChart::Fit() {
       home_high_ = 1;
       break;
     case Scale::kLog: {
-      const DecadeSpan span = std::isnan(low) ? DecadeSpan{} : DecadesCovering(low, high);
+      const chart::DecadeSpan span =
+          std::isnan(low) ? chart::DecadeSpan{} : chart::DecadesCovering(low, high);
       home_low_ = span.low;
       home_high_ = span.high;
       break;
@@ -214,7 +216,7 @@ void ProfileChart::Fit() {
 
 void ProfileChart::ResetZoom() {
   chart()->zoomReset();
-  const StageTicks ticks = ColumnStageTicks(stages_);
+  const chart::StageTicks ticks = chart::ColumnStageTicks(stages_);
   stage_axis_->setRange(ticks.low, ticks.high);
   value_axis_->setRange(home_low_, home_high_);
   TickStages();
@@ -442,7 +444,7 @@ void ProfileChart::PlaceMarks() {
 }
 
 void ProfileChart::TickStages() {
-  const StageTicks ticks = StageTicksFor(stage_axis_->min(), stage_axis_->max());
+  const chart::StageTicks ticks = chart::StageTicksFor(stage_axis_->min(), stage_axis_->max());
   stage_axis_->setTickAnchor(ticks.anchor);
   stage_axis_->setTickInterval(ticks.interval);
 }
@@ -450,7 +452,7 @@ void ProfileChart::TickStages() {
 void ProfileChart::TickValues() {
   auto* axis = qobject_cast<QValueAxis*>(value_axis_);
   if (axis == nullptr) return;
-  const ValueSpan span = NiceSpan(axis->min(), axis->max());
+  const chart::ValueSpan span = chart::NiceSpan(axis->min(), axis->max());
   axis->setTickAnchor(span.low);
   axis->setTickInterval(span.step);
   axis->setLabelFormat(QString("%.%1f").arg(span.decimals));

@@ -3,8 +3,8 @@
 
 // One chart of the profile view: curves of values by stage, the stage axis
 // along the bottom (whole stages ticked, half a stage of room beyond each
-// end: app/shared/stage_ticks.h), the value axis up the side (round ticks,
-// whole labels: app/shared/value_span.h), and the marks of the column's
+// end: chart/stage_ticks.h), the value axis up the side (round ticks,
+// whole labels: chart/value_span.h), and the marks of the column's
 // streams (profile_marks.h) on its first curve shown. At its minimum size the
 // axis labels and titles are whole.
 //

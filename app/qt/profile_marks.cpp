@@ -1,6 +1,8 @@
 #include "app/qt/profile_marks.h"
 
-#include <QStringList>
+#include <array>
+
+#include "chart/marks.h"
 
 namespace fenwold::app {
 
@@ -8,41 +10,51 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+QScatterSeries::MarkerShape ShapeOf(chart::MarkShape shape) {
+  switch (shape) {
+    case chart::MarkShape::kCircle:
+      return QScatterSeries::MarkerShapeCircle;
+    case chart::MarkShape::kDiamond:
+      return QScatterSeries::MarkerShapeRotatedRectangle;
+    case chart::MarkShape::kTriangle:
+      return QScatterSeries::MarkerShapeTriangle;
+    case chart::MarkShape::kSquare:
+      break;
+  }
+  return QScatterSeries::MarkerShapeRectangle;
+}
+
 }  // namespace
 
+// The charts' own marks (chart/marks.h), in Qt's types.
 const MarkStyle& StyleOf(MarkKind kind) {
-  static const MarkStyle kStyles[kNumMarkKinds] = {
-      {"Pump-around draw", QScatterSeries::MarkerShapeCircle, QColor(0, 0, 200), 17, true},
-      {"Pump-around return", QScatterSeries::MarkerShapeRotatedRectangle, QColor(200, 110, 0), 17,
-       true},
-      {"Product draw", QScatterSeries::MarkerShapeRectangle, QColor(200, 0, 0), 11, false},
-      {"Feed", QScatterSeries::MarkerShapeTriangle, QColor(0, 150, 0), 10, false},
-  };
-  return kStyles[static_cast<int>(kind)];
+  static const std::array<MarkStyle, kNumMarkKinds> kStyles = [] {
+    std::array<MarkStyle, kNumMarkKinds> styles{};
+    for (int k = 0; k < kNumMarkKinds; ++k) {
+      const chart::MarkStyle& style = chart::StyleOf(static_cast<chart::MarkKind>(k));
+      styles[static_cast<std::size_t>(k)] = {
+          style.name, ShapeOf(style.shape),
+          QColor(style.colour.red, style.colour.green, style.colour.blue), style.size,
+          style.hollow};
+    }
+    return styles;
+  }();
+  return kStyles[static_cast<std::size_t>(kind)];
 }
 
 std::vector<MarkedStream> MarkedStreams(const ColumnRecord& column) {
   std::vector<MarkedStream> marks;
-  for (Integer i = 0; i < column.NumFeeds; ++i)
-    marks.push_back({MarkKind::kFeed, Text(column.Feeds.at(i).Name), column.FeedStage.at(i)});
-  for (Integer i = 0; i < column.NumProducts; ++i)
-    marks.push_back(
-        {MarkKind::kProductDraw, Text(column.Products.at(i).Name), column.ProductStage.at(i)});
-  // Pump-around stages are 0-based stage positions.
-  for (Integer p = 0; p < column.NumPumpArounds; ++p) {
-    const PumpAroundRecord& pump = column.PumpArounds.at(p);
-    marks.push_back({MarkKind::kPumpAroundDraw, Text(pump.Name), pump.DrawStage + 1});
-    marks.push_back({MarkKind::kPumpAroundReturn, Text(pump.Name), pump.ReturnStage + 1});
-  }
+  for (const chart::MarkedStream& mark : chart::MarkedStreams(column))
+    marks.push_back({static_cast<MarkKind>(mark.kind), Text(mark.name), mark.stage});
   return marks;
 }
 
 QString OffStageNote(const std::vector<MarkedStream>& marks, int stages) {
-  QStringList off;
+  std::vector<chart::MarkedStream> streams;
   for (const MarkedStream& mark : marks)
-    if (mark.stage < 1 || mark.stage > stages)
-      off << QString("%1 (%2)").arg(mark.name, QString(StyleOf(mark.kind).name).toLower());
-  return off.isEmpty() ? QString() : "Not on a column stage: " + off.join(", ");
+    streams.push_back(
+        {static_cast<chart::MarkKind>(mark.kind), mark.name.toStdString(), mark.stage});
+  return Text(chart::OffStageNote(streams, stages));
 }
 
 }  // namespace fenwold::app

@@ -1,7 +1,8 @@
 #ifndef FENWOLD_APP_QT_PROFILE_MARKS_H_
 #define FENWOLD_APP_QT_PROFILE_MARKS_H_
 
-// The streams marked on the profile charts, and how each kind of mark looks.
+// The streams marked on the profile charts, and how each kind of mark looks:
+// those of the charts (chart/marks.h), in Qt's types.
 //
 // A stage may carry a feed, a product draw and a pump-around's draw or return
 // all at once, and on a column of 1,000 stages neighbouring marks overlap.
@@ -23,7 +24,7 @@
 
 namespace fenwold::app {
 
-// In drawing order, lowest first.
+// In drawing order, lowest first: as chart::MarkKind.
 enum class MarkKind { kPumpAroundDraw, kPumpAroundReturn, kProductDraw, kFeed };
 inline constexpr int kNumMarkKinds = 4;
 

@@ -30,6 +30,7 @@
 #include "app/shared/column_file_faults.h"
 #include "app/shared/display_text.h"
 #include "app/shared/program.h"
+#include "chart/colour.h"
 #include "datafile/column_compare.h"
 
 namespace fenwold::app {
@@ -47,9 +48,12 @@ const ProfileChart::Options kCharts[ProfileView::kNumPlots] = {
 // The choices of the mole fraction axes, in the order of ProfileChart::Scale.
 const char* const kScaleChoices[] = {"Ticked components' range", "0 to 1", "Logarithmic"};
 
-// The colour of component c's curves: hues spread round the wheel, so that
-// neighbours in the list differ.
-QColor ComponentColour(int c) { return QColor::fromHsv((c * 137) % 360, 200, 200); }
+// The colour of component c's curves: the charts' palette, in which every
+// component of a column has a colour of its own.
+QColor ComponentColour(int c) {
+  const chart::Colour colour = chart::ComponentColour(c);
+  return QColor(colour.red, colour.green, colour.blue);
+}
 
 template <typename Field>
 std::vector<double> Values(const ColumnRecord& column, Field field) {

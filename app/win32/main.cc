@@ -4,7 +4,6 @@
 // user interface.
 #include <windows.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/shared/program.h"
@@ -15,17 +14,8 @@
 #include "app/win32/win32_ui.h"
 #include "convert/mainconv.h"
 #include "sim/failure.h"
+#include "sim/program_folder.h"
 #include "sim/program_simulator.h"
-
-namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::wstring exe(32768, L'\0');
-  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
-  return std::filesystem::path(exe).parent_path();
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   using namespace fenwold;
@@ -41,7 +31,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     // go, both while the window is there.
     app::win32::MainWindow* teller = nullptr;
     const auto simulator =
-        sim::MakeProgramSimulator(ProgramFolder(), [&teller](const std::string& notice) {
+        sim::MakeProgramSimulator(fenwold::ProgramFolder(), [&teller](const std::string& notice) {
           if (teller != nullptr) teller->Tell(notice);
         });
     const app::win32::UiWaitWatch wait_watch(*simulator, ui);

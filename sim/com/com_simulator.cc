@@ -13,6 +13,8 @@
 #include "sim/com/ownership.h"
 #include "sim/com/running_objects.h"
 #include "sim/failure.h"
+#include "sim/full_path.h"
+#include "sim/regular_file.h"
 
 namespace fenwold::sim::com {
 
@@ -57,6 +59,11 @@ void ComSimulator::EndUnanswered() {
 }
 
 Object ComSimulator::Open(const std::string& path) {
+  const std::filesystem::path full = FullPath(std::filesystem::path(Wide(path)));
+  const std::string what = "case \"" + Utf8(full.wstring()) + "\"";
+  // As the built-in simulator says it: binding a name that leads nowhere
+  // would start the simulator only to be told in its own words.
+  if (NothingAt(Utf8(full.wstring()))) throw Failure("there is no file \"" + path + "\"");
   // A session that found the simulator gone, or stopped waiting for it, is
   // over: a new case starts a new one, and the running application is
   // looked up anew (the one seen before may have ended).
@@ -87,8 +94,6 @@ Object ComSimulator::Open(const std::string& path) {
     started_->NoteBefore(running_ ? std::wstring()
                                   : ServerFileOf(session_->members.ApplicationClass()));
   }
-  const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(Wide(path)));
-  const std::string what = "case \"" + Utf8(full.wstring()) + "\"";
   case_was_open_ = IsOpenDocument(full.wstring());
   ComPtr<IDispatch> dispatch;
   // The server may start, and load the case, for a long time: one call.

@@ -355,6 +355,7 @@ TEST_F(ConvertToolTest, EmptyNamesAndOptionsAListingIgnoresAreUsageErrors) {
       {"an empty case", {""}, "CASE: must not be empty"},
       {"an empty output", {path, "-o", ""}, "must not be empty"},
       {"an empty recording", {path, "--record", ""}, "must not be empty"},
+      {"an empty column", {path, "-c", ""}, "--column: must not be empty"},
       {"--list with -o", {path, "--list", "-o", out}, "excludes"},
       {"--list with -c", {path, "--list", "-c", "T-1"}, "excludes"},
       {"--list with --check", {path, "--list", "--check"}, "excludes"},

@@ -34,10 +34,18 @@ bool IsDocumentFlag(const sim::Object& value) {
   return node != nullptr && node->kind == sim::ValueKind::kBoolean;
 }
 
+// The members of a document object, as type information would list them.
+std::vector<std::string> DocumentMembers(const sim::Object& object) {
+  std::vector<std::string> names;
+  if (const auto* node = dynamic_cast<const sim::DocNode*>(object.node()))
+    for (const sim::Member& member : node->members) names.emplace_back(member.key);
+  return names;
+}
+
 const MemberAccess kBuiltinAccess{
     [](const sim::Object& object, const std::string& member) { return object.Knows(member); },
     [](const sim::Object& object, const std::string& member) { return object.Get(member); },
-    IsDocumentFlag};
+    IsDocumentFlag, DocumentMembers};
 
 // The built-in simulator's values as the COM backend reads a server's: a
 // whole number also reads as a flag (not 0 is true) and a flag as a number
@@ -69,11 +77,14 @@ sim::Object ComLike(sim::Object value) {
   return sim::Object(std::make_shared<ComLikeNode>(std::move(value)));
 }
 
-const MemberAccess kComLikeAccess{
-    kBuiltinAccess.knows, kBuiltinAccess.read, [](const sim::Object& value) {
-      const auto* node = dynamic_cast<const ComLikeNode*>(value.node());
-      return node != nullptr && node->IsFlag();
-    }};
+// A backend whose server tells no type information.
+const MemberAccess kComLikeAccess{kBuiltinAccess.knows, kBuiltinAccess.read,
+                                  [](const sim::Object& value) {
+                                    const auto* node =
+                                        dynamic_cast<const ComLikeNode*>(value.node());
+                                    return node != nullptr && node->IsFlag();
+                                  },
+                                  [](const sim::Object&) { return std::vector<std::string>{}; }};
 
 class ProbeTest : public ::testing::Test {
  protected:
@@ -125,6 +136,32 @@ TEST_F(ProbeTest, ReportsEachCandidateAndSettlesOnTheFirstInTheExpectedShape) {
   EXPECT_THAT(err.str(), HasSubstr("Probing on the column 'T-1'."));
 }
 
+// Under an entry left unsettled, the members the object's type has, nearest
+// to the names tried first: the member another version renamed stands first.
+// A candidate that stops below the entry's object (Title.Text: the case's
+// Title has no Text) lists that object's members; an entry whose object was
+// not reached lists none.
+TEST_F(ProbeTest, ListsTheObjectsMembersNearestFirstUnderAnUnsettledEntry) {
+  members.Override(sim::MemberMap::FromText(
+      R"({"format": "fenwold-members/1", "members": {
+            "CaseTitle": {"path": ["Title.Text", "Heading"]}}})",
+      "the test's table"));
+  EXPECT_EQ(Run(), 0);
+  const std::string report = out.str();
+  const std::string unsettled = report.substr(report.find("\nnot settled\n"));
+  EXPECT_THAT(unsettled,
+              HasSubstr("\nStageLiquidFlow: no candidate answered as a variable on the separation "
+                        "stage (MolarLiquidFlow)\n"
+                        "  members of the separation stage, nearest first: LiquidMolarFlow, "
+                        "MolarVapourFlow, Liquid, "));
+  EXPECT_THAT(unsettled, HasSubstr("\nCaseTitle: no candidate answered as a text on the case "
+                                   "(Title.Text, Heading)\n"
+                                   "  members of Title of the case, nearest first: Value\n"
+                                   "  members of the case, nearest first: "));
+  const std::string pump_around = unsettled.substr(unsettled.find("\nPumpAroundName: "));
+  EXPECT_THAT(pump_around.substr(1, pump_around.find('\n', 1)), Not(HasSubstr("members of")));
+}
+
 // A backend whose flags read as numbers and whole numbers as flags: each
 // answer is reported, and settles its entry, as what its type says.
 TEST_F(ProbeTest, TellsAFlagFromAWholeNumberByTheAnswersType) {
@@ -142,6 +179,9 @@ TEST_F(ProbeTest, TellsAFlagFromAWholeNumberByTheAnswersType) {
   for (const char* entry : {"\nCaseValid\tIsValid\n", "\nIsEnergyStream\tIsEnergyStream\n",
                             "\nStageNumber\tStageNumberValue\n", "\nPhaseType\tPhaseType\n"})
     EXPECT_THAT(settled, HasSubstr(entry));
+  // Its server tells no type information: said so where members would be.
+  EXPECT_THAT(settled, HasSubstr("(MolarLiquidFlow)\n  members of the separation stage: not told "
+                                 "(the simulator gives no type information for it)\n"));
 }
 
 // A lookup of a name that fails tells neither that the server knows the

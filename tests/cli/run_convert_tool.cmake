@@ -1,11 +1,16 @@
 # One run of the batch tool as a user runs it, checked from outside:
 #   cmake -DTOOL=... -DCASE=... -DEXPECTED=... -DWORK=... [-DCOLUMN=...]
 #         [-DEMULATOR=...] [-DFOLDER=...] [-DCASE_NAME=...] [-DOUTPUT_NAME=...]
-#         [-DSLASH=backward] [-DROOTED=ON] [-DREPLACE=ON] -P run_convert_tool.cmake
+#         [-DSLASH=backward] [-DROOTED=ON] [-DREPLACE=ON] [-DPATTERN=...]
+#         [-DLONG_FORM=ON] -P run_convert_tool.cmake
 # CASE is copied to WORK/FOLDER/CASE_NAME (the folder made afresh) and
 # converted to WORK/FOLDER/OUTPUT_NAME. The paths are handed over relative to
 # WORK, or with ROOTED from the top of the drive (under Wine: from the build
 # machine's root folder); with SLASH=backward every separator is a backslash.
+# With PATTERN (wildcards, for a tool that expands them) the case is handed
+# over as WORK/FOLDER/PATTERN. With LONG_FORM (and ROOTED, SLASH=backward,
+# under Wine) both paths are handed over in the \\?\ form on drive Z:, Wine's
+# drive of the build machine's root folder.
 # With REPLACE, a longer file of the output's name is there first. The tool
 # must exit with 0 and write exactly EXPECTED, each line ended by one CR LF,
 # and leave nothing else in the folder.
@@ -33,6 +38,9 @@ if(REPLACE)
 endif()
 
 set(case_arg "${FOLDER}/${CASE_NAME}")
+if(DEFINED PATTERN)
+  set(case_arg "${FOLDER}/${PATTERN}")
+endif()
 set(output_arg "${FOLDER}/${OUTPUT_NAME}")
 if(ROOTED)
   set(case_arg "${WORK}/${case_arg}")
@@ -41,6 +49,10 @@ endif()
 if(SLASH STREQUAL "backward")
   string(REPLACE "/" "\\" case_arg "${case_arg}")
   string(REPLACE "/" "\\" output_arg "${output_arg}")
+endif()
+if(LONG_FORM)
+  set(case_arg "\\\\?\\Z:${case_arg}")
+  set(output_arg "\\\\?\\Z:${output_arg}")
 endif()
 set(column_args)
 if(COLUMN)

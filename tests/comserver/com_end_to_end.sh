@@ -17,9 +17,10 @@
 # .hsc files there, and checks:
 #   - a script client sees the real server's member names, shapes and errors
 #     (standin_shapes.vbs);
-#   - the bundled examples, a small column, generated columns, failures
-#     injected at members and a case in folders with non-ASCII letters
-#     convert alike on both, and a column that has not converged is refused
+#   - the bundled examples, a small column (also as its document gives it:
+#     fluid carriers and no streams on its column flowsheet), generated
+#     columns, failures injected at members and a case in folders with
+#     non-ASCII letters convert alike on both, and a column that has not converged is refused
 #     alike;
 #   - the server started by the tool (a new process, its application
 #     hidden) was told to Quit and is gone when the tool ends, and the tool
@@ -30,8 +31,9 @@
 #   - another version of the simulator (FENWOLD_STANDIN_PROFILE=other-version):
 #     an entry answered by its second candidate needs no correction, and one
 #     renamed beyond every candidate fails naming the entry and its
-#     candidates, and the probe leaves it unsettled, until a member file
-#     corrects it;
+#     candidates, and the probe leaves it unsettled, listing the renamed
+#     member first among the stage's members (its type information), until a
+#     member file corrects it;
 #   - a server the user started is left running and not told to Quit, a
 #     case the tool opened in it is closed again, and a case the user had
 #     open there is read as it stands (the tool says so), and left open;
@@ -48,7 +50,8 @@
 #     case end it with status 1, their message and nothing written, and no
 #     server the tool started is left running: one that stopped answering is
 #     ended, and the tool says so;
-#   - a case document converts with the built-in simulator, as on Linux.
+#   - a case document converts with the built-in simulator, as on Linux;
+#   - a case that is not there is said to be missing, and no server started.
 set -uo pipefail
 linux_tool=$1 windows_tool=$2 standin=$3 source_dir=$4
 linux_build=$(dirname "$linux_tool")/..
@@ -164,9 +167,12 @@ $(head -n 20 "$out/variables.diff")"
   fi
 }
 
-# The simulator's column flowsheet lists its streams; the small column's
-# document leaves them out (the built-in simulator never reads them), so the
-# stand-in is given them: the case's streams, the feed first.
+# The small column's document lists its column flowsheet's fluid carriers but
+# not its streams (the built-in simulator never reads them): the stand-in
+# serves the carriers as the column flowsheet's streams, and the document
+# converts as given (below). The script client and the injected failures
+# look at the streams by name, so for them the stand-in is given the case's
+# streams, the feed first.
 python3 - "$source_dir/tests/data/convert/small_column.hsc" "$work/small.hsc" <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1]))
@@ -189,6 +195,7 @@ for profile in current other-version; do
 done
 
 convert debutanizer "$source_dir/examples/debutanizer.hsc"
+convert small-column "$source_dir/tests/data/convert/small_column.hsc"
 convert gas-plant-T-100 "$source_dir/examples/gas-plant.hsc" -c T-100
 convert gas-plant-T-101 "$source_dir/examples/gas-plant.hsc" -c T-101
 
@@ -305,6 +312,14 @@ probe probe-other-version "$work/gen-pump-arounds.hsc" \
 grep -qP '^StageLiquidFlow: .*MolarLiquidFlow' "$work/probe-other-version.txt" ||
   fail "other version: the probe does not list StageLiquidFlow as not settled:
 $(cat "$work/probe-other-version.txt")"
+# Under it, the separation stage's members from the server's type
+# information, the renamed one first; no member of the current version's
+# name, which this version does not have.
+members_line=$(grep -A1 -P '^StageLiquidFlow: ' "$work/probe-other-version.txt" | tail -n 1 | tr -d '\r')
+[[ $members_line == "  members of the separation stage, nearest first: LiquidMolarFlow, "* ]] ||
+  fail "other version: the probe does not list LiquidMolarFlow first among the stage's members: $members_line"
+[[ $members_line == *", MolarVapourFlow"* && $members_line != *"MolarLiquidFlow"* ]] ||
+  fail "other version: the stage's members are not those of its type: $members_line"
 python3 -c 'import json, sys; m = json.load(open(sys.argv[1]))["members"]
 sys.exit(m["FluidCarrierList"]["path"] != "Streams" or "StageLiquidFlow" in m)' \
   "$work/other-version-written.json" ||
@@ -447,6 +462,19 @@ WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$source_dir/examples/gas-pl
 cmp -s "$out/linux.trn" "$out/windows.trn" ||
   fail "recording with the built-in simulator: the file differs from the Linux tool's"
 standin_running && fail "recording with the built-in simulator: a server was started"
+
+# A case that is not there, sent to the simulator: said to be missing, as the
+# built-in simulator says it, and no server is started to be asked.
+out=$work/out-missing-case
+mkdir -p "$out"
+WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/no-such-case.hsc")" --simulator com \
+  -o "$(windows_path "$out/column.trn")" \
+  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr"
+status=$?
+[ "$status" = 1 ] || fail "missing case: exit status $status, not 1: $(cat "$out/stderr")"
+grep -qF 'There is no file "Z:' "$out/stderr" ||
+  fail "missing case: the tool does not say the file is not there: $(cat "$out/stderr")"
+standin_running && fail "missing case: a server was started"
 
 # A server the user started (its log: the cases it opened and closed). The
 # tool opens the case in it, converts alike, closes the case again and

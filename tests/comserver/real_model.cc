@@ -258,6 +258,12 @@ std::string RealObject::Type() const {
 
 bool RealObject::Knows(std::string_view member) const { return Find(*state_, member) != nullptr; }
 
+std::vector<std::string> RealObject::MemberNames() const {
+  std::vector<std::string> names;
+  for (const Member& member : MembersOf(*state_)) names.emplace_back(member.name);
+  return names;
+}
+
 bool RealObject::IsMethod(std::string_view member) const {
   const Member* found = Find(*state_, member);
   return found != nullptr && found->method;

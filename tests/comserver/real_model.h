@@ -99,6 +99,8 @@ class RealObject {
 
   // Whether the object's kind has `member` (letter case aside).
   bool Knows(std::string_view member) const;
+  // The members of the object's kind, as its type lists them.
+  std::vector<std::string> MemberNames() const;
   // Whether `member` is a method (DuplicateFluid, GetValue, Quit, ...), which
   // the server invokes as one, rather than a property. False for a member the
   // object does not know.

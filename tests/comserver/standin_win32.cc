@@ -37,7 +37,8 @@
 // doubles; a method (DuplicateFluid, GetValue, Quit) must be invoked as one.
 // An object of the case handed out again while a client still holds it is
 // the same COM object. Every object tells its type (GetTypeInfo: a GUID per
-// type of the model), so that clients can cache DISPIDs by type.
+// type of the model, with the members of its kind as functions), so that
+// clients can cache DISPIDs by type and list a type's members.
 //
 // A case is a case document (case-format), as the built-in simulator opens
 // it. A file that begins with "SimulationCase", as the simulator's own saved
@@ -268,17 +269,22 @@ std::string NameOfId(DISPID id) {
   return member_names[static_cast<std::size_t>(id - kFirstMember)];
 }
 
-// The type information of a type of object, one per type for the life of the
-// server.
-ITypeInfo* TypeInfoOf(const std::string& type) {
+// The type information of the type of `object` (none: a case not opened
+// yet), one per type for the life of the server: its GUID, and the members
+// its kind has, as the type library lists them.
+ITypeInfo* TypeInfoOf(const std::optional<RealObject>& object) {
   static std::map<std::string, std::unique_ptr<fenwold::testing::GuidTypeInfo>> types;
-  auto& info = types[type];
+  auto& info = types[object ? object->Type() : "unopened case"];
   if (!info) {
     GUID guid = kCaseClass;
     guid.Data4[6] = static_cast<BYTE>(types.size() >> 8);
     guid.Data4[7] = static_cast<BYTE>(types.size());
     guid.Data3 = 0x7e00;  // apart from the classes
-    info = std::make_unique<fenwold::testing::GuidTypeInfo>(guid);
+    std::vector<fenwold::testing::TypeMember> members;
+    if (object)
+      for (const std::string& name : object->MemberNames())
+        members.push_back({Wide(name), IdOf(Wide(name).c_str()), object->IsMethod(name)});
+    info = std::make_unique<fenwold::testing::GuidTypeInfo>(guid, std::move(members));
   }
   return info.get();
 }
@@ -339,7 +345,7 @@ class Served : public fenwold::sim::com::Counted<IDispatch> {
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
     if (index != 0) return DISP_E_BADINDEX;
-    *info = TypeInfoOf(object_ ? object_->Type() : "unopened case");
+    *info = TypeInfoOf(object_);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,

@@ -21,6 +21,7 @@
 #include "sim/failure.h"
 #include "tests/datafile/child_process.h"
 #include "tests/datafile/scratch_folder.h"
+#include "tests/support/anonymous_files_refused_posix.h"
 
 namespace fenwold {
 namespace {
@@ -68,22 +69,26 @@ TEST_F(FileTarget, RefusesEverythingButARegularFile) {
 }
 
 // A conversion stopped by a signal during its write leaves the earlier file
-// intact and nothing else, however the new contents were staged; the signal
-// still ends the program.
+// intact and nothing else, however the new contents were staged (in an
+// anonymous file, or in a named one where the system makes no anonymous
+// files); the signal still ends the program.
 TEST_F(FileTarget, AKilledWriteLeavesNothingBehind) {
   const std::string path = Put("column.trn", "earlier");
-  for (const auto staging :
-       {FilePrintTarget::Staging::kAnonymousWhereAvailable, FilePrintTarget::Staging::kNamed}) {
+  for (const bool anonymous_refused : {false, true}) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
       const int status = testing::InChild([&] {
-        FilePrintTarget target(path, {}, staging);
+        if (anonymous_refused && !testing::RefuseAnonymousFiles()) return 2;
+        FilePrintTarget target(path);
         PrintLine(target, {TextItem(std::string(100000, 'x'), Separator::kLineEnd)});
         target.Flush();
+        // A named staging file is there to be removed: the earlier file and it.
+        if (anonymous_refused && Listing().size() != 2) return 3;
         ::raise(signal);
         return 0;  // not reached when the signal ends the child
       });
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
-          << "signal " << signal << ", status " << status;
+          << "anonymous files refused: " << anonymous_refused << ", signal " << signal
+          << ", status " << status;
       EXPECT_EQ(Listing(), std::vector<std::string>{"column.trn"}) << "signal " << signal;
       EXPECT_EQ(Read(path), "earlier");
     }
@@ -104,16 +109,28 @@ TEST_F(FileTarget, AnyPathTheSystemAcceptsIsWritten) {
   ASSERT_TRUE(fs::create_directory(folder));
   const std::string path = folder + file;
   ASSERT_EQ(path.size(), kLongest);
-  for (const auto staging :
-       {FilePrintTarget::Staging::kAnonymousWhereAvailable, FilePrintTarget::Staging::kNamed}) {
-    for (const char* contents : {"first", "second"}) {  // created, then replaced
-      FilePrintTarget target(path, {}, staging);
+  // In this process, and in a child where the system makes no anonymous files
+  // (so the staging file is named): the child's exit code says what failed.
+  const auto created_then_replaced = [&] {
+    for (const char* contents : {"first", "second"}) {
+      FilePrintTarget target(path);
       PrintLine(target, {TextItem(contents, Separator::kJoin)});
       target.Close();
       std::ifstream in(path, std::ios::binary);
-      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), contents);
+      if (std::string(std::istreambuf_iterator<char>(in), {}) != contents) return 1;
     }
-  }
+    return 0;
+  };
+  EXPECT_EQ(created_then_replaced(), 0);
+  const int status = testing::InChild([&] {
+    if (!testing::RefuseAnonymousFiles()) return 2;
+    try {
+      return created_then_replaced();
+    } catch (const Failure&) {
+      return 3;
+    }
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 

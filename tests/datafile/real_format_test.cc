@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "tests/support/snprintf_real_format.h"
+
 namespace fenwold {
 namespace {
 
@@ -71,7 +73,7 @@ TEST(RealFormat, PrintFormOfEachCase) {
   const struct {
     const char* name;
     RealFormatter formatter;
-  } formatters[] = {{"to_chars", FormatReal}, {"snprintf", FormatRealWithSnprintf}};
+  } formatters[] = {{"to_chars", FormatReal}, {"snprintf", testing::FormatRealWithSnprintf}};
   for (const auto& f : formatters) {
     for (const RealCase& c : kRealCases) {
       EXPECT_EQ(Format(f.formatter, c.value), c.expected) << f.name << " " << c.expected;
@@ -92,7 +94,7 @@ TEST(RealFormat, AgreesWithSnprintfOverRandomValues) {
       const double scale = std::pow(10.0, digits(random));
       value = std::round(value * scale) / scale;
     }
-    ASSERT_EQ(Format(FormatReal, value), Format(FormatRealWithSnprintf, value)) << value;
+    ASSERT_EQ(Format(FormatReal, value), Format(testing::FormatRealWithSnprintf, value)) << value;
   }
   // Near the midpoints between two 15-digit values, where rounding the
   // shortest representation could go the wrong way: 16-digit decimals ending
@@ -110,21 +112,21 @@ TEST(RealFormat, AgreesWithSnprintfOverRandomValues) {
                                      nullptr);
     for (double value :
          {midpoint, std::nextafter(midpoint, 0.0), std::nextafter(midpoint, 1e300), tie, nines}) {
-      ASSERT_EQ(Format(FormatReal, value), Format(FormatRealWithSnprintf, value))
+      ASSERT_EQ(Format(FormatReal, value), Format(testing::FormatRealWithSnprintf, value))
           << digits << " " << value;
     }
   }
   // Every power of two, normal and subnormal.
   for (int e = -1074; e <= 1023; ++e) {
     const double value = std::ldexp(1.0, e);
-    ASSERT_EQ(Format(FormatReal, value), Format(FormatRealWithSnprintf, value)) << e;
+    ASSERT_EQ(Format(FormatReal, value), Format(testing::FormatRealWithSnprintf, value)) << e;
   }
   // Random bit patterns: every exponent, subnormals, infinities and NaNs.
   for (int i = 0; i < 200000; ++i) {
     const std::uint64_t bits = random();
     double value;
     std::memcpy(&value, &bits, sizeof value);
-    ASSERT_EQ(Format(FormatReal, value), Format(FormatRealWithSnprintf, value)) << bits;
+    ASSERT_EQ(Format(FormatReal, value), Format(testing::FormatRealWithSnprintf, value)) << bits;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -87,6 +88,7 @@ TEST_F(ComSession, ASimulatorThatEndedBetweenConversionsOnlyStartsANewSession) {
   };
   const std::string path =
       (std::filesystem::temp_directory_path() / "fenwold-session.hsc").string();
+  std::ofstream(path, std::ios::binary) << "SimulationCase";  // a case is only opened where it is
   for (const auto& c : cases) {
     Case first(c.close);
     Case second(S_OK);
@@ -183,12 +185,36 @@ TEST_F(ComSession, ASimulatorNotKnownToBeStartedIsLeftRunningWithTheCaseClosed) 
           *out = &the_case;
           return S_OK;
         });
-    simulator.Open((std::filesystem::temp_directory_path() / "fenwold-left-running.hsc").string());
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "fenwold-left-running.hsc";
+    std::ofstream(path) << "a case the stand-in object answers for";
+    simulator.Open(path.string());
     simulator.LetGo();
     EXPECT_EQ(the_case.calls[L"Close"], 1) << "hidden: " << hidden;
     EXPECT_EQ(application.calls[L"Quit"], 0) << "hidden: " << hidden;
     EXPECT_EQ(told, std::vector<std::string>{std::string(kLeftRunning)}) << "hidden: " << hidden;
   }
+}
+
+// A case that is not there is said to be missing, as the built-in simulator
+// says it, before the simulator is asked anything (it would start only to
+// say so in words of its own).
+TEST_F(ComSession, ACaseThatIsNotThereIsSaidToBeMissingFirst) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "fenwold-no-such-case.hsc").string();
+  std::filesystem::remove(path);
+  int binds = 0;
+  ComSimulator simulator(MemberMap::Builtin(), {}, [&](const std::wstring&, IDispatch**) {
+    ++binds;
+    return E_NOTIMPL;
+  });
+  try {
+    simulator.Open(path);
+    ADD_FAILURE() << "a missing case was opened";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(std::string(failure.what()), "there is no file \"" + path + "\"");
+  }
+  EXPECT_EQ(binds, 0);
 }
 
 TEST(ComStartedServer, TheServersProgramIsTheFileNameOfItsCommand) {

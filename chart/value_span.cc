@@ -1,9 +1,9 @@
-#include "app/shared/value_span.h"
+#include "chart/value_span.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace fenwold::app {
+namespace fenwold::chart {
 
 namespace {
 
@@ -54,4 +54,4 @@ DecadeSpan DecadesCovering(double low, double high) {
   return span;
 }
 
-}  // namespace fenwold::app
+}  // namespace fenwold::chart

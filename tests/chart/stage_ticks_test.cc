@@ -1,12 +1,12 @@
 // The stage axis of the profile charts: whole stages ticked, a handful of
 // them, and half a stage of room beyond each end of the column.
-#include "app/shared/stage_ticks.h"
+#include "chart/stage_ticks.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace fenwold::app {
+namespace fenwold::chart {
 namespace {
 
 TEST(StageTicksTest, WholeStagesANiceStepApartForEveryColumnSize) {
@@ -78,4 +78,4 @@ TEST(StageTicksTest, ZoomedSpanTicksWholeStagesWithinIt) {
 }
 
 }  // namespace
-}  // namespace fenwold::app
+}  // namespace fenwold::chart

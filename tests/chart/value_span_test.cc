@@ -1,6 +1,6 @@
 // The value axes of the profile charts: round ends covering the values, a
 // handful of ticks, labels with the decimals the step needs.
-#include "app/shared/value_span.h"
+#include "chart/value_span.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-namespace fenwold::app {
+namespace fenwold::chart {
 namespace {
 
 TEST(ValueSpanTest, RoundEndsCoveringTheValues) {
@@ -86,4 +86,4 @@ TEST(ValueSpanTest, LogAxisOnWholeDecades) {
 }
 
 }  // namespace
-}  // namespace fenwold::app
+}  // namespace fenwold::chart

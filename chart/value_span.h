@@ -1,11 +1,11 @@
-#ifndef FENWOLD_APP_SHARED_VALUE_SPAN_H_
-#define FENWOLD_APP_SHARED_VALUE_SPAN_H_
+#ifndef FENWOLD_CHART_VALUE_SPAN_H_
+#define FENWOLD_CHART_VALUE_SPAN_H_
 
 // The value axes of the profile charts: round ends, a handful of ticks, and
 // labels with as many decimals as the tick step needs, so that every label
 // is whole and no two read alike ("106.5", never "106..." nor "106").
 
-namespace fenwold::app {
+namespace fenwold::chart {
 
 // A linear axis from low to high, ticked every step.
 struct ValueSpan {
@@ -29,6 +29,6 @@ struct DecadeSpan {
 inline constexpr int kMaxDecades = 8;
 DecadeSpan DecadesCovering(double low, double high);
 
-}  // namespace fenwold::app
+}  // namespace fenwold::chart
 
-#endif  // FENWOLD_APP_SHARED_VALUE_SPAN_H_
+#endif  // FENWOLD_CHART_VALUE_SPAN_H_

@@ -1,5 +1,5 @@
-#ifndef FENWOLD_APP_SHARED_STAGE_TICKS_H_
-#define FENWOLD_APP_SHARED_STAGE_TICKS_H_
+#ifndef FENWOLD_CHART_STAGE_TICKS_H_
+#define FENWOLD_CHART_STAGE_TICKS_H_
 
 // The stage axis of the profile charts: ticks on whole stages only, each
 // standing on the stage it names, a "nice" number of stages apart (1, 2, 5,
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace fenwold::app {
+namespace fenwold::chart {
 
 inline constexpr int kMaxStageTicks = 8;
 
@@ -29,6 +29,6 @@ StageTicks StageTicksFor(double low, double high);
 // 0.5 to stages + 0.5.
 StageTicks ColumnStageTicks(int stages);
 
-}  // namespace fenwold::app
+}  // namespace fenwold::chart
 
-#endif  // FENWOLD_APP_SHARED_STAGE_TICKS_H_
+#endif  // FENWOLD_CHART_STAGE_TICKS_H_

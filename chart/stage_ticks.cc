@@ -1,9 +1,9 @@
-#include "app/shared/stage_ticks.h"
+#include "chart/stage_ticks.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace fenwold::app {
+namespace fenwold::chart {
 
 namespace {
 
@@ -45,4 +45,4 @@ StageTicks ColumnStageTicks(int stages) {
   return StageTicksFor(0.5, n + 0.5);
 }
 
-}  // namespace fenwold::app
+}  // namespace fenwold::chart
