@@ -9,7 +9,11 @@
 //              automation (sim/simulator_choice.h), with the built-in member
 //              table corrected by fenwold-members.json beside the program
 //              when there is one (sim/member_map.h); COM is initialised on
-//              the calling thread for the life of the object.
+//              the calling thread for the life of the object. When that file
+//              cannot be used (it is damaged, say), the program still starts:
+//              its first warning says which file is wrong, where and why, and
+//              every case for the simulator is refused with that reason until
+//              the file is mended, while case documents still convert.
 //   elsewhere: the built-in simulator, which converts case documents.
 // The window programs use it; the batch tool applies the same rule
 // (OpensWithBuiltin) itself, as it also lets its command line force either
@@ -32,7 +36,8 @@ class ProgramSimulator {
   virtual Simulator& simulator() = 0;
 
   // What the user should know about the member table (a correction file
-  // that names no known member, ...); empty where there is none.
+  // that cannot be used, or that names no known member, ...), each a message
+  // whose line breaks are carriage returns; empty where there is none.
   virtual std::vector<std::string> Warnings() const = 0;
 
   // Quits the simulator application of the last case opened when this
@@ -49,8 +54,9 @@ class ProgramSimulator {
   virtual void WatchWaits(std::function<bool(unsigned long waited_ms)> /*watch*/) {}
 };
 
-// Throws Failure when the simulator cannot be made (COM cannot be initialised,
-// a member file beside the program cannot be used: the failure names it).
+// Throws Failure when the simulator cannot be made (COM cannot be
+// initialised); a member file beside the program that cannot be used is a
+// warning, not a failure.
 std::unique_ptr<ProgramSimulator> MakeProgramSimulator(const std::filesystem::path& program_folder);
 
 }  // namespace fenwold::sim
