@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/check_tool.h"
+#include "cli/standard_output.h"
 #include "cli/terminal.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   return fenwold::cli::RunCheckTool(static_cast<int>(pointers.size()), pointers.data(), std::cout,
-                                    std::cerr);
+                                    std::cerr, fenwold::cli::StandardOutputAsBytes);
 }

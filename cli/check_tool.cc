@@ -28,7 +28,9 @@ With --csv, the stage profiles of the one FILE go to standard output as CSV
 pressure, liquid and vapour flows, then the liquid (x) and vapour (y) mole
 fraction of each component; a value that is not a finite number is an empty
 field), and its faults or warnings to standard error. A file with faults
-gives no CSV.
+gives no CSV. With --csv=excel the CSV is the same, but begins with a UTF-8
+byte order mark and its lines end with CR LF, as Excel reads it right
+(without the mark, Excel garbles the degree sign and letters beyond ASCII).
 
 Exit status (the worst over all files):
 )";
@@ -62,23 +64,33 @@ int CheckFile(const std::string& path, std::ostream& out) {
   return WriteWarnings(path, reading.data, out);
 }
 
-int WriteCsvOfFile(const std::string& path, std::ostream& out, std::ostream& err) {
+int WriteCsvOfFile(const std::string& path, std::ostream& out, std::ostream& err, CsvForm form) {
   const ColumnFileReading reading = ReadColumnFileAt(path);
   if (!reading.ok()) {
     WriteFaults(path, reading.faults, err);
     return kCheckFaults;
   }
-  WriteProfilesCsv(reading.data.column, out);
+  WriteProfilesCsv(reading.data.column, out, form);
   return WriteWarnings(path, reading.data, err);
 }
 
-int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                 const std::function<void()>& bytes_as_they_are) {
   CLI::App app{"Checks TARNO column data files (.trn) as Fenwold writes them.", "fenwold-check"};
   std::vector<std::string> files;
-  bool csv = false;
+  // Empty without --csv; "true" for --csv alone (CLI11's value of a flag
+  // given without one), "excel" for --csv=excel.
+  std::string csv_form;
   app.add_option("FILE", files, "a column data file (.trn)")->required();
-  app.add_flag("--csv", csv,
-               "write the stage profiles of FILE as CSV to standard output (one FILE only)");
+  app.add_flag("--csv", csv_form,
+               "write the stage profiles of FILE as CSV to standard output (one FILE only); "
+               "--csv=excel: in the form for Excel")
+      ->check(
+          [](const std::string& value) -> std::string {
+            return value == "true" || value == "excel" ? "" : "--csv takes no value but excel";
+          },
+          "", "csv form")
+      ->option_text("[=excel]");
   app.set_version_flag("--version", std::string("fenwold-check ") + kVersion);
   app.footer(kFooter + ExitStatusLines(BatchTool::kCheck));
   app.allow_windows_style_options(false);  // a file name may start with "/"
@@ -87,6 +99,7 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
   } catch (const CLI::ParseError& e) {
     return app.exit(e, out, err) == 0 ? kCheckOk : kExitUsage;
   }
+  const bool csv = !csv_form.empty();
   if (csv && files.size() != 1) {
     err << "--csv writes the profiles of one file; " << files.size() << " files were given\n"
         << "Run with --help for more information.\n";
@@ -98,7 +111,9 @@ int RunCheckTool(int argc, const char* const* argv, std::ostream& out, std::ostr
   };
   int status = kCheckOk;
   if (csv) {
-    status = WriteCsvOfFile(files[0], out, err);
+    const CsvForm form = csv_form == "excel" ? CsvForm::kExcel : CsvForm::kPlain;
+    if (form == CsvForm::kExcel && bytes_as_they_are) bytes_as_they_are();
+    status = WriteCsvOfFile(files[0], out, err, form);
   } else {
     for (const std::string& file : files) {
       const int result = CheckFile(file, out);

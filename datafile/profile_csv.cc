@@ -31,11 +31,14 @@ std::string_view Number(double value, char (&buffer)[32]) {
 
 }  // namespace
 
-void WriteProfilesCsv(const ColumnRecord& column, std::ostream& out) {
+void WriteProfilesCsv(const ColumnRecord& column, std::ostream& out, CsvForm form) {
+  const bool excel = form == CsvForm::kExcel;
+  const std::string_view row_end = excel ? "\r\n" : "\n";
+  if (excel) out << "\xEF\xBB\xBF";
   const std::vector<StageProfile> profiles = StageProfiles(column);
   std::string row = "Stage";
   for (const StageProfile& profile : profiles) (row += ',') += CsvField(profile.name);
-  out << row << '\n';
+  out << row << row_end;
 
   char buffer[32];
   for (int k = 0; k < column.NumStages; ++k) {
@@ -43,13 +46,13 @@ void WriteProfilesCsv(const ColumnRecord& column, std::ostream& out) {
     row = std::to_string(k + 1);
     for (const StageProfile& profile : profiles)
       (row += ',') += Number(profile.value(stage), buffer);
-    out << row << '\n';
+    out << row << row_end;
   }
 }
 
-std::string ProfilesCsv(const ColumnRecord& column) {
+std::string ProfilesCsv(const ColumnRecord& column, CsvForm form) {
   std::ostringstream out;
-  WriteProfilesCsv(column, out);
+  WriteProfilesCsv(column, out, form);
   return std::move(out).str();
 }
 

@@ -21,6 +21,12 @@
 // are empty fields. Rows end with LF alone: every CSV reader takes it, a
 // program that writes to a Windows console or file in text mode makes it CR
 // LF there, and line tools (cut, awk) see no stray CR in the last field.
+//
+// The form for Excel (CsvForm::kExcel) has the same rows, but the text begins
+// with the UTF-8 byte order mark and every row ends with CR LF: Excel reads a
+// CSV without a mark in the ANSI code page of Windows, which garbles the
+// degree sign and every letter beyond ASCII. A line break inside a quoted
+// field stays as the name holds it.
 
 #include <ostream>
 #include <string>
@@ -30,12 +36,18 @@
 
 namespace fenwold {
 
-// Writes the CSV of `column`'s stages to `out`. Only the bytes are written:
-// whether they reached their reader is the caller's to check on `out`.
-void WriteProfilesCsv(const ColumnRecord& column, std::ostream& out);
+// The two forms of the CSV: the plain one, and the one for Excel.
+enum class CsvForm { kPlain, kExcel };
 
-// The CSV of `column` as one string.
-std::string ProfilesCsv(const ColumnRecord& column);
+// Writes the CSV of `column`'s stages, in `form`, to `out`. Only the bytes are
+// written: whether they reached their reader is the caller's to check on
+// `out`, and that they reach it unchanged (a stream in binary mode for the
+// form for Excel on Windows, whose text mode would double its CRs).
+void WriteProfilesCsv(const ColumnRecord& column, std::ostream& out,
+                      CsvForm form = CsvForm::kPlain);
+
+// The CSV of `column`, in `form`, as one string.
+std::string ProfilesCsv(const ColumnRecord& column, CsvForm form = CsvForm::kPlain);
 
 // `text` as one CSV field: quoted where RFC 4180 requires it.
 std::string CsvField(std::string_view text);

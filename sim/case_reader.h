@@ -7,6 +7,11 @@
 // can fail later. Reads without recursion and refuses nesting deeper than
 // kMaxCaseDepth, so no document can exhaust the stack or the memory through
 // its shape.
+//
+// The text is parsed and every value checked as it is built into the graph
+// (sim/case_builder.h); then every $ref is followed and replaced by the value
+// it names (sim/ref_resolver.h); last, each collection's items are indexed by
+// their "name" members.
 
 #include <cstddef>
 #include <memory>

@@ -5,36 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "sim/utf8.h"
+
 namespace fenwold::sim {
-
-namespace {
-
-// The length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t Utf8Length(std::string_view s) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char b = byte(0);
-  std::size_t n = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (b < 0x80) return 1;
-  if (b >= 0xC2 && b <= 0xDF)
-    n = 2;
-  else if (b >= 0xE0 && b <= 0xEF)
-    n = 3;
-  else if (b >= 0xF0 && b <= 0xF4)
-    n = 4;
-  else
-    return 0;
-  if (b == 0xE0) low = 0xA0;
-  if (b == 0xED) high = 0x9F;
-  if (b == 0xF0) low = 0x90;
-  if (b == 0xF4) high = 0x8F;
-  if (s.size() < n || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < n; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return n;
-}
-
-}  // namespace
 
 void JsonText::Newline(int depth) {
   text += '\n';

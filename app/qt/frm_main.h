@@ -11,7 +11,7 @@
 //
 // Load (construction) restores the placement from the settings and sets the
 // command's CurrentCase to the no-case placeholder (the placement as
-// app/window_placement.h keeps it, under the "Main" keys). Unload (every
+// app/qt/window_placement.h keeps it, under the "Main" keys). Unload (every
 // close, by Exit or by the close box) closes the program's other windows,
 // latest first, then saves the placement unless the window is minimized. Exit also asks the
 // simulator application of a case opened in this run to quit, then ends the

@@ -32,7 +32,7 @@
 //
 // The view is a modeless window owned by its parent, deleted when closed. It
 // keeps its own placement across runs under the "View" keys, as
-// app/window_placement.h does: it opens where the last view was closed, and
+// app/qt/window_placement.h does: it opens where the last view was closed, and
 // is not centred on its owner. Its layout is a QVBoxLayout.
 
 #include <QDialog>

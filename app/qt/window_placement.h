@@ -1,7 +1,8 @@
 #ifndef FENWOLD_APP_QT_WINDOW_PLACEMENT_H_
 #define FENWOLD_APP_QT_WINDOW_PLACEMENT_H_
 
-// A window's placement kept across runs under its own keys (app/placement.h).
+// A window's placement kept across runs under its own keys, in Qt's settings
+// store (app/qt/placement.h).
 // The placement is the outer one, frame and title bar included: the window
 // opens with that outer rectangle once the window system has framed it, and
 // saving it without a change stores the same four values again. A stored

@@ -183,6 +183,7 @@ TEST_F(CheckToolTest, CsvOfOneFile) {
   const std::string csv = ProfilesCsv(reading.data.column);
   ASSERT_TRUE(csv.starts_with("Stage,Temperature (\u00B0C),")) << csv;
   ASSERT_EQ(std::count(csv.begin(), csv.end(), '\n'), 25);  // the header and 24 stages
+  const std::string excel = ProfilesCsv(reading.data.column, CsvForm::kExcel);
 
   // Halves in both phases, so that the negative flow is the one warning.
   ColumnRecord negative = fenwold::testing::MakeColumn(3, 2, 0, 0, 0);
@@ -223,6 +224,19 @@ TEST_F(CheckToolTest, CsvOfOneFile) {
        "",
        "--csv writes the profiles of one file; 2 files were given\n"
        "Run with --help for more information.\n"},
+      {"the form for Excel", {"--csv=excel", example}, kCheckOk, excel, ""},
+      {"the form for Excel, warnings",
+       {warned, "--csv=excel"},
+       kCheckWarnings,
+       ProfilesCsv(negative, CsvForm::kExcel),
+       warned + ":" + std::to_string(LineOf(Read(warned), "CSM_StgByStgLFlowVFlow =  2 ")) +
+           ": warning: stage 2: negative vapour flow -1\n"},
+      {"the form for Excel, faults", {"--csv=excel", broken}, kCheckFaults, "", broken_report.out},
+      {"a form it does not know",
+       {"--csv=Word", example},
+       kExitUsage,
+       "",
+       "--csv: --csv takes no value but excel\nRun with --help for more information.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +244,40 @@ TEST_F(CheckToolTest, CsvOfOneFile) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// Both forms of a small file, byte for byte; standard output is made to take
+// bytes as they are before the form for Excel is written, and only for it.
+TEST_F(CheckToolTest, BothFormsOfTheCsvOfASmallFile) {
+  const std::string small =
+      std::string(fenwold::testing::TestDataFolder()) + "/cli/small_column.trn";
+  const std::string header =
+      "Stage,Temperature (\u00B0C),Pressure (kPa),Liquid flow (kgmole/s),Vapour flow (kgmole/s),"
+      "x Propane,x n-Butane,y Propane,y n-Butane";
+  const std::string stage1 = "1,40,1000,0.5,0.25,0.75,0.25,0.875,0.125";
+  const std::string stage2 = "2,90,1020,0.25,0.25,0.25,0.75,0.5,0.5";
+  const struct {
+    const char* option;
+    std::string out;
+    int made_bytes;  // times standard output was made to take bytes as they are
+  } cases[] = {
+      {"--csv", header + "\n" + stage1 + "\n" + stage2 + "\n", 0},
+      {"--csv=excel", "\xEF\xBB\xBF" + header + "\r\n" + stage1 + "\r\n" + stage2 + "\r\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    const char* argv[] = {"fenwold-check", c.option, small.c_str()};
+    std::ostringstream out, err;
+    int made_bytes = 0;
+    const int status = RunCheckTool(3, argv, out, err, [&] {
+      EXPECT_EQ(out.str(), "") << "made to take bytes after writing";
+      ++made_bytes;
+    });
+    EXPECT_EQ(status, kCheckOk);
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(made_bytes, c.made_bytes);
   }
 }
 

@@ -17,9 +17,10 @@
 # .hsc files there, and checks:
 #   - a script client sees the real server's member names, shapes and errors
 #     (standin_shapes.vbs);
-#   - the bundled examples, a small column, generated columns, failures
-#     injected at members and a case in folders with non-ASCII letters
-#     convert alike on both, and a column that has not converged is refused
+#   - the bundled examples, a small column (also as its document gives it:
+#     fluid carriers and no streams on its column flowsheet), generated
+#     columns, failures injected at members and a case in folders with
+#     non-ASCII letters convert alike on both, and a column that has not converged is refused
 #     alike;
 #   - the server started by the tool was told to Quit and is gone when the
 #     tool ends, and the tool released nothing of it after it had ended
@@ -159,9 +160,12 @@ $(head -n 20 "$out/variables.diff")"
   fi
 }
 
-# The simulator's column flowsheet lists its streams; the small column's
-# document leaves them out (the built-in simulator never reads them), so the
-# stand-in is given them: the case's streams, the feed first.
+# The small column's document lists its column flowsheet's fluid carriers but
+# not its streams (the built-in simulator never reads them): the stand-in
+# serves the carriers as the column flowsheet's streams, and the document
+# converts as given (below). The script client and the injected failures
+# look at the streams by name, so for them the stand-in is given the case's
+# streams, the feed first.
 python3 - "$source_dir/tests/data/convert/small_column.hsc" "$work/small.hsc" <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1]))
@@ -184,6 +188,7 @@ for profile in current other-version; do
 done
 
 convert debutanizer "$source_dir/examples/debutanizer.hsc"
+convert small-column "$source_dir/tests/data/convert/small_column.hsc"
 convert gas-plant-T-100 "$source_dir/examples/gas-plant.hsc" -c T-100
 convert gas-plant-T-101 "$source_dir/examples/gas-plant.hsc" -c T-101
 

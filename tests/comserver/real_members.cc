@@ -84,7 +84,16 @@ const Member kCaseMembers[] = {
     {"Close", true, [](const Invocation&) -> RealValue { return std::monostate{}; }},
 };
 
-sim::Object StreamsOf(const Invocation& c) { return Doc(c, {"Streams", "FlowsheetStreamList"}); }
+// A flowsheet's streams, as its document lists them. A column flowsheet's
+// document may list only its fluid carriers (FluidCarrierList: the streams
+// that carry its fluid package, all the built-in simulator reads of it); its
+// streams are then those, so that a member read through the streams answers
+// what the built-in simulator answers from the carriers.
+sim::Object StreamsOf(const Invocation& c) {
+  if (c.self.kind == RealKind::kColumnFlowsheet)
+    return Doc(c, {"Streams", "FlowsheetStreamList", "FluidCarrierList"});
+  return Doc(c, {"Streams", "FlowsheetStreamList"});
+}
 
 const Member kFlowsheetMembers[] = {
     {"Streams", false,
@@ -283,10 +292,13 @@ const Member kMaterialStreamMembers[] = {
      }},
     {"DuplicateFluid", true,
      [](const Invocation& c) { return Object(c.self, RealKind::kFluid, Doc(c, {"StreamFluid"})); }},
-    // The stream's fluid package, whose components are the stream's.
+    // The stream's fluid package: the one its document gives (a fluid
+    // carrier's), or else one whose components are the stream's.
     {"FluidPackage", false,
      [](const Invocation& c) {
        if (!c.self.role.empty()) Unanswered(c);
+       if (DocMember(c.self.doc, "FluidPackage") != nullptr)
+         return Object(c.self, RealKind::kFluidPackage, Doc(c, {"FluidPackage"}));
        return Object(c.self, RealKind::kFluidPackage, c.self.doc, "FluidPackage");
      }},
     // A variable of the fractions of the stream's fluid, read when its Value

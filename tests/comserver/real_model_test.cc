@@ -392,11 +392,14 @@ TEST(RealModel, ProfilesByName) {
 }
 
 // The first of a column flowsheet's material streams has the components the
-// document's fluid carriers list, in every column of the bundled examples:
-// what lets the converter find them through the streams.
-TEST(RealModel, TheBundledColumnsStreamsCarryTheirComponents) {
-  for (const char* example : {"debutanizer.hsc", "gas-plant.hsc"}) {
-    const auto opened = sim::OpenCaseFile(std::string(ExamplesFolder()) + "/" + example);
+// document's fluid carriers list, in every column of the bundled examples and
+// of a document whose column flowsheet lists its fluid carriers but no
+// streams: what lets the converter find them through the streams.
+TEST(RealModel, AColumnsStreamsCarryTheComponentsOfItsFluidCarriers) {
+  const std::string examples = ExamplesFolder(), data = TestDataFolder();
+  for (const std::string& example : {examples + "/debutanizer.hsc", examples + "/gas-plant.hsc",
+                                     data + "/convert/small_column.hsc"}) {
+    const auto opened = sim::OpenCaseFile(example);
     const RealObject served = ServeCase(opened->Root(), ServerProfile::kCurrent);
     const sim::Object operations = opened->Root().Get("Flowsheet").Get("Operations");
     for (Integer i = 0; i < operations.Count(); ++i) {

@@ -169,6 +169,26 @@ TEST(ProfileCsvTest, FieldsQuotedWhereNeeded) {
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
 }
 
+// The form for Excel: the UTF-8 mark first and CR LF at the end of each row,
+// the rows otherwise those of the plain form; a line break inside a quoted
+// name is the name's and stays as it is.
+TEST(ProfileCsvTest, TheFormForExcel) {
+  ColumnRecord column = testing::MakeColumn(1, 1, 0, 0, 0);
+  column.ComponentNames.at(0) = "two\nlines";
+  column.Stages.at(0) = StageRecord{};
+  std::ostringstream out;
+  WriteProfilesCsv(column, out, CsvForm::kExcel);
+  EXPECT_EQ(out.str(), ProfilesCsv(column, CsvForm::kExcel));
+  EXPECT_EQ(out.str(),
+            "\xEF\xBB\xBFStage,Temperature (\u00B0C),Pressure (kPa),Liquid flow (kgmole/s),"
+            "Vapour flow (kgmole/s),\"x two\nlines\",\"y two\nlines\"\r\n"
+            "1,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(ProfilesCsv(column),
+            "Stage,Temperature (\u00B0C),Pressure (kPa),Liquid flow (kgmole/s),"
+            "Vapour flow (kgmole/s),\"x two\nlines\",\"y two\nlines\"\n"
+            "1,0,0,0,0,0,0\n");
+}
+
 TEST(ProfileCsvTest, AColumnWithoutStagesIsItsHeader) {
   const ColumnRecord column = testing::MakeColumn(0, 1, 0, 0, 0);
   EXPECT_EQ(ProfilesCsv(column),

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # The Windows installer and zip under Wine, as a user without administrator
-# rights meets them: the installer installs silently into the user's
-# programs folder with a Start menu shortcut; the installed fenwold-convert
-# prints the version and converts a bundled example with the built-in
-# simulator and a saved case through the stand-in automation server, both
-# byte for byte as the Linux batch tool does; a newer build installs over it
-# and replaces it, and the older one is then refused; uninstalling leaves
-# nothing of the installation (the user's settings stay). The zip holds the
-# same files.
+# rights meets them: the installer, opened as a double click opens it (full
+# user interface), shows its progress and, once the files are in place, that
+# it has finished, and ends when the user presses Enter there; it installs
+# into the user's programs folder, with the example case documents, a Start
+# menu shortcut, and the folder at the end of the user's own PATH (after
+# what the user had there), so that a command prompt finds the batch tools;
+# the installed fenwold-convert prints the version and converts a bundled
+# example with the built-in simulator and a saved case through the stand-in
+# automation server, both byte for byte as the Linux batch tool does; a
+# newer build installs silently over it and replaces it (the folder on the
+# PATH once), and the older one is then refused; uninstalling leaves nothing
+# of the installation and the user's PATH as it was (the user's settings
+# stay). The zip holds the same files.
+#
+# Runs on a display with a window manager (scripts/test-window-manager), with
+# xdotool.
 #
 #   windows_package_test.sh MSI ZIP STANDIN LINUX_TOOL SOURCE_DIR
 #
 # Makes its own Wine prefix, removed at the end; the newer build is made here
-# with wixl from the zip's files.
+# with packaging/windows/make-msi from the zip's files.
 set -uo pipefail
 msi=$(realpath "$1") zip=$(realpath "$2") standin=$(realpath "$3") linux_tool=$(realpath "$4")
 source_dir=$(realpath "$5")
@@ -48,7 +56,23 @@ per_user_products() {
   wine reg query 'HKCU\Software\Microsoft\Installer\Products' /s 2>/dev/null | tr -d '\r' |
     grep -cE '^ +ProductName +REG_SZ +Fenwold$'
 }
-files=(fenwold.exe fenwold-convert.exe fenwold-check.exe licence.txt readme.txt)
+files=(fenwold.exe fenwold-convert.exe fenwold-check.exe licence.txt readme.txt
+  examples/debutanizer.hsc examples/gas-plant.hsc)
+# user_path: the user's own PATH (HKEY_CURRENT_USER\Environment), its entries
+# one a line, empty ones left out.
+user_path() {
+  wine reg query 'HKCU\Environment' /v PATH 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *PATH *REG_\(EXPAND_\)\?SZ *//Ip' | tr ';' '\n' | sed '/^$/d'
+}
+# wait_window TITLE_REGEX: the window's id once it shows (up to 120 s: Wine
+# starts slowly on a loaded machine), activated, so that keys go to it.
+wait_window() {
+  local id
+  id=$(timeout 120 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1)
+  [ -n "$id" ] || return 1
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  echo "$id"
+}
 
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -56,6 +80,9 @@ programs=$(unix_folder '%LOCALAPPDATA%')/Programs/Fenwold
 shortcut=$(unix_folder '%APPDATA%')"/Microsoft/Windows/Start Menu/Programs/Fenwold.lnk"
 # A setting the window program wrote earlier: it must outlive the program.
 wine reg add 'HKCU\Software\Fenwold\Settings' /v MainLeft /t REG_SZ /d 1000 /f >/dev/null 2>&1
+# The user's own PATH, with a folder of the user's: it must stay, first.
+own_folder='C:\Tools\mine'
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$own_folder" /f >/dev/null 2>&1
 
 # The zip: one folder named as the package, holding the programs and texts.
 mkdir -p "$work/unzipped"
@@ -64,9 +91,26 @@ for file in "${files[@]}"; do
   [ -f "$work/unzipped/$name/$file" ] || fail "the zip holds no $name/$file"
 done
 grep -q $'\r$' "$work/unzipped/$name/readme.txt" || fail "readme.txt has no Windows line ends"
+tr -d '\r' <"$work/unzipped/$name/readme.txt" | tr '\n' ' ' |
+  grep -q 'case documents for the built-in simulator of Fenwold, not HYSYS cases' ||
+  fail "readme.txt does not say what the examples are"
 
-# Installed silently, for this user, with no administrator rights asked.
-msiexec /i "$(windows_path "$msi")" || fail "installing $msi failed: $(tail -5 "$work/msiexec.log")"
+# Installed as a double click installs it, for this user, with no
+# administrator rights asked: the progress shows, then the end, which waits
+# for Finish (Enter); the files are in place by then.
+# (Ended after 5 minutes, should it wait for a window never seen.)
+timeout 300 wine msiexec /i "$(windows_path "$msi")" /l*v "$(windows_path "$work/msiexec.log")" \
+  >/dev/null 2>&1 &
+installer=$!
+if wait_window "^Fenwold $version is installed\$" >/dev/null; then
+  [ -f "$programs/fenwold-convert.exe" ] || fail "the installer says it has finished before the files are there"
+  xdotool key Return
+else
+  fail "the installer never showed that it had finished"
+fi
+wait "$installer" || fail "installing $msi failed: $(tail -5 "$work/msiexec.log")"
+grep -qE 'Action ended .*: ProgressDlg\. Return value 1\.' "$work/msiexec.log" ||
+  fail "the installer did not show its progress: $(grep -a Dlg "$work/msiexec.log")"
 for file in "${files[@]}"; do
   if [ ! -f "$programs/$file" ]; then
     fail "not installed: $file"
@@ -77,6 +121,13 @@ done
 [ -f "$shortcut" ] || fail "no Start menu shortcut"
 [ "$(installed_products)" = "$version" ] || fail "installed as '$(installed_products)', not $version"
 [ "$(per_user_products)" = 1 ] || fail "not installed for this user alone"
+# The folder at the end of the user's own PATH, and found there by a command
+# prompt.
+installed_folder=$(wine cmd /c echo '%LOCALAPPDATA%\Programs\Fenwold\' 2>/dev/null | tr -d '\r')
+[ "$(user_path)" = "$own_folder"$'\n'"$installed_folder" ] ||
+  fail "the user's PATH after installing: $(user_path | tr '\n' ';')"
+shown=$(wine cmd /c fenwold-check --version 2>/dev/null | tr -d '\r')
+[ "$shown" = "fenwold-check $version" ] || fail "a command prompt does not find fenwold-check: '$shown'"
 
 # The installed batch tool: its version, and conversions as on Linux.
 tool="$programs/fenwold-convert.exe"
@@ -105,15 +156,15 @@ cmp -s "$work/out/com.trn" "$work/out/linux.trn" ||
 # older one (one product installed); the older one is then refused.
 IFS=. read -r major minor _ <<<"$version"
 newer=$major.$minor.1
-# (wixl takes the files' paths relative to the working folder only.)
-(cd "$work" && wixl --arch x64 -D SourceDir="unzipped/$name" -D Version="$newer" \
-  -D IconFile="$(realpath --relative-to="$work" "$source_dir/app/win32/fenwold.ico")" \
-  -o newer.msi "$source_dir/packaging/windows/fenwold.wxs") || fail "wixl could not make the newer build"
+"$source_dir/packaging/windows/make-msi" "$work/unzipped/$name" "$newer" "$work/newer.msi" ||
+  fail "make-msi could not make the newer build"
 msiexec /i "$(windows_path "$work/newer.msi")" || fail "installing the newer build failed: $(tail -5 "$work/msiexec.log")"
 [ "$(installed_products)" = "$newer" ] ||
   fail "after the newer build, installed: '$(installed_products)', not $newer alone"
 [ -f "$programs/fenwold-convert.exe" ] && [ -f "$shortcut" ] ||
   fail "the newer build left no program or no shortcut"
+[ "$(user_path)" = "$own_folder"$'\n'"$installed_folder" ] ||
+  fail "the user's PATH after the newer build: $(user_path | tr '\n' ';')"
 if msiexec /i "$(windows_path "$msi")"; then
   fail "the older installer was taken over the newer build"
 fi
@@ -129,6 +180,7 @@ wine reg query 'HKCU\Software\Fenwold\Installation' >/dev/null 2>&1 &&
   fail "the installation's registry key is left after uninstalling"
 wine reg query 'HKCU\Software\Fenwold\Settings' /v MainLeft >/dev/null 2>&1 ||
   fail "uninstalling removed the user's settings"
+[ "$(user_path)" = "$own_folder" ] || fail "the user's PATH after uninstalling: $(user_path | tr '\n' ';')"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
