@@ -425,9 +425,11 @@ ColumnFileReading ReadColumnFileAt(const std::string& path) {
     bytes = ReadRegularFile(path, {kMaxColumnFileBytes, "column data file"});
   } catch (const Failure& failure) {
     ColumnFileReading reading;
-    // A file that is gone is said to be gone, whatever the system calls it.
+    // A file that is gone is said to be gone, whatever the system calls it;
+    // a FIFO under Wine, which cannot be looked at by name, is told for what
+    // it is.
     reading.faults.push_back(
-        {0, NothingAt(path)
+        {0, failure.what() != kNotRegularFile && NothingAt(path)
                 ? std::string("the file is not there (it may have been deleted or moved)")
                 : "the file cannot be read: " + LowerFirst(failure.what())});
     return reading;

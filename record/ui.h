@@ -37,9 +37,11 @@ class Ui {
   virtual void ShowError(std::string_view text) = 0;
 
   // The selection dialog: shows `names` in order and returns the entry the
-  // user confirmed with OK, or the empty text when OK was pressed with no
-  // entry selected. A user interface that cannot ask (the batch tool without a
-  // column named) returns nothing; the command then ends without a message.
+  // user confirmed with OK (picked from the list, or typed exactly as
+  // listed), or the empty text when OK was pressed with no entry selected and
+  // no listed name typed. A user interface that cannot ask (the batch tool
+  // without a column named) returns nothing; the command then ends without a
+  // message.
   virtual std::optional<std::string> Pick(const std::vector<std::string>& names) = 0;
 
   // The application-wide wait cursor (true) or the normal pointer (false).

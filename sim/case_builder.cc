@@ -17,6 +17,7 @@
 #include "sim/abbreviated.h"
 #include "sim/case_reader.h"
 #include "sim/failure.h"
+#include "sim/json_fault.h"
 #include "sim/json_pointer.h"
 #include "sim/units.h"
 #include "sim/utf8.h"
@@ -515,50 +516,6 @@ void Builder::Deliver(DocNode* node) {
   }
 }
 
-// What the parser found wrong, in a document writer's words; `at_end`: the
-// text ends at the fault, so the file was cut short; `found`: the byte at the
-// fault.
-std::string PlainCause(rapidjson::ParseErrorCode code, bool at_end, char found) {
-  if (at_end && code != rapidjson::kParseErrorDocumentEmpty)
-    return "the text ends there, in the middle of the document: the file is cut short";
-  switch (code) {
-    case rapidjson::kParseErrorDocumentEmpty:
-      return "it holds no JSON value";
-    case rapidjson::kParseErrorDocumentRootNotSingular:
-      return "more text follows the end of the document";
-    case rapidjson::kParseErrorObjectMissName:
-      return "a member's name (a text in double quotes) is missing";
-    case rapidjson::kParseErrorObjectMissColon:
-      return "a colon is missing after a member's name";
-    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
-      return "a comma or a closing } is missing after a member";
-    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
-      return "a comma or a closing ] is missing after an item of a list";
-    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
-      return "a \\u escape in a text lacks its four hexadecimal digits";
-    case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
-      return "a \\u escape in a text is half of a character (a lone surrogate)";
-    case rapidjson::kParseErrorStringEscapeInvalid:
-      if (static_cast<unsigned char>(found) < 0x20)
-        return "a text holds a line break or another control character (write it as an escape, "
-               "such as \\n)";
-      return "a text holds a backslash that starts no escape";
-    case rapidjson::kParseErrorStringMissQuotationMark:
-      return "a text lacks its closing double quote";
-    case rapidjson::kParseErrorStringInvalidEncoding:
-      return "a text that is not UTF-8";
-    case rapidjson::kParseErrorNumberTooBig:
-      return "a number too large for a double:";
-    case rapidjson::kParseErrorNumberMissFraction:
-      return "a number lacks its digits after the decimal point";
-    case rapidjson::kParseErrorNumberMissExponent:
-      return "a number lacks its exponent's digits";
-    default:
-      return "a value is expected (an object, a list, a text in double quotes, a number, "
-             "true, false or null)";
-  }
-}
-
 }  // namespace
 
 ParsedCase ParseCaseDocument(CaseGraph& graph, std::string& text, std::string_view source) {
@@ -572,20 +529,7 @@ ParsedCase ParseCaseDocument(CaseGraph& graph, std::string& text, std::string_vi
   if (parsed.IsError()) {
     const std::size_t at = parsed.Offset();
     if (at < text.size() && text[at] == '\0') builder.FailNul(at);
-    // Only blanks from the fault on: the text ended where more was due.
-    const bool at_end = text.find_first_not_of(" \t\r\n", at) == std::string::npos;
-    std::string cause = PlainCause(parsed.Code(), at_end, at < text.size() ? text[at] : '\0');
-    if (parsed.Code() == rapidjson::kParseErrorNumberTooBig) {
-      const std::size_t end = text.find_first_of(",]} \t\r\n", at);
-      const std::string number = text.substr(at, end == std::string::npos ? end : end - at);
-      // The parser refuses every exponent above 308 before the number's
-      // digits are looked at, zero's too: say so rather than "too big".
-      const std::size_t e = number.find_first_of("eE");
-      if (number.find_first_of("123456789") >= e)
-        cause = "zero written with an exponent above 308 is not read; write it as 0:";
-      cause += " " + number;
-    }
-    builder.FailJson(at, cause);
+    builder.FailJson(at, PlainJsonCause(parsed.Code(), text, at));
   }
   // The parser takes a NUL byte for the end of the text: the whole text must
   // have been read.

@@ -112,7 +112,10 @@ std::string ReadCaseFile(const std::string& path) {
     text = ReadRegularFile(path, {kMaxCaseDocumentBytes, "case document", kCaseDocumentPadding,
                                   /*huge_pages=*/true});
   } catch (const Failure& failure) {
-    if (NothingAt(path)) throw Failure("there is no file \"" + path + "\"");
+    // A FIFO under Wine cannot be looked at by name, as if nothing were
+    // there; opened, it is told for what it is.
+    if (failure.what() != kNotRegularFile && NothingAt(path))
+      throw Failure("there is no file \"" + path + "\"");
     throw Failure("case document \"" + path + "\": cannot be read: " + failure.what());
   }
   if (const std::optional<std::string> what = NotACaseDocument(text, path)) throw Failure(*what);

@@ -1,7 +1,7 @@
 #ifndef FENWOLD_SIM_FILE_OPEN_H_
 #define FENWOLD_SIM_FILE_OPEN_H_
 
-// Opening a file for reading by its UTF-8 name.
+// Opening a file for reading by its UTF-8 name, and telling what was opened.
 
 #include <cstdio>
 #include <string>
@@ -12,6 +12,11 @@ namespace fenwold {
 // the name is handed to the system wide, so that letters outside the ANSI
 // code page name the right file). Null with errno set when it fails.
 std::FILE* OpenForReading(const std::string& path);
+
+// Whether the open `file` is a regular file (on Windows a disk file), not a
+// device, a FIFO or pipe, or a socket. Asked of what was opened, not of the
+// name: under Wine a Unix FIFO cannot be looked at by name, yet opens.
+bool IsRegularFile(std::FILE* file);
 
 }  // namespace fenwold
 

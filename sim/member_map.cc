@@ -6,6 +6,8 @@
 #include <set>
 
 #include "sim/failure.h"
+#include "sim/json_fault.h"
+#include "sim/marked_text.h"
 #include "sim/regular_file.h"
 
 namespace fenwold::sim {
@@ -149,11 +151,16 @@ MemberMap MemberMap::FromText(std::string_view text, const std::string& source) 
                               "\" appears twice in one object; the last one counts");
     return true;
   };
+  // A fault of the JSON text is told as for a case document: where, and what
+  // was expected there.
+  if (const std::optional<JsonFault> fault = FindJsonFault(text))
+    throw Failure("member table " + source + " is damaged at line " + std::to_string(fault->line) +
+                  ", column " + std::to_string(fault->column) + ": " + fault->cause);
   json doc;
   try {
     doc = json::parse(text, note_duplicates);
-  } catch (const json::exception& error) {
-    Bad(source, std::string("not valid JSON: ") + error.what());
+  } catch (const json::exception&) {  // not met: the text has been found sound above
+    Bad(source, "it cannot be read as JSON");
   }
   if (!doc.is_object()) Bad(source, "a member table is a JSON object");
   if (TextAt(doc, "format", "", source) != kFormat)
@@ -199,6 +206,12 @@ MemberMap MemberMap::FromFile(const std::string& path) {
     text = ReadRegularFile(path, {kMaxMemberFileBytes, "member file"});
   } catch (const Failure& failure) {
     Bad("\"" + path + "\"", std::string("cannot be read: ") + failure.what());
+  }
+  // As Notepad may have saved it: with a byte-order mark, or as "Unicode".
+  try {
+    text = Utf8OfMarkedText(text);
+  } catch (const Failure& failure) {
+    Bad("\"" + path + "\"", failure.what());
   }
   return FromText(text, "\"" + path + "\"");
 }

@@ -52,11 +52,15 @@ class MemberMap {
   // The table compiled into the program.
   static MemberMap Builtin();
   // A table from text; `source` names it in failures and in Path's reason.
-  // Throws Failure (source and fault) when the text is not a member table.
+  // Throws Failure (source and fault) when the text is not a member table:
+  // "member table <source> is damaged at line <n>, column <n>: <cause>" when
+  // it is no JSON text, the cause in plain words as for a case document
+  // (json_fault.h); "member table <source>: <fault>" otherwise.
   static MemberMap FromText(std::string_view json, const std::string& source);
   // A table from a file, read as ReadRegularFile reads (regular_file.h) within
-  // kMaxMemberFileBytes. Throws Failure naming the file when it cannot be read
-  // or is not a member table.
+  // kMaxMemberFileBytes, in UTF-8 with or without a byte-order mark or in
+  // UTF-16 with one (marked_text.h). Throws Failure naming the file when it
+  // cannot be read or is not a member table.
   static MemberMap FromFile(const std::string& path);
 
   // The table a program uses: the built-in one, overridden by

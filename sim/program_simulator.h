@@ -9,7 +9,11 @@
 //              automation (sim/simulator_choice.h), with the built-in member
 //              table corrected by fenwold-members.json beside the program
 //              when there is one (sim/member_map.h); COM is initialised on
-//              the calling thread for the life of the object.
+//              the calling thread for the life of the object. When that file
+//              cannot be used (it is damaged, say), the program still starts:
+//              its first warning says which file is wrong, where and why, and
+//              every case for the simulator is refused with that reason until
+//              the file is mended, while case documents still convert.
 //   elsewhere: the built-in simulator, which converts case documents.
 // The window programs use it; the batch tool applies the same rule
 // (OpensWithBuiltin) itself, as it also lets its command line force either
@@ -32,7 +36,8 @@ class ProgramSimulator {
   virtual Simulator& simulator() = 0;
 
   // What the user should know about the member table (a correction file
-  // that names no known member, ...); empty where there is none.
+  // that cannot be used, or that names no known member, ...), each a message
+  // whose line breaks are carriage returns; empty where there is none.
   virtual std::vector<std::string> Warnings() const = 0;
 
   // Lets the simulator go as the program ends, by the one rule of what a
@@ -55,8 +60,8 @@ class ProgramSimulator {
 // once each: a case that was already open there (read as it stands, changes
 // not saved included), a simulator left running that this program may have
 // started. The built-in simulator tells nothing. Throws Failure when the
-// simulator cannot be made (COM cannot be initialised, a member file beside
-// the program cannot be used: the failure names it).
+// simulator cannot be made (COM cannot be initialised); a member file beside
+// the program that cannot be used is a warning, not a failure.
 std::unique_ptr<ProgramSimulator> MakeProgramSimulator(
     const std::filesystem::path& program_folder, std::function<void(const std::string&)> tell = {});
 

@@ -38,8 +38,7 @@ std::string ReadRegularFile(const std::string& path, const FileLimit& limit) {
   const std::filesystem::file_status status = std::filesystem::status(name, error);
   if (!error) {  // a path that cannot be looked at is left to the open below to explain
     if (std::filesystem::is_directory(status)) CannotRead("it is a folder");
-    if (!std::filesystem::is_regular_file(status))
-      CannotRead("it is not a regular file (a device, a FIFO or a socket)");
+    if (!std::filesystem::is_regular_file(status)) CannotRead(std::string(kNotRegularFile));
     size = std::filesystem::file_size(name, error);
     if (error) size = 0;
     if (size > limit.max_bytes) TooLarge(limit);
@@ -47,6 +46,9 @@ std::string ReadRegularFile(const std::string& path, const FileLimit& limit) {
 
   std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
   if (!file) CannotRead(std::strerror(errno));
+  // What was opened is asked too: a name the system could not look at may
+  // still open a FIFO or a device (a Unix FIFO under Wine).
+  if (!IsRegularFile(file.get())) CannotRead(std::string(kNotRegularFile));
   // In one piece into a text of the file's size, so that a large file costs a
   // few page faults; then whatever the file grew by while being read.
   std::string text;

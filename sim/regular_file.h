@@ -20,13 +20,19 @@ struct FileLimit {
   bool huge_pages = false;   // ask the system for huge pages for the bytes
 };
 
+// The reason ReadRegularFile gives for what is no regular file.
+inline constexpr std::string_view kNotRegularFile =
+    "it is not a regular file (a device, a FIFO or a socket)";
+
 // Returns every byte of the file at `path`. Refuses before reading anything a
 // folder, anything but a regular file (a device, a FIFO or a socket could
 // block or never end) and a file above limit.max_bytes, and refuses a file
-// that grows past it while being read. Throws Failure with the reason alone,
-// for the caller to name the file: "it is not a regular file (a device, a
-// FIFO or a socket)", "it is larger than 24 MiB, the largest case document
-// that is read", or the system's reason.
+// that grows past it while being read. What the name leads to is asked
+// again of the file opened, before a byte is read: a name that cannot be
+// looked at may still open a FIFO or a device. Throws Failure with the
+// reason alone, for the caller to name the file: kNotRegularFile, "it is
+// larger than 24 MiB, the largest case document that is read", or the
+// system's reason.
 std::string ReadRegularFile(const std::string& path, const FileLimit& limit);
 
 // Whether nothing is at `path`: no file, folder or other entry has this name

@@ -9,6 +9,7 @@
 #include "app/qt/qt_ui.h"
 #include "app/shared/program.h"
 #include "convert/mainconv.h"
+#include "convert/messages.h"
 #include "fenwold_version.h"
 #include "sim/program_simulator.h"
 
@@ -32,5 +33,9 @@ int main(int argc, char** argv) {
   fenwold::app::frmMain window(conversion);
   ui.SetOwner(&window);
   window.show();
+  // What the user must know about the simulator's set-up, once the window
+  // shows; the program goes on.
+  for (const std::string& warning : simulator->Warnings())
+    ui.ShowWarning(fenwold::messages::Sentence(warning));
   return application.exec();
 }

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
 #include "app/shared/pick_layout.h"
+#include "app/shared/pick_result.h"
 #include "app/shared/texts.h"
 
 namespace fenwold::app {
@@ -109,8 +112,11 @@ void pick::AddEntry(const QString& name) {
 int pick::SelectedPosition() const { return typed_ ? -1 : sel_list->currentIndex(); }
 
 void pick::OnOk() {
-  const int position = SelectedPosition();
-  selected_name_ = position < 0 ? QString() : sel_list->itemText(position);
+  std::vector<std::string> entries;
+  for (int k = 0; k < sel_list->count(); ++k)
+    entries.push_back(sel_list->itemText(k).toStdString());
+  selected_name_ = QString::fromStdString(
+      PickedName(entries, SelectedPosition(), sel_list->currentText().toStdString()));
   accept();
 }
 

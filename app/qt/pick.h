@@ -37,8 +37,9 @@ class pick : public QDialog {
   // the exact text of an entry).
   int SelectedPosition() const;
 
-  // What OK handed back: the entry at the selected position, or the empty
-  // text at -1. Empty until OK.
+  // What OK handed back (PickedName, app/shared/pick_result.h): the entry
+  // at the selected position; at -1 the typed text when it is an entry's
+  // name exactly, else the empty text. Empty until OK.
   const QString& SelectedName() const { return selected_name_; }
 
   // No cancel: Escape and a close request from the window system are ignored.

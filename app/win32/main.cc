@@ -13,6 +13,7 @@
 #include "app/win32/wide.h"
 #include "app/win32/win32_ui.h"
 #include "convert/mainconv.h"
+#include "convert/messages.h"
 #include "sim/failure.h"
 #include "sim/program_folder.h"
 #include "sim/program_simulator.h"
@@ -42,7 +43,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     ui.SetOwner(window.window());
     ShowWindow(window.window(), show);
     UpdateWindow(window.window());
-    for (const std::string& warning : simulator->Warnings()) ui.ShowWarning(warning);
+    // A member table that cannot be used is said here, once the window shows;
+    // the program goes on without it.
+    for (const std::string& warning : simulator->Warnings())
+      ui.ShowWarning(messages::Sentence(warning));
     return window.RunMessageLoop();
   } catch (const Failure& failure) {
     MessageBoxW(nullptr, app::win32::Wide(failure.what()).c_str(), title.c_str(),

@@ -1,6 +1,7 @@
 #include "app/win32/pick_dialog.h"
 
 #include "app/shared/pick_layout.h"
+#include "app/shared/pick_result.h"
 #include "app/shared/texts.h"
 #include "app/win32/dialog.h"
 #include "app/win32/layout.h"
@@ -54,16 +55,24 @@ void Build(HWND dialog, PickState& state) {
   SetFocus(sel_list);
 }
 
+// The text of entry `position` of the combo box.
+std::string EntryText(HWND sel_list, LRESULT position) {
+  std::wstring text(SendMessageW(sel_list, CB_GETLBTEXTLEN, position, 0) + 1, L'\0');
+  text.resize(
+      SendMessageW(sel_list, CB_GETLBTEXT, position, reinterpret_cast<LPARAM>(text.data())));
+  return Utf8(text);
+}
+
 void Confirm(HWND dialog, PickState& state) {
   HWND sel_list = GetDlgItem(dialog, kPickListId);
   const LRESULT position = state.typed ? CB_ERR : SendMessageW(sel_list, CB_GETCURSEL, 0, 0);
-  state.selected.clear();
-  if (position != CB_ERR) {
-    std::wstring text(SendMessageW(sel_list, CB_GETLBTEXTLEN, position, 0) + 1, L'\0');
-    text.resize(
-        SendMessageW(sel_list, CB_GETLBTEXT, position, reinterpret_cast<LPARAM>(text.data())));
-    state.selected = Utf8(text);
-  }
+  std::vector<std::string> entries;
+  const LRESULT count = SendMessageW(sel_list, CB_GETCOUNT, 0, 0);
+  for (LRESULT k = 0; k < count; ++k) entries.push_back(EntryText(sel_list, k));
+  std::wstring typed(GetWindowTextLengthW(sel_list) + 1, L'\0');
+  typed.resize(GetWindowTextW(sel_list, typed.data(), static_cast<int>(typed.size())));
+  state.selected =
+      PickedName(entries, position == CB_ERR ? -1 : static_cast<int>(position), Utf8(typed));
   state.confirmed = true;
   EndDialog(dialog, kConfirmed);
 }

@@ -27,10 +27,11 @@ inline constexpr int kPickListId = 203;
 inline constexpr int kPickOkId = 204;
 
 // Shows the dialog modally over `owner` with `names` (UTF-8) and returns what
-// OK handed back: the entry at the selected position, or the empty text at
-// position -1 (no entry selected, also when the user has typed into the text
-// field since, even the exact text of an entry: the text field is not used).
-// Nothing when the owner ended it (the program is unloading).
+// OK handed back (PickedName, app/shared/pick_result.h): the entry at the
+// selected position; at position -1 (no entry selected, also when the user
+// has typed into the text field since) the typed text when it is an entry's
+// name exactly, else the empty text. Nothing when the owner ended it (the
+// program is unloading).
 std::optional<std::string> ShowPick(HWND owner, const std::vector<std::string>& names);
 
 }  // namespace fenwold::app::win32

@@ -73,7 +73,6 @@ TEST(MemberMap, BrokenTablesAreRefusedNamingTheFileAndTheFault) {
     const char* text;
     const char* reason;
   } cases[] = {
-      {"{", "not valid JSON"},
       {"[]", "a member table is a JSON object"},
       {R"({"format": "other"})", "\"format\" must be \"fenwold-members/1\""},
       {R"({"format": "fenwold-members/1", "members": []})", "\"members\" must be an object"},
@@ -99,6 +98,119 @@ TEST(MemberMap, BrokenTablesAreRefusedNamingTheFileAndTheFault) {
     EXPECT_TRUE(reason.starts_with("member table t.json: ")) << reason;
     EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << " gave: " << reason;
   }
+}
+
+// A table that is no JSON text is told as a case document is: the line and
+// the column of the fault (in characters), and what was expected there.
+TEST(MemberMap, JsonFaultsAreToldByLineAndColumnInPlainWords) {
+  const struct {
+    const char* label;
+    std::string text;
+    const char* fault;  // after "member table t.json is damaged at "
+  } cases[] = {
+      {"cut short", "{",
+       "line 1, column 2: the text ends there, in the middle of the document: "
+       "the file is cut short"},
+      {"a comma missing between entries",
+       "{\"format\": \"fenwold-members/1\",\n"
+       " \"members\": {\n"
+       "  \"StageLiquid\": {\"path\": \"A\"}\n"
+       "  \"StageVapour\": {\"path\": \"B\"}}}",
+       "line 4, column 3: a comma or a closing } is missing after a member"},
+      {"lines ending in CR LF", "{\r\n\"format\" \"fenwold-members/1\"}",
+       "line 2, column 10: a colon is missing after a member's name"},
+      {"a comma after the last member", "{\"format\": \"fenwold-members/1\",}",
+       "line 1, column 32: a member's name (a text in double quotes) is missing"},
+      {"names in single quotes", "{'format': 'fenwold-members/1'}",
+       "line 1, column 2: a member's name (a text in double quotes) is missing"},
+      {"columns counted in characters", "{\"note\": \"é漢\" \"format\": 1}",
+       "line 1, column 15: a comma or a closing } is missing after a member"},
+      {"a comment", "// corrections\n{}",
+       "line 1, column 1: a value is expected (an object, a list, a text in double quotes, a "
+       "number, true, false or null)"},
+      {"a list not closed", "{\"members\": {\"A\": {\"path\": [\"B\" \"C\"]}}}",
+       "line 1, column 33: a comma or a closing ] is missing after an item of a list"},
+      {"a line break in a text", "{\"note\": \"two\nlines\"}",
+       "line 1, column 14: a text holds a line break or another control character (write it as "
+       "an escape, such as \\n)"},
+      {"half of a character", "{\"note\": \"\\udc00\"}",
+       "line 1, column 10: a \\u escape in a text is half of a character (a lone surrogate)"},
+      {"bytes that are no UTF-8", "{\"note\": \"\xE9t\xE9\"}",
+       "line 1, column 11: a text that is not UTF-8"},
+      {"a NUL byte", std::string("{\"format\"\0: 1}", 14),
+       "line 1, column 10: a NUL byte at byte 9"},
+      {"nothing", "  \n", "line 2, column 1: it holds no JSON value"},
+      {"text after the table", "{} {}",
+       "line 1, column 4: more text follows the end of the document"},
+      {"a number too large", "{\"note\": 1e999}",
+       "line 1, column 10: a number too large for a double: 1e999"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FailureOf([&] { MemberMap::FromText(c.text, "t.json"); }),
+              std::string("member table t.json is damaged at ") + c.fault)
+        << c.label;
+}
+
+// Tables as an editor on Windows saves them: with a byte-order mark, or as
+// Notepad's "Unicode" (UTF-16 with a mark), are read; what cannot be read is
+// refused naming the file and why.
+TEST(MemberMap, TableFilesInEveryEncodingAnEditorSavesAreRead) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "member_map_encodings";
+  std::filesystem::create_directories(folder);
+  const std::string table =
+      "{\"format\": \"fenwold-members/1\", \"members\": {\"StageIndex\": {\"path\": "
+      "\"Stufe\", \"note\": \"é漢\"}}}";
+  // `text` (ASCII and the two letters of the note) as UTF-16, either byte order.
+  const auto utf16 = [](std::string_view text, bool little) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      unsigned unit = static_cast<unsigned char>(text[i]);
+      if (text.substr(i, 2) == "é") unit = 0xE9, i += 1;
+      if (text.substr(i, 3) == "漢") unit = 0x6F22, i += 2;
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += little ? low : high;
+      bytes += little ? high : low;
+    }
+    return bytes;
+  };
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::string fault;  // after the file's name; empty: read
+  } cases[] = {
+      {"UTF-8", table, ""},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + table, ""},
+      {"UTF-16 little-endian with a mark (Notepad's Unicode)", "\xFF\xFE" + utf16(table, true), ""},
+      {"UTF-16 big-endian with a mark", "\xFE\xFF" + utf16(table, false), ""},
+      {"UTF-16 with a fault at a line and column",
+       "\xFF\xFE" + utf16("{\n\"format\": \"fenwold-members/1\",\n\"members\": {é}}", true),
+       " is damaged at line 3, column 13: a member's name (a text in double quotes) is missing"},
+      {"UTF-16 cut in the middle of a character", "\xFF\xFE" + utf16(table, true).substr(1),
+       ": it is marked as UTF-16, but its length is an odd number of bytes"},
+      {"UTF-16 with half of a character", std::string("\xFF\xFE{\0\x00\xD8}\0", 8),
+       ": it is marked as UTF-16, but it holds half of a character (a lone surrogate) at byte "
+       "4"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string path = (folder / ("table" + std::to_string(++n) + ".json")).string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    if (c.fault.empty()) {
+      EXPECT_EQ(FailureOf([&] {
+                  const MemberMap map = MemberMap::FromFile(path);
+                  EXPECT_EQ(map.Candidates("StageIndex"), Paths{{"Stufe"}}) << c.label;
+                  EXPECT_EQ(map.Entries().front().note, "é漢") << c.label;
+                }),
+                "(no failure)")
+          << c.label;
+    } else {
+      EXPECT_EQ(FailureOf([&] { MemberMap::FromFile(path); }),
+                "member table \"" + path + "\"" + c.fault)
+          << c.label;
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(MemberMap, TableFileIsReadOrRefusedByName) {

@@ -1,5 +1,5 @@
-// The selection dialog: its entries, what OK hands back, and that nothing but
-// OK ends it.
+// The selection dialog: its entries, what OK hands back (the entry picked, or
+// a name typed as listed), and that nothing but OK ends it.
 #include "app/qt/pick.h"
 
 #include <gtest/gtest.h>
@@ -88,15 +88,22 @@ TEST(pickTest, OkHandsBackTheSelectedEntry) {
     int position;
     const char* selected;
   } cases[] = {
-      {"second entry", 1, "", 1, "T-100"},   {"first entry", 0, "", 0, "T-101"},
-      {"nothing selected", -1, "", -1, ""},  {"typed after selecting", 1, "x", -1, ""},
-      {"typed a name", -1, "T-100", -1, ""},  // the text field is not used
+      {"second entry", 1, "", 1, "T-100"},
+      {"first entry", 0, "", 0, "T-101"},
+      {"nothing selected", -1, "", -1, ""},
+      {"typed after selecting", 1, "x", -1, ""},
+      // A name typed as listed is handed back, though no entry is selected.
+      {"typed a listed name", -1, "T-100", -1, "T-100"},
+      {"typed a listed name over a selection", 0, "Absorber", -1, "Absorber"},
+      {"typed a listed name in other letter case", -1, "t-100", -1, ""},
+      {"typed part of a listed name", -1, "T-10", -1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Dialog d({"T-101", "T-100", "Absorber"});
     d.dialog.show();
     if (c.select >= 0) d.sel_list->setCurrentIndex(c.select);
+    d.sel_list->lineEdit()->selectAll();  // what is typed replaces the field's text
     QTest::keyClicks(d.sel_list->lineEdit(), c.type);
     EXPECT_EQ(d.dialog.SelectedPosition(), c.position);
     QTest::mouseClick(d.okbt, Qt::LeftButton);
@@ -154,8 +161,9 @@ TEST(pickTest, KeysOnOk) {
       {"Enter on OK", 1, "", Qt::Key_Return, "T-100"},
       {"keypad Enter on OK", 0, "", Qt::Key_Enter, "T-101"},
       {"Space on OK", 1, "", Qt::Key_Space, "T-100"},
-      {"an entry's name typed", -1, "T-100", Qt::Key_Return, ""},
-      {"typed over a selection", 0, "T-100", Qt::Key_Return, ""},
+      {"an entry's name typed", -1, "T-100", Qt::Key_Return, "T-100"},
+      {"an entry's name typed over a selection", 0, "T-100", Qt::Key_Return, "T-100"},
+      {"a name that is no entry typed", -1, "T-10", Qt::Key_Return, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +173,7 @@ TEST(pickTest, KeysOnOk) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog, testing::kPatienceMs));
     if (c.select >= 0) d.sel_list->activated(c.select);  // picked from the list
     if (c.select >= 0) d.sel_list->setCurrentIndex(c.select);
+    d.sel_list->lineEdit()->selectAll();  // what is typed replaces the field's text
     QTest::keyClicks(d.sel_list->lineEdit(), c.type);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), d.okbt);

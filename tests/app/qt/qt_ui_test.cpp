@@ -165,7 +165,8 @@ TEST(QtUiTest, PickReturnsTheEntryConfirmedWithOk) {
   } cases[] = {
       {"second entry", 1, "", "T-101"},
       {"none selected", -1, "", ""},
-      {"typed", -1, "T-101", ""},
+      {"typed as listed", -1, "T-101", "T-101"},
+      {"typed, no entry's name", -1, "T-10", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

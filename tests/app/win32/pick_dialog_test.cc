@@ -1,6 +1,7 @@
 // The selection dialog: its controls and their places, the entries in the
-// order given, what OK hands back (the entry picked, or the empty text at
-// position -1 after typing), and the keys that must not end it.
+// order given, what OK hands back (the entry picked, or at position -1 after
+// typing the text typed when it is an entry's, else the empty text), and the
+// keys that must not end it.
 #include "app/win32/pick_dialog.h"
 
 #include <gtest/gtest.h>
@@ -118,14 +119,21 @@ TEST(PickDialogTest, OkHandsBackTheSelectedEntry) {
   } cases[] = {
       {"the second picked", [&](HWND d) { pick(d, 1); }, "T-101"},
       {"nothing picked", [](HWND) {}, ""},
-      {"a name typed", [&](HWND d) { type(d, L"T-999"); }, ""},
-      {"an entry's exact text typed", [&](HWND d) { type(d, L"T-102"); }, ""},
+      {"a name typed that is no entry", [&](HWND d) { type(d, L"T-999"); }, ""},
+      {"an entry's exact text typed", [&](HWND d) { type(d, L"T-102"); }, "T-102"},
+      {"an entry's text typed in other letter case", [&](HWND d) { type(d, L"t-102"); }, ""},
       {"picked, then typed over",
        [&](HWND d) {
          pick(d, 0);
          type(d, L"T-1");
        },
        ""},
+      {"picked, then another entry's text typed over",
+       [&](HWND d) {
+         pick(d, 0);
+         type(d, L"T-101");
+       },
+       "T-101"},
       {"typed, then picked again",
        [&](HWND d) {
          type(d, L"x");
@@ -144,8 +152,8 @@ TEST(PickDialogTest, OkHandsBackTheSelectedEntry) {
 }
 
 // Typing into the field for real: the combo box's own edit notices make the
-// position -1, even after an entry was picked and the text typed is an
-// entry's.
+// position -1, even after an entry was picked; what is handed back is then the
+// text typed, when it is an entry's.
 TEST(PickDialogTest, TypingIntoTheFieldIsNoSelection) {
   Owner owner;
   std::string field;
@@ -159,7 +167,7 @@ TEST(PickDialogTest, TypingIntoTheFieldIsNoSelection) {
     field = TextOf(List(dialog));
     Ok(dialog);
   });
-  EXPECT_EQ(ShowPick(owner.window, {"T-100", "T-101"}), "");
+  EXPECT_EQ(ShowPick(owner.window, {"T-100", "T-101", "T-102"}), "T-101");
   EXPECT_EQ(field, "T-101");
 }
 

@@ -3,18 +3,19 @@
 # drives it (xdotool), on the display of the run (scripts/test-windows runs
 # CTest under scripts/test-window-manager): File > Convert of each bundled
 # example as a saved case through the stand-in automation server (the
-# selection dialog for the two-column case) and one as a case document
-# through the built-in simulator, each saved file byte for byte the Linux
-# batch tool's,
-# the placement in the registry after File > Exit, and no stand-in server left
-# running. Then, with the program started again: a wait for a simulator that
-# stays busy, stopped by the progress window's Cancel (File > Exit then ends
-# the server, and says so); two conversions in
-# the user's simulator (the stand-in started by hand), each case closed
-# again and the simulator left running at File > Exit; a case the user had
-# open there, read as it stands (the program says so) and left open; and,
-# under the default member table, the simulator left running with the case
-# closed, which File > Exit says.
+# selection dialog for the two-column case, a column picked and a column's
+# name typed) and one as a case document through the built-in simulator,
+# each saved file byte for byte the Linux batch tool's, the placement in the
+# registry after File > Exit, and no stand-in server left running. Then, with
+# the program started again: beside a damaged member table, a warning at
+# start-up, a case document converted and a saved case refused; a wait for a
+# simulator that stays busy, stopped by the progress window's Cancel (File >
+# Exit then ends the server, and says so); two conversions in the user's
+# simulator (the stand-in started by hand), each case closed again and the
+# simulator left running at File > Exit; a case the user had open there,
+# read as it stands (the program says so) and left open; and, under the
+# default member table, the simulator left running with the case closed,
+# which File > Exit says.
 #
 #   window_end_to_end.sh LINUX_TOOL FENWOLD_EXE STANDIN SOURCE_DIR [SHOTS_DIR]
 #
@@ -117,8 +118,9 @@ program_pid=$!
 main=$(wait_window '^Dravik Fenwold$') || { echo "FAIL: the main window did not show"; exit 1; }
 shot main-window "$main"
 
-# convert NAME CASE COLUMN_POSITION: File > Convert of CASE; with a position
-# (1 = the first), the column is picked in the selection dialog.
+# convert NAME CASE COLUMN: File > Convert of CASE; with a position (1 = the
+# first), the column is picked in the selection dialog; with a name, the name
+# is typed into the dialog's text field.
 convert() {
   local name=$1 case_file=$2 position=${3:-}
   xdotool windowactivate --sync "$main" 2>/dev/null
@@ -132,7 +134,11 @@ convert() {
   if [ -n "$position" ]; then
     local pick
     pick=$(wait_window '^Select Column$') || { fail "$name: no selection dialog"; return; }
-    for _ in $(seq "$position"); do keys Down; done
+    if [[ $position =~ ^[0-9]+$ ]]; then
+      for _ in $(seq "$position"); do keys Down; done
+    else
+      type_text "$position"
+    fi
     shot pick-dialog "$pick"
     keys Tab Return
     gone "$pick" || { fail "$name: the selection dialog did not close"; return; }
@@ -179,6 +185,8 @@ convert debutanizer "$work/cases/debutanizer.hsc"
 [ -n "$(standin_pids)" ] || fail "debutanizer: a saved case did not go to the simulator"
 convert gas-plant-T-100 "$work/cases/gas-plant.hsc" 1
 convert gas-plant-T-101 "$work/cases/gas-plant.hsc" 2
+# A column's name typed as listed is the column converted.
+convert typed-gas-plant-T-101 "$work/cases/gas-plant.hsc" T-101
 
 # Help > About by its access keys, closed with Escape.
 xdotool windowactivate --sync "$main"
@@ -217,6 +225,8 @@ for name in recording debutanizer gas-plant-T-100 gas-plant-T-101; do
     fail "$name: the saved file differs from the Linux batch tool's"
   fi
 done
+cmp -s "$work/out/typed-gas-plant-T-101.trn" "$work/out/gas-plant-T-101.linux.trn" ||
+  fail "typed-gas-plant-T-101: the saved file differs from the Linux batch tool's T-101"
 
 # The placement: the window opened at the defaults and was not moved, so the
 # values read are written back as they were. Read once the prefix's Wine
@@ -230,6 +240,43 @@ for pair in MainLeft=1000 MainTop=1000 MainWidth=6000 MainHeight=3500; do
   echo "$settings" | grep -Eq "^ +$key +REG_SZ +$value\$" ||
     fail "the registry holds no $key of $value after File > Exit: $settings"
 done
+
+# A member table beside the program that is no JSON text: the program starts
+# all the same and warns of it at once; a case document converts with the
+# built-in simulator, and a case for the simulator is refused (a message, no
+# server started, no save dialog).
+mkdir -p "$work/broken"
+cp "$fenwold_exe" "$work/broken/fenwold.exe"
+printf '{"format": "fenwold-members/1",\n "applicationClass": "Fenwold.StandIn.Application",}\n' \
+  >"$work/broken/fenwold-members.json"
+wine "$work/broken/fenwold.exe" >>"$work/program.log" 2>&1 &
+program_pid=$!
+if main=$(wait_window '^Dravik Fenwold$'); then
+  answer_box "broken table: the warning at start-up" broken-table-warning
+  convert broken-table-recording "$source_dir/examples/debutanizer.hsc"
+  cmp -s "$work/out/broken-table-recording.trn" "$work/out/recording.linux.trn" ||
+    fail "broken table: the case document's file differs from the Linux batch tool's"
+  xdotool windowactivate --sync "$main"
+  keys ctrl+o
+  if open=$(wait_window '^Open$'); then
+    type_text "$(windows_path "$work/cases/debutanizer.hsc")"
+    keys Return
+    gone "$open" || fail "broken table: the open dialog did not close"
+    answer_box "broken table: the saved case refused" broken-table-refused
+    [ -z "$(standin_pids)" ] || fail "broken table: a saved case was sent to the simulator"
+    [ -z "$(timeout 5 xdotool search --sync --onlyvisible --name '^Save As$' 2>/dev/null)" ] ||
+      fail "broken table: a save dialog came for the refused case"
+  else
+    fail "broken table: no open dialog"
+  fi
+  xdotool windowactivate --sync "$main"
+  keys ctrl+x
+  for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && fail "broken table: the program did not end after File > Exit"
+  program_pid=
+else
+  fail "broken table: the program did not start"
+fi
 
 # A simulator that stays busy (turns every call away after its first 100):
 # the progress window shows while the program waits for it, and its Cancel
