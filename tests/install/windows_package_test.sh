@@ -64,12 +64,17 @@ user_path() {
   wine reg query 'HKCU\Environment' /v PATH 2>/dev/null | tr -d '\r' |
     sed -n 's/^ *PATH *REG_\(EXPAND_\)\?SZ *//Ip' | tr ';' '\n' | sed '/^$/d'
 }
-# wait_window TITLE_REGEX: the window's id once it shows (up to 120 s: Wine
-# starts slowly on a loaded machine), activated, so that keys go to it.
+# wait_window TITLE_REGEX PID: the window's id once it shows, activated, so
+# that keys go to it; fails as soon as the process PID has ended without it
+# (a loaded machine may take minutes to bring Wine's installer up, so there
+# is no shorter limit than the one the process itself runs under).
 wait_window() {
-  local id
-  id=$(timeout 120 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1)
-  [ -n "$id" ] || return 1
+  local id=""
+  while [ -z "$id" ]; do
+    kill -0 "$2" 2>/dev/null || return 1
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
+    [ -n "$id" ] || sleep 0.5
+  done
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
   echo "$id"
 }
@@ -102,7 +107,7 @@ tr -d '\r' <"$work/unzipped/$name/readme.txt" | tr '\n' ' ' |
 timeout 300 wine msiexec /i "$(windows_path "$msi")" /l*v "$(windows_path "$work/msiexec.log")" \
   >/dev/null 2>&1 &
 installer=$!
-if wait_window "^Fenwold $version is installed\$" >/dev/null; then
+if wait_window "^Fenwold $version is installed\$" "$installer" >/dev/null; then
   [ -f "$programs/fenwold-convert.exe" ] || fail "the installer says it has finished before the files are there"
   xdotool key Return
 else
@@ -125,7 +130,7 @@ done
 # prompt.
 installed_folder=$(wine cmd /c echo '%LOCALAPPDATA%\Programs\Fenwold\' 2>/dev/null | tr -d '\r')
 [ "$(user_path)" = "$own_folder"$'\n'"$installed_folder" ] ||
-  fail "the user's PATH after installing: $(user_path | tr '\n' ';')"
+  fail "the user's PATH after installing: $(user_path | tr '\n' ';'), not ending in '$installed_folder'"
 shown=$(wine cmd /c fenwold-check --version 2>/dev/null | tr -d '\r')
 [ "$shown" = "fenwold-check $version" ] || fail "a command prompt does not find fenwold-check: '$shown'"
 
