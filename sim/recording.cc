@@ -145,7 +145,7 @@ class RecordingNode final : public Node {
   // Keeps `answer` as the answer to the question `slot` finds; a question
   // asked before keeps its first answer, and a different one is noted. A
   // failure of `cause` that ends the session is kept as the recording's end
-  // (the first such only), replacing an answer given before.
+  // (the first such only), and not noted as a changed answer.
   template <typename Slot, typename T, typename Question>
   void Keep(Slot&& slot, const Answer<T>& answer, Question&& question,
             Failure::Cause cause = Failure::Cause::kCall) const {

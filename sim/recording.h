@@ -20,10 +20,11 @@
 // recorded_document.h writes a recording as a case document.
 //
 // A failure that ends the session with the simulator (it is gone, or left a
-// call unanswered too long) is kept as the answer to its question like any
-// failure, and as the recording's end: the question, the reason and the
-// cause. Asked again, such a question keeps the ending answer in place of the
-// first, so that a replay ends, at the latest, where the session did.
+// call unanswered too long) is kept as the recording's end: the question,
+// the reason and the cause; and, where the question is new, as its answer
+// like any failure. A question answered before keeps its first answer (the
+// replay answers it so, and ends at the first question past it that the
+// recording does not hold).
 
 #include <cstdint>
 #include <deque>
@@ -83,7 +84,7 @@ struct ChangedAnswer {
 
 // Where and how the session with the simulator ended: the first failure
 // whose cause is kSimulatorGone or kNoAnswer. `repeated`: the question had
-// been answered before, and its ending answer replaced that one.
+// been answered before, and keeps that answer.
 struct SessionEnd {
   int object;
   std::string question;  // as ChangedAnswer's
