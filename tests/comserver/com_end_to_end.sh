@@ -472,12 +472,15 @@ replays() {
   # the replay says those and nothing else.
   local lines
   lines=$(wc -l <"$out/linux-replay.err")
-  [ "$lines" -ge 2 ] && diff <(tr -d '\r' <"$out/stderr" | head -n "$lines") "$out/linux-replay.err" >/dev/null ||
+  if [ "$lines" -lt 2 ] ||
+    ! diff <(tr -d '\r' <"$out/stderr" | head -n "$lines") "$out/linux-replay.err" >/dev/null; then
     fail "$name: the replay says otherwise than the run: $(cat "$out/linux-replay.err") against $(cat "$out/stderr")"
+  fi
   diff <(tr -d '\r' <"$out/windows-replay.err") "$out/linux-replay.err" >/dev/null ||
     fail "$name: the Windows replay says otherwise: $(cat "$out/windows-replay.err")"
-  [ ! -e "$out/linux-replay.trn" ] && [ ! -e "$out/windows-replay.trn" ] ||
+  if [ -e "$out/linux-replay.trn" ] || [ -e "$out/windows-replay.trn" ]; then
     fail "$name: the replay wrote a column data file"
+  fi
 }
 fault died-recorded die:150 1 "The simulator stopped answering during the conversion. Nothing was written." \
   --record "$(windows_path "$work/out-died-recorded/recorded.json")"
