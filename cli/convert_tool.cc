@@ -209,6 +209,9 @@ int Run(int argc, const char* const* argv, sim::Simulator& simulator, std::ostre
     }
   }
   sim::RecordingSimulator recorder(chosen);
+  // Until the recording is written (or the conversion ends unrecorded).
+  std::optional<RecordingUnderWay> recording_under_way;
+  if (!record.empty()) recording_under_way.emplace();
   CliUi ui(full_path, output, column, err);
   // Only the process's own standard error can be a terminal.
   ui.SetProgressLine(&err == &std::cerr && StandardErrorIsTerminal());

@@ -57,8 +57,9 @@ inline constexpr ExitStatusMeaning kExitStatuses[] = {
      "written",
      "no faults, but warnings"},
     {kExitInterrupted,
-     "interrupted (Ctrl+C, the console closed, a signal to end); nothing was\n"
-     "saved, and a simulator the tool started was quit",
+     "interrupted (Ctrl+C, the console closed, SIGTERM or SIGHUP); nothing was\n"
+     "saved, and a simulator the tool started was quit (under Wine only Ctrl+C\n"
+     "reaches the Windows tool: a signal to end ends it at once)",
      nullptr},
 };
 

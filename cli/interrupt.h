@@ -13,7 +13,10 @@
 // Where the system ends the process once the request has been answered
 // (the console closed, logoff, shutdown), the answer waits, a few seconds at
 // most, until the watch ends, so that the tool can let go of the simulator
-// first.
+// first and exit with its own status (kExitInterrupted).
+//
+// Under Wine, SIGHUP and SIGTERM end a Windows program at once: Wine hands
+// only SIGINT on to it (as Ctrl+C), so neither reaches a watch there.
 
 namespace fenwold::cli {
 
@@ -28,6 +31,13 @@ class InterruptWatch {
 // Whether a request to stop has come since the watch began (false when no
 // watch lives).
 bool Interrupted();
+
+// Whether that request is one after which the system ends the process a few
+// seconds later whatever the tool does (the console closed, logoff,
+// shutdown: about 5 s on Windows), so that what the tool still does must fit
+// in that time. Never so elsewhere: SIGTERM and SIGHUP leave the tool the
+// time it takes.
+bool EndingSoon();
 
 }  // namespace fenwold::cli
 

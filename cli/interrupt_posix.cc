@@ -32,4 +32,6 @@ InterruptWatch::~InterruptWatch() {
 
 bool Interrupted() { return interrupted != 0; }
 
+bool EndingSoon() { return false; }
+
 }  // namespace fenwold::cli

@@ -9,11 +9,19 @@ namespace fenwold::cli {
 namespace {
 
 std::atomic<bool> interrupted{false};
+std::atomic<bool> ending_soon{false};
+// How long the answer to a console close, logoff or shutdown waits for the
+// tool to let go of the simulator, and then for its exit, which ends this
+// thread too, with the tool's status: within the 5 s the system grants.
+constexpr DWORD kWaitForToolMs = 3500;
+constexpr DWORD kWaitForExitMs = 1000;
 // Signalled when the watch ends: the tool has let go of the simulator.
 HANDLE done = nullptr;
 
 // The system calls this on a thread of its own.
 BOOL WINAPI OnControl(DWORD event) {
+  // Set first: the tool reads it once it sees the interruption.
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) ending_soon = true;
   const bool again = interrupted.exchange(true);
   switch (event) {
     case CTRL_C_EVENT:
@@ -23,9 +31,9 @@ BOOL WINAPI OnControl(DWORD event) {
       return again ? FALSE : TRUE;
     default:
       // The console closed, logoff, shutdown: the process ends when this
-      // returns, so it waits for the tool to let go of the simulator, within
-      // the few seconds the system grants.
-      WaitForSingleObject(done, 4000);
+      // returns, so it waits for the tool to let go of the simulator (with
+      // the short wait limit EndingSoon asks for), and then for its exit.
+      if (WaitForSingleObject(done, kWaitForToolMs) == WAIT_OBJECT_0) Sleep(kWaitForExitMs);
       return TRUE;
   }
 }
@@ -34,6 +42,7 @@ BOOL WINAPI OnControl(DWORD event) {
 
 InterruptWatch::InterruptWatch() {
   interrupted = false;
+  ending_soon = false;
   done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   SetConsoleCtrlHandler(OnControl, TRUE);
 }
@@ -46,5 +55,7 @@ InterruptWatch::~InterruptWatch() {
 }
 
 bool Interrupted() { return interrupted.load(); }
+
+bool EndingSoon() { return ending_soon.load(); }
 
 }  // namespace fenwold::cli

@@ -13,6 +13,7 @@
 #include "cli/convert_tool.h"
 #include "cli/interrupt.h"
 #include "cli/probe.h"
+#include "cli/record.h"
 #include "cli/terminal.h"
 #include "convert/messages.h"
 #include "sim/builtin_simulator.h"
@@ -27,6 +28,11 @@ namespace {
 
 // The conversion's exit status once it has ended; -1 before.
 std::atomic<int> conversion_status{-1};
+
+// The wait limit of the clean-up when the system ends the process a few
+// seconds after the request to stop (the console closed, logoff, shutdown):
+// a simulator that does not answer its Quit in that time is ended instead.
+constexpr unsigned long kEndingSoonWaitLimitMs = 1500;
 
 }  // namespace
 
@@ -64,11 +70,16 @@ int main(int argc, char** argv_ansi) {
         std::cerr << ' ' << sim::com::kStartedServerEnded << '\n';
       else
         std::cerr << " If the simulator does not recover, end it in Task Manager.\n";
+      // A recording is written once the conversion has ended: this one
+      // did not.
+      const bool unrecorded = converted < 0 && cli::RecordingPending();
+      if (unrecorded) std::cerr << cli::kNoRecordingAtEnd << '\n';
       std::cerr << std::flush;
       console.Restore();
-      const int status = converted >= 0 ? converted
-                         : stopped      ? int{cli::kExitInterrupted}
-                                        : int{cli::kExitEnded};
+      const int status = unrecorded       ? int{cli::kExitNotRecorded}
+                         : converted >= 0 ? converted
+                         : stopped        ? int{cli::kExitInterrupted}
+                                          : int{cli::kExitEnded};
       ExitProcess(static_cast<UINT>(status));
     });
     sim::BuiltinSimulator builtin;
@@ -116,6 +127,7 @@ int main(int argc, char** argv_ansi) {
     // Ctrl+C that stopped the conversion does not stop its clean-up, which
     // the wait limit still bounds (a second Ctrl+C ends the tool at once).
     sim::com::SetWaitWatch({});
+    if (cli::EndingSoon()) sim::com::SetWaitLimit(kEndingSoonWaitLimitMs);
     try {
       simulator.LetGo();
     } catch (const Failure& failure) {

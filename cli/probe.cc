@@ -15,6 +15,7 @@
 #include "cli/exit_status.h"
 #include "cli/nearest_names.h"
 #include "convert/list_operations.h"
+#include "convert/messages.h"
 #include "datafile/replace_file.h"
 #include "sim/failure.h"
 #include "sim/integer.h"
@@ -152,6 +153,14 @@ bool Serves(Shape got, Shape expected) {
   return false;
 }
 
+// A failure that ends the session (the simulator gone, a call unanswered
+// too long, the user's stop) is no answer to the question asked: every
+// handler of the probe passes it on, so that no later call is made and the
+// probe ends as a conversion would (Probe). Called within a handler.
+void ThrowOnIfEnded(const Failure& failure) {
+  if (failure.cause() != Failure::Cause::kCall) throw;
+}
+
 // What a value is, told by asking it as each shape in turn: a value answers
 // as its own shape and fails as the others, which is how the interface tells
 // shapes apart. A flag and a number are told apart by the value's own type
@@ -162,25 +171,30 @@ Reading Read(const Object& value, const MemberAccess& access) {
   if (access.is_flag(value)) return {Shape::kFlag, value.Boolean() ? "flag true" : "flag false"};
   try {
     return {Shape::kText, "text \"" + value.Text() + "\""};
-  } catch (const Failure&) {  // not a text: asked as the next shape
+  } catch (const Failure& failure) {  // not a text: asked as the next shape
+    ThrowOnIfEnded(failure);
   }
   try {
     std::ostringstream number;
     number << "number " << value.Number();
     return {Shape::kNumber, number.str()};
-  } catch (const Failure&) {  // not a number
+  } catch (const Failure& failure) {  // not a number
+    ThrowOnIfEnded(failure);
   }
   try {
     return {Shape::kCollection, "collection of " + std::to_string(value.Count())};
-  } catch (const Failure&) {  // not a collection
+  } catch (const Failure& failure) {  // not a collection
+    ThrowOnIfEnded(failure);
   }
   try {
     return {Shape::kNumbers, "array of " + std::to_string(value.Numbers().size()) + " numbers"};
-  } catch (const Failure&) {  // not an array
+  } catch (const Failure& failure) {  // not an array
+    ThrowOnIfEnded(failure);
   }
   try {
     return {Shape::kVariable, value.IsKnown() ? "variable, known" : "variable, not known"};
-  } catch (const Failure&) {  // not a variable
+  } catch (const Failure& failure) {  // not a variable
+    ThrowOnIfEnded(failure);
   }
   return {Shape::kObject, "object"};
 }
@@ -227,6 +241,7 @@ class Prober {
       try {
         known = access_.knows(value, member);
       } catch (const Failure& failure) {
+        ThrowOnIfEnded(failure);
         return {Asked::Outcome::kLookupFailed,
                 Object(),
                 "the lookup of \"" + member + "\" failed: " + failure.what(),
@@ -245,6 +260,7 @@ class Prober {
       try {
         value = access_.read(value, member);
       } catch (const Failure& failure) {
+        ThrowOnIfEnded(failure);
         return {Asked::Outcome::kReadFailed, Object(), failure.what(), member, holder, above};
       }
       if (i + 1 == path.size())
@@ -292,6 +308,7 @@ class Prober {
           separator = ", ";
         }
       } catch (const Failure& failure) {
+        ThrowOnIfEnded(failure);
         out << ": not told (" << failure.what() << ")";
       }
     }
@@ -337,6 +354,7 @@ class Prober {
       if (source->Count() > 0) return Keep(label, source->Item(Integer{0}));
       unreached_[std::string(label)] = "there are no " + std::string(from);
     } catch (const Failure& failure) {
+      ThrowOnIfEnded(failure);
       unreached_[std::string(label)] = failure.what();
     }
     return Object();
@@ -365,6 +383,7 @@ class Prober {
       }
       unreached_[std::string(label)] = "there is no material stream among the " + std::string(from);
     } catch (const Failure& failure) {
+      ThrowOnIfEnded(failure);
       unreached_[std::string(label)] = failure.what();
     }
     return Object();
@@ -413,6 +432,7 @@ void Prober::Reach(const Object& the_case, std::ostream& err) {
       err << "Probing on the column '" << columns.front().name << "'.\n";
     }
   } catch (const Failure& failure) {
+    ThrowOnIfEnded(failure);
     unreached_[std::string(kOperation)] = failure.what();
   }
   Follow(kOperation, "ColumnFlowsheet", kColumnFlowsheet);
@@ -519,10 +539,27 @@ void WriteMap(const std::string& file, const sim::MemberMap& members,
 int Probe(const sim::Object& the_case, const sim::MemberMap& members, const MemberAccess& access,
           const std::optional<std::string>& write_map, std::ostream& out, std::ostream& err) {
   Prober prober(members, access);
-  prober.Reach(the_case, err);
   std::map<std::string, std::string> settled;
   std::vector<std::string> unsettled;
-  prober.ProbeEntries(out, settled, unsettled);
+  try {
+    prober.Reach(the_case, err);
+    prober.ProbeEntries(out, settled, unsettled);
+  } catch (const Failure& failure) {
+    // A failure that ended the session (ThrowOnIfEnded): the answers so far
+    // are no report of the simulator's members, and FILE is neither written
+    // nor replaced.
+    if (failure.cause() == Failure::Cause::kCall) throw;
+    out << std::flush;
+    if (failure.cause() == Failure::Cause::kStopped) {
+      err << messages::kStopped << '\n';
+      return kExitInterrupted;
+    }
+    err << (failure.cause() == Failure::Cause::kNoAnswer ? messages::kNoAnswer
+                                                         : messages::kSimulatorGone)
+        << '\n'
+        << messages::Sentence(failure.what()) << '\n';
+    return kExitEnded;
+  }
   out << "\nsettled\n";
   for (const auto& [entry, candidate] : settled) out << entry << '\t' << candidate << '\n';
   if (!unsettled.empty()) {

@@ -64,7 +64,12 @@ struct MemberAccess {
 
 // Probes `the_case` as above against the table `members`. Returns the exit
 // status: 0 when the probe ran (and FILE, if given, was written), 1 when the
-// case has no object to probe or FILE could not be written.
+// case has no object to probe or FILE could not be written. A failure that
+// ends the session (the simulator gone, or a call unanswered too long: a
+// Failure whose cause is not kCall) ends the probe there as it ends a
+// conversion: no later call, the conversion's message and its reason on
+// `err`, status 1 (kExitInterrupted for a call the user stopped), and FILE
+// neither written nor replaced.
 int Probe(const sim::Object& the_case, const sim::MemberMap& members, const MemberAccess& access,
           const std::optional<std::string>& write_map, std::ostream& out, std::ostream& err);
 

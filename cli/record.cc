@@ -1,5 +1,6 @@
 #include "cli/record.h"
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +12,8 @@
 namespace fenwold::cli {
 
 namespace {
+
+std::atomic<bool> recording_pending{false};
 
 // The file that writing to `name` replaces: the name made absolute, links
 // followed as the file target follows them (a link to a file that does not
@@ -73,5 +76,9 @@ int WriteRecording(const sim::RecordingSimulator& recorder, const std::string& r
   }
   return status;
 }
+
+RecordingUnderWay::RecordingUnderWay() { recording_pending = true; }
+RecordingUnderWay::~RecordingUnderWay() { recording_pending = false; }
+bool RecordingPending() { return recording_pending.load(); }
 
 }  // namespace fenwold::cli

@@ -26,6 +26,24 @@ std::optional<std::string> RecordPathProblem(const std::string& record,
 int WriteRecording(const sim::RecordingSimulator& recorder, const std::string& record, int status,
                    std::ostream& err);
 
+// Marks, while it lives, that a conversion is being recorded and its
+// recording is not written yet: where the tool ends outside the conversion
+// (a call of the simulator that the system could not stop, main_win32.cc),
+// it says that no recording was written and exits with kExitNotRecorded.
+// Safe to ask from any thread.
+class RecordingUnderWay {
+ public:
+  RecordingUnderWay();
+  ~RecordingUnderWay();
+  RecordingUnderWay(const RecordingUnderWay&) = delete;
+  RecordingUnderWay& operator=(const RecordingUnderWay&) = delete;
+};
+bool RecordingPending();
+
+// What the tool says when it ends with a recording pending.
+inline constexpr const char* kNoRecordingAtEnd =
+    "No recording was written: the tool ended before the conversion did.";
+
 }  // namespace fenwold::cli
 
 #endif  // FENWOLD_CLI_RECORD_H_

@@ -31,13 +31,14 @@ constexpr std::string_view kFormat = "fenwold-case/1";
 // How much of the cause of a fault a failure message quotes.
 constexpr std::size_t kMaxCauseInMessage = 2048;
 
-enum class Directive { kNone, kFormat, kRef, kFail, kCount, kValue, kUnit, kIs, kUnknown };
+enum class Directive { kNone, kFormat, kRef, kFail, kEnd, kCount, kValue, kUnit, kIs, kUnknown };
 
 Directive DirectiveOf(std::string_view key) {
   if (key.empty() || key.front() != '$') return Directive::kNone;
   if (key == "$format") return Directive::kFormat;
   if (key == "$ref") return Directive::kRef;
   if (key == "$fail") return Directive::kFail;
+  if (key == "$end") return Directive::kEnd;
   if (key == "$count") return Directive::kCount;
   if (key == "$value") return Directive::kValue;
   if (key == "$unit") return Directive::kUnit;
@@ -86,6 +87,7 @@ struct Frame {
   unsigned directives_seen = 0;
   std::size_t first_member = 0;
   std::optional<std::string_view> ref, fail;
+  std::optional<Failure::Cause> end;  // of $end
   std::optional<std::int64_t> count;
   bool has_value = false;
   std::optional<double> value;  // empty with has_value: "$value": null
@@ -291,6 +293,8 @@ void Builder::OpenContainer(bool is_array) {
   Frame& parent = frames_.back();
   if (parent.is_object) {
     if (parent.directive == Directive::kIs && is_array) return;
+    // The root's $end holds the failure that ended the session.
+    if (parent.directive == Directive::kEnd && frames_.size() == 1 && !is_array) return;
     if (parent.directive != Directive::kNone)
       Fail(Here(), std::string(parent.key) + " cannot hold " + what);
     return;
@@ -358,6 +362,19 @@ void Builder::SetDirective(Frame& f, Scalar s) {
       if (!is_text) Fail(Here(), "$fail must be a text (the failure's reason)");
       f.fail = s.text;
       break;
+    case Directive::kEnd:
+      if (frames_.size() == 1)
+        Fail(Here(),
+             "$end on the root holds the failure that ended the session: "
+             "{\"$fail\": reason, \"$end\": \"gone\" or \"no answer\"}");
+      // The two ways a session with the simulator ends by the simulator.
+      if (is_text && s.text == "gone")
+        f.end = Failure::Cause::kSimulatorGone;
+      else if (is_text && s.text == "no answer")
+        f.end = Failure::Cause::kNoAnswer;
+      else
+        Fail(Here(), "$end must be \"gone\" or \"no answer\"");
+      break;
     case Directive::kCount:
       if (s.kind != ValueKind::kNumber || !s.whole || *s.whole < 0)
         Fail(Here(), "$count must be a whole number, 0 or more");
@@ -388,9 +405,10 @@ bool Builder::Key(const char* text, rapidjson::SizeType length, bool) {
   f.key = CheckText({text, length});
   f.directive = DirectiveOf(f.key);
   if (f.directive == Directive::kUnknown)
-    Fail(Here(), "unknown directive \"" + std::string(f.key) +
-                     "\" (keys beginning with $ are directives: $format, $ref, $fail, $count, "
-                     "$value, $unit, $is)");
+    Fail(Here(),
+         "unknown directive \"" + std::string(f.key) +
+             "\" (keys beginning with $ are directives: $format, $ref, $fail, $end, $count, "
+             "$value, $unit, $is)");
   if (f.directive != Directive::kNone) {
     const unsigned bit = 1u << static_cast<unsigned>(f.directive);
     if ((f.directives_seen & bit) != 0)
@@ -416,15 +434,17 @@ DocNode* Builder::MakeObjectNode(Frame& f, bool is_root) {
   if (is_root && (f.directives_seen & (1u << static_cast<unsigned>(Directive::kFormat))) == 0)
     Fail("", "the root object has no \"$format\": \"" + std::string(kFormat) + "\"");
   DocNode* node = nullptr;
+  if (f.end && !f.fail) Fail(Here(), "$end without $fail");
   if (f.ref) {
     alone("$ref", 1);
     node = graph_.NewNode(ValueKind::kRef);
     node->text = *f.ref;
     refs_.push_back(node);
   } else if (f.fail) {
-    alone("$fail", 1);
+    alone(f.end ? "$fail and $end" : "$fail", f.end ? 2 : 1);
     node = graph_.NewNode(ValueKind::kFail);
     node->text = *f.fail;
+    node->count = static_cast<std::int64_t>(f.end.value_or(Failure::Cause::kCall));
   } else if (f.count) {
     alone("$count", 1);
     node = graph_.NewNode(ValueKind::kCountOnly);
@@ -507,6 +527,15 @@ void Builder::Deliver(DocNode* node) {
     return;
   }
   Frame& parent = frames_.back();
+  if (parent.is_object && parent.directive == Directive::kEnd) {  // the root's
+    if (node->kind != ValueKind::kFail ||
+        static_cast<Failure::Cause>(node->count) == Failure::Cause::kCall)
+      Fail(Here(),
+           "$end on the root holds the failure that ended the session: "
+           "{\"$fail\": reason, \"$end\": \"gone\" or \"no answer\"}");
+    graph_.set_end(node);
+    return;
+  }
   if (parent.is_object) {
     node->key = parent.key;
     member_stack_.push_back({parent.key, node});

@@ -10,6 +10,20 @@ namespace fenwold::sim {
 
 namespace {
 
+// The failure a $fail value raises: its reason, and the cause its $end gives
+// (none: a call that failed alone).
+[[noreturn]] void Raise(const DocNode& fail) {
+  throw Failure(std::string(fail.text), static_cast<Failure::Cause>(fail.count));
+}
+
+// A question the document does not answer as asked fails with `reason`; in
+// a recording of a session that ended, it is past the end, and raises the
+// end's failure instead.
+[[noreturn]] void NotHeld(const DocNode& node, const std::string& reason) {
+  if (const DocNode* end = node.graph->end()) Raise(*end);
+  throw Failure(reason);
+}
+
 // The simulator's value for a variable that it does not know.
 constexpr double kEmptyValue = -32767;
 
@@ -85,7 +99,7 @@ const DocNode* DocNode::FindMember(std::string_view name) const {
 }
 
 Object DocNode::Wrap(const DocNode* value) const {
-  if (value->kind == ValueKind::kFail) throw Failure(std::string(value->text));
+  if (value->kind == ValueKind::kFail) Raise(*value);
   if (value->kind == ValueKind::kNull) return Object();
   return Object(std::shared_ptr<const Node>(graph->Owner(), value));
 }
@@ -93,9 +107,9 @@ Object DocNode::Wrap(const DocNode* value) const {
 Object DocNode::Get(std::string_view name) const {
   graph->FailIfQuit(*this, "Get");
   if (kind != ValueKind::kObject)
-    throw Failure(Describe() + " is not an object: it has no member " + Quoted(name));
+    NotHeld(*this, Describe() + " is not an object: it has no member " + Quoted(name));
   const DocNode* member = FindMember(name);
-  if (member == nullptr) throw Failure(Describe() + " has no member " + Quoted(name));
+  if (member == nullptr) NotHeld(*this, Describe() + " has no member " + Quoted(name));
   return Wrap(member);
 }
 
@@ -114,20 +128,20 @@ std::int64_t DocNode::Count() const {
     case ValueKind::kEmptyArray:
       return 0;
     default:
-      throw Failure(Describe() + " is not a collection: it has no Count");
+      NotHeld(*this, Describe() + " is not a collection: it has no Count");
   }
 }
 
 Object DocNode::Item(Integer position) const {
   graph->FailIfQuit(*this, "Item");
   if (kind == ValueKind::kCountOnly)
-    throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
-                  "), not its members: no Item(" + std::to_string(position) + ")");
+    NotHeld(*this, Describe() + " gives only its Count (" + std::to_string(count) +
+                       "), not its members: no Item(" + std::to_string(position) + ")");
   if (kind != ValueKind::kCollection && kind != ValueKind::kEmptyArray)
-    throw Failure(Describe() + " is not a collection: it has no Item");
+    NotHeld(*this, Describe() + " is not a collection: it has no Item");
   if (position < 0 || static_cast<std::size_t>(position) >= items.size())
-    throw Failure("position " + std::to_string(position) + " is outside " + Describe() +
-                  " (Count " + std::to_string(items.size()) + ", positions 0 to Count - 1)");
+    NotHeld(*this, "position " + std::to_string(position) + " is outside " + Describe() +
+                       " (Count " + std::to_string(items.size()) + ", positions 0 to Count - 1)");
   return Wrap(items[static_cast<std::size_t>(position)]);
 }
 
@@ -150,33 +164,33 @@ std::size_t DocNode::FindByName(std::string_view name) const {
   const std::size_t found = it == name_index->end() ? item_names.size() : it->second;
   // Members are searched in order, so a member whose name cannot be asked for
   // stops the search when it comes first.
-  if (first_failing_name < found) throw Failure(std::string(item_names[first_failing_name]->text));
+  if (first_failing_name < found) Raise(*item_names[first_failing_name]);
   return found;
 }
 
 Object DocNode::Item(std::string_view name) const {
   graph->FailIfQuit(*this, "Item");
   if (kind == ValueKind::kCountOnly)
-    throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
-                  "), not its members: no Item(" + Quoted(name) + ")");
+    NotHeld(*this, Describe() + " gives only its Count (" + std::to_string(count) +
+                       "), not its members: no Item(" + Quoted(name) + ")");
   if (kind != ValueKind::kCollection && kind != ValueKind::kEmptyArray)
-    throw Failure(Describe() + " is not a collection: it has no Item");
+    NotHeld(*this, Describe() + " is not a collection: it has no Item");
   const std::size_t found = FindByName(name);
-  if (found == items.size()) throw Failure(Describe() + " has no member named " + Quoted(name));
+  if (found == items.size()) NotHeld(*this, Describe() + " has no member named " + Quoted(name));
   return Wrap(items[found]);
 }
 
 std::vector<std::string> DocNode::Names() const {
   graph->FailIfQuit(*this, "Names");
   if (kind == ValueKind::kCountOnly)
-    throw Failure(Describe() + " gives only its Count (" + std::to_string(count) +
-                  "), not its members: no Names");
+    NotHeld(*this, Describe() + " gives only its Count (" + std::to_string(count) +
+                       "), not its members: no Names");
   if (kind != ValueKind::kCollection && kind != ValueKind::kEmptyArray)
-    throw Failure(Describe() + " is not a collection: it has no Names");
+    NotHeld(*this, Describe() + " is not a collection: it has no Names");
   std::vector<std::string> names;
   names.reserve(item_names.size());
   for (const DocNode* n : item_names) {
-    if (n != nullptr && n->kind == ValueKind::kFail) throw Failure(std::string(n->text));
+    if (n != nullptr && n->kind == ValueKind::kFail) Raise(*n);
     names.emplace_back(n == nullptr ? std::string_view() : n->text);
   }
   return names;
@@ -186,16 +200,16 @@ double DocNode::GetValue(std::string_view unit_text) const {
   graph->FailIfQuit(*this, "GetValue");
   if (kind == ValueKind::kNumber) {
     if (FindUnit(unit_text) == nullptr)
-      throw Failure("unknown unit " + Quoted(unit_text) + " asked of " + Describe());
+      NotHeld(*this, "unknown unit " + Quoted(unit_text) + " asked of " + Describe());
     return number;
   }
   if (kind != ValueKind::kVariable)
-    throw Failure(Describe() + " is not a variable: it has no GetValue");
+    NotHeld(*this, Describe() + " is not a variable: it has no GetValue");
   try {
     const double value = ConvertValue(number, *unit, unit_text);
     return flag ? value : kEmptyValue;
   } catch (const Failure& failure) {
-    throw Failure(std::string(failure.what()) + ", asked of " + Describe());
+    NotHeld(*this, std::string(failure.what()) + ", asked of " + Describe());
   }
 }
 
@@ -203,28 +217,28 @@ bool DocNode::IsKnown() const {
   graph->FailIfQuit(*this, "IsKnown");
   if (kind == ValueKind::kNumber) return true;
   if (kind != ValueKind::kVariable)
-    throw Failure(Describe() + " is not a variable: it has no IsKnown");
+    NotHeld(*this, Describe() + " is not a variable: it has no IsKnown");
   return flag;
 }
 
 std::string DocNode::Text() const {
-  if (kind != ValueKind::kText) throw Failure(Describe() + " is not a text");
+  if (kind != ValueKind::kText) NotHeld(*this, Describe() + " is not a text");
   return std::string(text);
 }
 
 double DocNode::Number() const {
-  if (kind != ValueKind::kNumber) throw Failure(Describe() + " is not a number");
+  if (kind != ValueKind::kNumber) NotHeld(*this, Describe() + " is not a number");
   return number;
 }
 
 bool DocNode::Boolean() const {
-  if (kind != ValueKind::kBoolean) throw Failure(Describe() + " is not a boolean");
+  if (kind != ValueKind::kBoolean) NotHeld(*this, Describe() + " is not a boolean");
   return flag;
 }
 
 std::vector<double> DocNode::Numbers() const {
   if (kind == ValueKind::kEmptyArray) return {};
-  if (kind != ValueKind::kNumbers) throw Failure(Describe() + " is not an array of numbers");
+  if (kind != ValueKind::kNumbers) NotHeld(*this, Describe() + " is not an array of numbers");
   return {numbers.begin(), numbers.end()};
 }
 

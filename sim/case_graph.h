@@ -44,7 +44,7 @@ enum class ValueKind : std::uint8_t {
   kText,
   kBoolean,
   kNull,  // the empty reference
-  kFail,  // {"$fail": reason}
+  kFail,  // {"$fail": reason}, with "$end" where the session ended there
   kRef,   // {"$ref": pointer}; only while the document is read
 };
 
@@ -111,7 +111,7 @@ struct DocNode final : Node {
 
   double number = 0;                // kNumber; kVariable's value in `unit`
   const Unit* unit = nullptr;       // kVariable
-  std::int64_t count = 0;           // kCountOnly
+  std::int64_t count = 0;           // kCountOnly; kFail: the Failure::Cause it raises
   std::string_view text;            // kText; kFail's reason; kRef's pointer
   std::span<const double> numbers;  // kNumbers
   std::span<const DocNode*> items;  // kCollection
@@ -179,6 +179,12 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   }
   void set_root(const DocNode* root) { root_ = root; }
   const DocNode* root() const { return root_; }
+  // A recording's end (the root's $end): the $fail that ended the session,
+  // or null. With it, a question the document does not hold (a member or
+  // item it lacks, a value of another kind than asked) raises that failure:
+  // the replay ends where the recorded session did.
+  void set_end(const DocNode* end) { end_ = end; }
+  const DocNode* end() const { return end_; }
 
   // Fails the call `op` on `node` once the application has quit; every call
   // of the simulator comes here first.
@@ -202,6 +208,7 @@ class CaseGraph final : public BuiltinCase, public std::enable_shared_from_this<
   std::size_t used_in_block_ = 0;
   std::string document_;
   const DocNode* root_ = nullptr;
+  const DocNode* end_ = nullptr;
   bool quit_ = false;
 };
 

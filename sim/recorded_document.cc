@@ -69,6 +69,7 @@ struct Slot {
   enum class Kind { kFree, kObject, kFail } kind = Kind::kFree;
   int id = kEmptyReference;  // kObject
   std::string text;          // kFail: the reason; kFree: the name it carries (may be empty)
+  bool ends = false;         // kFail: the failure that ended the session
 };
 
 // The name a collection member has for Names and Item(name), as the built-in
@@ -107,6 +108,11 @@ class Writer {
     RecordedDocument document;
     Value(0, 0);
     out_.Raw("\n");
+    if (const std::optional<SessionEnd>& end = r_.end; end && !end_written_)
+      Note(end->object, "the session ended at " + end->question +
+                            (end->repeated ? ", asked again," : ",") +
+                            " which the document cannot fail in place: the replay ends at the "
+                            "first question after it that the document does not hold");
     document.text = std::move(out_.text);
     if (out_.replaced)
       document.inexact.push_back("a text is not valid UTF-8; its faulty bytes are replaced");
@@ -120,6 +126,10 @@ class Writer {
 
  private:
   const RecordedObject& Obj(int id) const { return r_.objects[static_cast<std::size_t>(id)]; }
+  // Whether `question` of object `id` ended the session.
+  bool IsEnd(int id, const std::string& question) const {
+    return r_.end && r_.end->object == id && r_.end->question == question;
+  }
   void Note(int id, std::string text) {
     notes_[static_cast<std::size_t>(id)].push_back(std::move(text));
   }
@@ -146,9 +156,21 @@ class Writer {
     // one call sooner, where a document value would answer something else.
     if (id != 0 && OnlyValueReadings(o)) {
       if (const std::optional<std::string> reason = FailedReading(o)) {
-        failed_values_[static_cast<std::size_t>(id)] = *reason;
+        const bool ended = r_.end && r_.end->object == id;
+        failed_values_[static_cast<std::size_t>(id)] = ended ? r_.end->reason : *reason;
+        if (ended) ended_value_ = id;
         return Shape::kFailedValue;
       }
+    }
+    // So is an object asked nothing but the question that ended the session,
+    // where a document cannot fail that question itself (Count, As, Quit):
+    // the replay ends as the object is reached, one call sooner.
+    if (id != 0 && r_.end && r_.end->object == id && Questions(o) == 1 &&
+        (r_.end->question == "Count" || r_.end->question == "Quit" ||
+         r_.end->question.starts_with("As "))) {
+      failed_values_[static_cast<std::size_t>(id)] = r_.end->reason;
+      ended_value_ = id;
+      return Shape::kFailedValue;
     }
 
     for (const auto& [what, answer] : {std::pair{"Text", o.text ? o.text->failed : false},
@@ -252,7 +274,8 @@ class Writer {
       }
       if (p >= slots.size()) slots.resize(p + 1);
       if (answer.failed)
-        slots[p] = {Slot::Kind::kFail, kEmptyReference, answer.reason};
+        slots[p] = {Slot::Kind::kFail, kEmptyReference, answer.reason,
+                    IsEnd(id, "Item " + std::to_string(position))};
       else if (answer.value == kEmptyReference)
         Note(id, "Item " + std::to_string(position) + " answered an empty reference");
       else
@@ -308,16 +331,18 @@ class Writer {
   void PlaceFailures(int id) {
     const RecordedObject& o = Obj(id);
     std::vector<Slot>& slots = slots_[static_cast<std::size_t>(id)];
-    const auto place = [&](const std::string& reason, std::size_t from) {
+    const auto place = [&](const std::string& reason, std::size_t from, bool ends) {
       const std::optional<std::size_t> first = FirstFailingName(id);
       if (first && NameOf(slots[*first]).text == reason) return;
       const std::optional<std::size_t> at = FreeSlot(id, from);
-      if (at && (!first || *at < *first)) slots[*at] = {Slot::Kind::kFail, kEmptyReference, reason};
+      if (at && (!first || *at < *first))
+        slots[*at] = {Slot::Kind::kFail, kEmptyReference, reason, ends};
     };
-    if (o.names && o.names->failed) place(o.names->reason, 0);
+    if (o.names && o.names->failed) place(o.names->reason, 0, IsEnd(id, "Names"));
     for (const auto& [name, answer] : o.named_items)
       if (answer.failed && !(Search(id, name) == answer)) {
-        place(answer.reason, after_matches_[static_cast<std::size_t>(id)]);
+        place(answer.reason, after_matches_[static_cast<std::size_t>(id)],
+              IsEnd(id, "Item \"" + name + "\""));
         break;  // a later search fails with the same member's reason
       }
   }
@@ -436,6 +461,14 @@ class Writer {
     return true;
   }
 
+  // How many questions were asked of `o`.
+  static std::size_t Questions(const RecordedObject& o) {
+    return o.members.size() + o.kinds.size() + o.items.size() + o.named_items.size() +
+           o.values.size() + (o.quit ? 1 : 0) + (o.count ? 1 : 0) + (o.names ? 1 : 0) +
+           (o.known ? 1 : 0) + (o.text ? 1 : 0) + (o.number ? 1 : 0) + (o.boolean ? 1 : 0) +
+           (o.numbers ? 1 : 0);
+  }
+
   // The reason of the first failed reading of a value of `o`, if any.
   static std::optional<std::string> FailedReading(const RecordedObject& o) {
     if (o.number && o.number->failed) return o.number->reason;
@@ -448,9 +481,24 @@ class Writer {
     return std::nullopt;
   }
 
-  void Fail(const std::string& reason) {
+  // A failure; `ends`: the one that ended the session, at its place.
+  void Fail(const std::string& reason, bool ends = false) {
+    if (ends) end_written_ = true;
+    return ends ? EndValue() : FailValue(reason);
+  }
+  void FailValue(const std::string& reason) {
     Directive("$fail");
     out_.String(reason);
+    out_.Raw("}");
+  }
+  // The failure that ended the session, with its cause.
+  void EndValue() {
+    Directive("$fail");
+    out_.String(r_.end->reason);
+    out_.Raw(", ");
+    out_.String("$end");
+    out_.Raw(": ");
+    out_.String(r_.end->cause == Failure::Cause::kNoAnswer ? "no answer" : "gone");
     out_.Raw("}");
   }
 
@@ -476,7 +524,7 @@ class Writer {
           if (slot.kind == Slot::Kind::kObject) {
             At(id, k, slot.id, depth + 1);
           } else if (slot.kind == Slot::Kind::kFail) {
-            Fail(slot.text);
+            Fail(slot.text, slot.ends);
           } else if (slot.text.empty()) {
             out_.Raw("{}");
           } else {
@@ -506,7 +554,7 @@ class Writer {
       case Shape::kBoolean:
         return out_.Raw(o.boolean->value ? "true" : "false");
       case Shape::kFailedValue:
-        return Fail(failed_values_[static_cast<std::size_t>(id)]);
+        return Fail(failed_values_[static_cast<std::size_t>(id)], ended_value_ == id);
       case Shape::kNumbers:
         out_.Raw("[");
         for (std::size_t k = 0; k < o.numbers->value.size(); ++k) {
@@ -530,12 +578,22 @@ class Writer {
     if (id == 0) {
       key("$format");
       out_.String("fenwold-case/1");
+      if (r_.end) {
+        key("$end");
+        EndValue();
+      }
     }
     // $is only where taking the object as a kind failed: without it, every
     // kind that was asked answers.
     std::vector<std::string_view> kinds;
     bool any_failed = false;
     for (const auto& [kind, answer] : o.kinds) {
+      // The As that ended the session is answered: the replay goes on to the
+      // question after it, which the document does not hold, and ends there.
+      if (answer.failed && IsEnd(id, "As " + std::string(KindName(kind)))) {
+        kinds.push_back(KindName(kind));
+        continue;
+      }
       if (answer.failed) {
         any_failed = true;
         Note(id, "As " + std::string(KindName(kind)) +
@@ -564,7 +622,7 @@ class Writer {
       }
       key(member);
       if (answer.failed)
-        Fail(answer.reason);
+        Fail(answer.reason, IsEnd(id, "Get " + member));
       else if (answer.value == kEmptyReference)
         out_.Raw("null");
       else
@@ -632,6 +690,8 @@ class Writer {
   std::vector<std::optional<std::string>> implied_names_;
   std::vector<std::vector<std::string>> notes_;
   std::vector<std::string> failed_values_;  // the reason, for kFailedValue
+  int ended_value_ = kEmptyReference;       // the kFailedValue that ended the session
+  bool end_written_ = false;                // the session's end is in the document
   std::vector<std::optional<std::string>> pointers_;
   std::vector<std::pair<int, std::size_t>> home_;
   JsonText out_;

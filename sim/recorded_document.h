@@ -14,6 +14,12 @@
 // or a search by name needs it. Values of objects that were handed out but
 // never used are empty objects.
 //
+// The failure that ended the session, if any (Recording::end), is written
+// in place as {"$fail": reason, "$end": "gone" | "no answer"}, and on the
+// root as "$end" with the same value: a replay ends there with the same
+// cause, or at the first question past it that the document holds no answer
+// to, where the failing question has no place to fail (noted in `inexact`).
+//
 // Some answers have no exact form in a case document (an object asked as
 // two kinds of value, a failure whose reason the built-in simulator words
 // itself, an answer that changed). Those places are listed in `inexact`,

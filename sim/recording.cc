@@ -62,7 +62,7 @@ class RecordingNode final : public Node {
       Keep([&](RecordedObject& o,
                bool& fresh) -> ObjectAnswer& { return Keyed(o.members, std::string(name), fresh); },
            ObjectAnswer{true, failure.what(), kEmptyReference},
-           [&] { return "Get " + std::string(name); });
+           [&] { return "Get " + std::string(name); }, failure.cause());
       throw;
     }
   }
@@ -143,15 +143,22 @@ class RecordingNode final : public Node {
 
  private:
   // Keeps `answer` as the answer to the question `slot` finds; a question
-  // asked before keeps its first answer, and a different one is noted.
+  // asked before keeps its first answer, and a different one is noted. A
+  // failure of `cause` that ends the session is kept as the recording's end
+  // (the first such only), and not noted as a changed answer.
   template <typename Slot, typename T, typename Question>
-  void Keep(Slot&& slot, const Answer<T>& answer, Question&& question) const {
+  void Keep(Slot&& slot, const Answer<T>& answer, Question&& question,
+            Failure::Cause cause = Failure::Cause::kCall) const {
     bool fresh = false;
     Answer<T>& kept = slot(recording_->objects[static_cast<std::size_t>(id_)], fresh);
-    if (fresh)
+    if (EndsSession(cause) && !recording_->end) {
+      recording_->end = SessionEnd{id_, question(), answer.reason, cause, !fresh};
+      if (fresh) kept = answer;
+    } else if (fresh) {
       kept = answer;
-    else if (!(kept == answer))
+    } else if (!(kept == answer)) {
       recording_->changed.push_back({id_, question()});
+    }
   }
 
   // Asks the backend a question whose answer is a value.
@@ -162,7 +169,9 @@ class RecordingNode final : public Node {
       Keep(slot, Answer<T>{false, {}, value}, [&] { return std::string(question); });
       return value;
     } catch (const Failure& failure) {
-      Keep(slot, Answer<T>{true, failure.what(), {}}, [&] { return std::string(question); });
+      Keep(
+          slot, Answer<T>{true, failure.what(), {}}, [&] { return std::string(question); },
+          failure.cause());
       throw;
     }
   }
@@ -176,7 +185,7 @@ class RecordingNode final : public Node {
     try {
       result = call();
     } catch (const Failure& failure) {
-      Keep(slot, ObjectAnswer{true, failure.what(), kEmptyReference}, question);
+      Keep(slot, ObjectAnswer{true, failure.what(), kEmptyReference}, question, failure.cause());
       throw;
     }
     // References into a recorded object stay valid while objects are added.

@@ -18,6 +18,13 @@
 // differs (a value that changed, a call that failed once) is noted in
 // `changed`, as a case document answers every question the same way.
 // recorded_document.h writes a recording as a case document.
+//
+// A failure that ends the session with the simulator (it is gone, or left a
+// call unanswered too long) is kept as the recording's end: the question,
+// the reason and the cause; and, where the question is new, as its answer
+// like any failure. A question answered before keeps its first answer (the
+// replay answers it so, and ends at the first question past it that the
+// recording does not hold).
 
 #include <cstdint>
 #include <deque>
@@ -29,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "sim/failure.h"
 #include "sim/object.h"
 
 namespace fenwold::sim {
@@ -74,10 +82,27 @@ struct ChangedAnswer {
   std::string question;
 };
 
+// Where and how the session with the simulator ended: the first failure
+// whose cause is kSimulatorGone or kNoAnswer. `repeated`: the question had
+// been answered before, and keeps that answer.
+struct SessionEnd {
+  int object;
+  std::string question;  // as ChangedAnswer's
+  std::string reason;
+  Failure::Cause cause;
+  bool repeated = false;
+};
+
+// Whether a failure of `cause` ends the session (and the recording with it).
+inline bool EndsSession(Failure::Cause cause) {
+  return cause == Failure::Cause::kSimulatorGone || cause == Failure::Cause::kNoAnswer;
+}
+
 // The recording of one opened case. Object 0 is the case.
 struct Recording {
   std::deque<RecordedObject> objects;
   std::vector<ChangedAnswer> changed;
+  std::optional<SessionEnd> end;
   std::unordered_map<const void*, int> by_identity;
 };
 

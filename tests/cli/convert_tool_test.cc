@@ -333,8 +333,9 @@ TEST_F(ConvertToolTest, UsageErrors) {
       "     column does not fit the file's tables; the file is incomplete\n"
       "  4  the conversion ended as above, but the recording (--record) could not be\n"
       "     written\n"
-      "  130  interrupted (Ctrl+C, the console closed, a signal to end); nothing was\n"
-      "       saved, and a simulator the tool started was quit\n"))
+      "  130  interrupted (Ctrl+C, the console closed, SIGTERM or SIGHUP); nothing was\n"
+      "       saved, and a simulator the tool started was quit (under Wine only Ctrl+C\n"
+      "       reaches the Windows tool: a signal to end ends it at once)\n"))
       << help.out;
   // --version alone, even without a case: the product's one version.
   const ToolRun version = Tool({"--version"});

@@ -20,6 +20,7 @@
 #include "sim/failure.h"
 #include "tests/convert/case_files.h"
 #include "tests/support/forwarding_node.h"
+#include "tests/support/probed_case.h"
 #include "tests/test_paths.h"
 
 namespace fenwold::cli {
@@ -224,6 +225,53 @@ TEST_F(ProbeTest, WritesAMemberFileThatTheTableReads) {
   EXPECT_THAT(err.str(), HasSubstr("exists and is not a member file, so it is not replaced"));
   EXPECT_EQ(testing::ReadFile(other), "my notes");
   EXPECT_FALSE(std::filesystem::exists(other + ".part"));
+}
+
+// A simulator that stops answering during the probe (its process gone, a
+// call unanswered too long, or the user's stop) ends the probe there as a
+// conversion ends: no call after the one that failed, the conversion's
+// message, its status, and the member file neither created nor replaced.
+TEST_F(ProbeTest, ASessionThatEndsEndsTheProbeAndWritesNoMemberFile) {
+  const std::string file = (folder / "members.json").string();
+  const std::string kept = (folder / "kept.json").string();
+  const std::string before = R"({"format": "fenwold-members/1", "members": {}})";
+  std::ofstream(kept) << before;
+  testing::ProbedCase counting(the_case->Root());
+  ASSERT_EQ(Probe(counting.Root(), members, kBuiltinAccess, std::nullopt, out, err), 0);
+  const std::int64_t calls = counting.CallCount();
+  ASSERT_GT(calls, 20);
+  const struct {
+    Failure::Cause cause;
+    int status;
+    const char* message;
+  } endings[] = {
+      {Failure::Cause::kSimulatorGone, 1,
+       "The simulator stopped answering during the conversion. Nothing was written.\n"},
+      {Failure::Cause::kNoAnswer, 1,
+       "The simulator did not answer in time (it may be busy or hung). Nothing was written.\n"},
+      {Failure::Cause::kStopped, 130, "The conversion was stopped. Nothing was written.\n"},
+  };
+  for (const auto& ending : endings) {
+    for (const std::int64_t n : {std::int64_t{1}, calls / 2, calls}) {
+      for (const std::string& map : {file, kept}) {
+        SCOPED_TRACE("ends at call " + std::to_string(n) + " of " + std::to_string(calls) +
+                     ", writing " + map);
+        testing::ProbedCase probed(the_case->Root());
+        probed.StopAnswering(n, "the server went away", ending.cause);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(Probe(probed.Root(), members, kBuiltinAccess, map, out, err), ending.status);
+        EXPECT_EQ(probed.CallCount(), n) << "calls were made after the session ended";
+        EXPECT_THAT(err.str(), HasSubstr(ending.message));
+        if (ending.cause != Failure::Cause::kStopped) {
+          EXPECT_THAT(err.str(), HasSubstr("\nThe server went away\n"));
+        }
+        EXPECT_THAT(err.str(), Not(HasSubstr("Member file written")));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(testing::ReadFile(kept), before);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -50,6 +50,11 @@
 #     case end it with status 1, their message and nothing written, and no
 #     server the tool started is left running: one that stopped answering is
 #     ended, and the tool says so;
+#   - a conversion recorded under a server that died or stayed busy replays
+#     to the same end (status 1, the same message, nothing written); one
+#     under a server that hung writes no recording and says so (status 4);
+#   - the probe of a server that dies or stays busy ends with status 1 and
+#     the conversion's message, and writes no member file;
 #   - a case document converts with the built-in simulator, as on Linux;
 #   - a case that is not there is said to be missing, and no server started.
 set -uo pipefail
@@ -449,6 +454,81 @@ fault hung-open hang-open 1 "$no_answer" --timeout 3
 grep -qF "$ended" "$out/stderr" ||
   fail "hung while opening: the tool did not say it ended the server: $(cat "$out/stderr")"
 server_gone hung-open
+
+# Recorded under a failing server: the recording of a run the server ended
+# (it died, or stayed busy beyond the limit) marks the session's end, and
+# converts, on Linux and with the Windows tool's built-in simulator, to the
+# same end: status 1, the same message and reason, nothing written. A run
+# whose call never returned (the tool ends itself, as the call cannot be
+# stopped) writes no recording and says so, with the status of a recording
+# not written.
+# replays NAME: converts $out/recorded.json with both built-in simulators.
+replays() {
+  local name=$1
+  [ -s "$out/recorded.json" ] || { fail "$name: no recording was written: $(cat "$out/stderr")"; return; }
+  "$linux_tool" "$out/recorded.json" -o "$out/linux-replay.trn" >/dev/null 2>"$out/linux-replay.err"
+  local linux_status=$?
+  WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$out/recorded.json")" \
+    -o "$(windows_path "$out/windows-replay.trn")" >/dev/null 2>"$out/windows-replay.err"
+  local windows_status=$?
+  [ "$linux_status/$windows_status" = 1/1 ] ||
+    fail "$name: the recording replays with status $linux_status (Linux), $windows_status (Windows), not 1: $(cat "$out/linux-replay.err")"
+  # The run's messages begin with the conversion's message and its reason;
+  # the replay says those and nothing else.
+  local lines
+  lines=$(wc -l <"$out/linux-replay.err")
+  if [ "$lines" -lt 2 ] ||
+    ! diff <(tr -d '\r' <"$out/stderr" | head -n "$lines") "$out/linux-replay.err" >/dev/null; then
+    fail "$name: the replay says otherwise than the run: $(cat "$out/linux-replay.err") against $(cat "$out/stderr")"
+  fi
+  diff <(tr -d '\r' <"$out/windows-replay.err") "$out/linux-replay.err" >/dev/null ||
+    fail "$name: the Windows replay says otherwise: $(cat "$out/windows-replay.err")"
+  if [ -e "$out/linux-replay.trn" ] || [ -e "$out/windows-replay.trn" ]; then
+    fail "$name: the replay wrote a column data file"
+  fi
+}
+fault died-recorded die:150 1 "The simulator stopped answering during the conversion. Nothing was written." \
+  --record "$(windows_path "$work/out-died-recorded/recorded.json")"
+server_gone died-recorded
+replays died-recorded
+fault busy-recorded busy:150:0 1 "$no_answer" --timeout 3 \
+  --record "$(windows_path "$work/out-busy-recorded/recorded.json")"
+server_gone busy-recorded
+replays busy-recorded
+fault hung-recorded hang:150 4 "No recording was written: the tool ended before the conversion did." \
+  --timeout 3 --record "$(windows_path "$work/out-hung-recorded/recorded.json")"
+grep -qF "$no_answer" "$out/stderr" || fail "hung, recorded: the tool did not say why it ended: $(cat "$out/stderr")"
+[ ! -e "$out/recorded.json" ] || fail "hung, recorded: a recording was written"
+server_gone hung-recorded
+
+# The probe of a server that dies, or stays busy beyond the limit, ends as a
+# conversion does (status 1, its message), and writes no member file: none
+# is created, and one that was there is left as it was.
+# probe_fault NAME FAULT MESSAGE [tool options]
+probe_fault() {
+  local name=$1 mode=$2 message=$3
+  shift 3
+  out=$work/out-$name
+  mkdir -p "$out"
+  printf '{"format": "fenwold-members/1", "members": {}}' >"$out/kept.json"
+  cp "$out/kept.json" "$out/kept-before.json"
+  local map
+  for map in new.json kept.json; do
+    FENWOLD_STANDIN_FAULT=$mode WINEDEBUG=-all timeout 120 wine "$windows_tool" \
+      "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com --probe \
+      --member-map "$(windows_path "$work/standin-members.json")" \
+      --write-map "$(windows_path "$out/$map")" "$@" >"$out/stdout" 2>"$out/stderr"
+    local status=$?
+    [ "$status" = 1 ] || fail "$name ($map): exit status $status, not 1: $(cat "$out/stderr")"
+    grep -qF "$message" "$out/stderr" || fail "$name ($map): the tool did not say \"$message\": $(cat "$out/stderr")"
+    ! grep -q "Member file written" "$out/stderr" || fail "$name ($map): a member file was written"
+    server_gone "$name"
+  done
+  [ ! -e "$out/new.json" ] || fail "$name: a member file was created"
+  cmp -s "$out/kept.json" "$out/kept-before.json" || fail "$name: the member file there was replaced"
+}
+probe_fault probe-died die:20 "The simulator stopped answering during the conversion. Nothing was written."
+probe_fault probe-busy busy:20:0 "$no_answer" --timeout 3
 
 # A case document (a recording above all) converts on Windows with the
 # built-in simulator, as on Linux: no server is started, and the file is the

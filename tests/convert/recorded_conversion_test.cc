@@ -4,10 +4,14 @@
 // with the same messages, the same outcome and the same sequence of simulator
 // calls as the original case. The recording holds only what was asked, is no
 // larger than the original, and recording it again gives it back unchanged.
+// A session the simulator ended (gone, or a call unanswered) replays to the
+// same end.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +19,7 @@
 
 #include "convert/mainconv.h"
 #include "examples/casegen.h"
+#include "sim/failure.h"
 #include "sim/recorded_document.h"
 #include "sim/recording.h"
 #include "tests/convert/case_files.h"
@@ -31,7 +36,11 @@ using Json = nlohmann::json;
 // first one on.
 class TracingSimulator : public sim::Simulator {
  public:
+  // Prepares each case opened (failures from its first call on).
+  std::function<void(testing::ProbedCase&)> on_open;
+
   sim::Object Open(const std::string& path) override {
+    builtin_.on_open = on_open;
     sim::Object root = builtin_.Open(path);
     builtin_.LastCase()->SetTrace(true);
     return root;
@@ -55,9 +64,11 @@ struct Conversion {
 // Converts `case_path` to `out` (answering the selection dialog with
 // `column`), through the recording simulator when `record`.
 Conversion Convert(const std::string& case_path, const std::optional<std::string>& column,
-                   const std::filesystem::path& out, bool record) {
+                   const std::filesystem::path& out, bool record,
+                   std::function<void(testing::ProbedCase&)> on_open = {}) {
   std::filesystem::remove(out);
   TracingSimulator backend;
+  backend.on_open = std::move(on_open);
   sim::RecordingSimulator recorder(backend);
   ScriptedUi ui;
   ui.open_answers.push_back(case_path);
@@ -269,6 +280,52 @@ TEST(RecordedConversion, CasesWithFailuresConvertTheSame) {
       {"two columns, the second chosen", two_columns, "T-2"},
       {"two columns, the first chosen", two_columns, "T-1"},
   });
+}
+
+// The simulator stops answering (its process gone, or a call unanswered too
+// long) at each call of a conversion in turn: the recording replays to the
+// same end, with the same outcome, the same messages and nothing written,
+// the session's end marked in the document ($end). Where the question that
+// ended it cannot be failed in place (noted in `inexact`), the replay may
+// end a little sooner or later, but with the same outcome and final message.
+TEST(RecordedConversion, ASessionTheSimulatorEndedReplaysToTheSameEnd) {
+  const std::filesystem::path folder = testing::TestFolder();
+  const std::string original = testing::WriteCase(folder, "original.hsc", testing::SmallColumn());
+  const std::int64_t calls =
+      static_cast<std::int64_t>(Convert(original, "", folder / "plain.trn", false).trace.size());
+  ASSERT_GT(calls, 50);
+  for (const Failure::Cause cause : {Failure::Cause::kSimulatorGone, Failure::Cause::kNoAnswer}) {
+    for (std::int64_t n = 1; n <= calls; ++n) {
+      SCOPED_TRACE("the simulator stops at call " + std::to_string(n) +
+                   (cause == Failure::Cause::kNoAnswer ? " (no answer)" : " (gone)"));
+      const Conversion recorded =
+          Convert(original, "", folder / "recorded.trn", true, [&](testing::ProbedCase& probed) {
+            probed.StopAnswering(n, "call " + std::to_string(n) + " unanswered", cause);
+          });
+      const MainConv::Outcome ended = cause == Failure::Cause::kNoAnswer
+                                          ? MainConv::Outcome::kNoAnswer
+                                          : MainConv::Outcome::kSimulatorGone;
+      ASSERT_EQ(recorded.outcome, ended);
+      // A session that ended as the case opened recorded no case.
+      if (recorded.recording.text.empty()) continue;
+      EXPECT_NE(recorded.recording.text.find(
+                    "\"$end\": \"" +
+                    std::string(cause == Failure::Cause::kNoAnswer ? "no answer" : "gone") + "\""),
+                std::string::npos);
+      const std::filesystem::path copy = folder / "recording.json";
+      std::ofstream(copy, std::ios::binary) << recorded.recording.text;
+      const Conversion replay = Convert(copy.string(), "", folder / "replay.trn", false);
+      EXPECT_EQ(replay.outcome, recorded.outcome);
+      EXPECT_TRUE(replay.file.empty()) << "the replay wrote a column data file";
+      ASSERT_FALSE(replay.events.empty());
+      EXPECT_EQ(replay.events.back(), recorded.events.back());
+      // Where the document holds every answer as given (and says so), the
+      // replay is the conversion itself, message by message.
+      if (recorded.recording.inexact.empty()) {
+        EXPECT_EQ(replay.events, recorded.events);
+      }
+    }
+  }
 }
 
 }  // namespace

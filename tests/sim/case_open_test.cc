@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/builtin_simulator.h"
@@ -185,6 +187,21 @@ TEST(OpenCase, RejectsBrokenDocumentsNamingPlaceAndCause) {
       {"unknown directive",
        R"({"$format": "fenwold-case/1", "A": {"$values": 1}})",
        {"\"/A/$values\"", "unknown directive"}},
+      {"$end without $fail",
+       R"({"$format": "fenwold-case/1", "A": {"$end": "gone"}})",
+       {"\"/A\"", "$end without $fail"}},
+      {"$end of another cause",
+       R"({"$format": "fenwold-case/1", "A": {"$fail": "x", "$end": "quit"}})",
+       {"\"/A/$end\"", "\"gone\" or \"no answer\""}},
+      {"$end beside $fail and more",
+       R"({"$format": "fenwold-case/1", "A": {"$fail": "x", "$end": "gone", "n": 1}})",
+       {"\"/A\"", "no other keys"}},
+      {"the root's $end a text",
+       R"({"$format": "fenwold-case/1", "$end": "gone"})",
+       {"\"/$end\"", "the failure that ended the session"}},
+      {"the root's $end a failure that ended nothing",
+       R"({"$format": "fenwold-case/1", "$end": {"$fail": "x"}})",
+       {"the failure that ended the session"}},
       {"directive twice",
        R"({"$format": "fenwold-case/1", "A": {"$fail": "x", "$fail": "y"}})",
        {"\"/A/$fail\"", "twice"}},
@@ -263,6 +280,47 @@ TEST(OpenCase, AcceptsTheEdgesOfTheFormat) {
   };
   for (const auto& k : cases)
     EXPECT_EQ(FailureOf([&] { OpenDoc(k.doc); }), "(no failure)") << k.label;
+}
+
+// A recording's end: the $fail marked with $end raises its reason with the
+// cause that ended the session; with the root's $end, every question the
+// document holds no answer to raises the end's failure, and the questions it
+// holds are answered as written.
+TEST(OpenCase, ARecordingsEndEndsTheSessionWhereTheDocumentHoldsNoAnswer) {
+  const auto cause_of = [](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const Failure& failure) {
+      return std::pair{std::string(failure.what()), failure.cause()};
+    }
+    return std::pair{std::string("(no failure)"), Failure::Cause::kCall};
+  };
+  using C = Failure::Cause;
+  const std::string gone = R"("$end": {"$fail": "lost", "$end": "gone"})";
+  const auto root = [](const std::string& doc) { return OpenDoc(doc)->Root(); };
+  const Object located = root(
+      R"({"$format": "fenwold-case/1", "A": {"$fail": "stuck", "$end": "no answer"}, "B": {"$fail": "x"}, "L": [{}]})");
+  EXPECT_EQ(cause_of([&] { located.Get("A"); }), std::pair(std::string("stuck"), C::kNoAnswer));
+  EXPECT_EQ(cause_of([&] { located.Get("B"); }), std::pair(std::string("x"), C::kCall));
+  // Without the root's end, a member not there fails as ever.
+  EXPECT_EQ(cause_of([&] { located.Get("C"); }).second, C::kCall);
+
+  const Object ended = root(R"({"$format": "fenwold-case/1", )" + gone +
+                            R"(, "T": "t", "B": {"$fail": "x"}, "L": [{}], "N": {"$count": 2}})");
+  EXPECT_EQ(ended.Get("T").Text(), "t");
+  EXPECT_EQ(ended.Get("L").Count(), 1);
+  EXPECT_FALSE(ended.Knows("C"));
+  EXPECT_EQ(cause_of([&] { ended.Get("B"); }), std::pair(std::string("x"), C::kCall));
+  const std::pair end{std::string("lost"), C::kSimulatorGone};
+  EXPECT_EQ(cause_of([&] { ended.Get("C"); }), end);
+  EXPECT_EQ(cause_of([&] { ended.Get("L").Item(Integer{1}); }), end);
+  EXPECT_EQ(cause_of([&] { ended.Get("L").Item(Integer{0}).Get("name"); }), end);
+  EXPECT_EQ(cause_of([&] { ended.Get("L").Item("x"); }), end);
+  EXPECT_EQ(cause_of([&] { ended.Get("N").Names(); }), end);
+  EXPECT_EQ(cause_of([&] { ended.Get("T").Number(); }), end);
+  EXPECT_EQ(cause_of([&] { ended.Get("T").GetValue("C"); }), end);
+  // The end is no member.
+  EXPECT_FALSE(ended.Knows("$end"));
 }
 
 TEST(OpenCase, NestingIsBoundedWithoutCrashing) {
