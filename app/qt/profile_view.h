@@ -85,8 +85,6 @@ class ProfileView : public QDialog {
   ~ProfileView() override;
 
   ProfileChart* profileChart(Plot plot) const { return charts_[plot]; }
-  // What the charts show: the model each chart draws.
-  const chart::ProfileSet& profiles() const { return set_; }
   QListWidget* components() const { return components_; }
   QListWidget* warnings() const { return warnings_; }
   // The mole fraction axes' choice: the ticked components' range, 0 to 1, log.

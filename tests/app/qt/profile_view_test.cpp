@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -645,6 +646,53 @@ TEST(ProfileViewTest, FocusedChartShowsAFrame) {
       if (other != p) {
         EXPECT_FALSE(framed(view->profileChart(static_cast<ProfileView::Plot>(other))));
       }
+    }
+  }
+}
+
+// The view's keys: Enter on a chart or in the list presses no button (it
+// would tick or untick every component); Alt+M reaches the mole fraction
+// axes' choice; no two items of one Export menu share their letter.
+TEST(ProfileViewTest, KeysPressNoButtonAndReachTheAxesChoice) {
+  QTemporaryDir dir;
+  QWidget owner;
+  ProfileView* view = ShowColumnFile(&owner, WriteColumn(dir, 12));
+  ASSERT_NE(view, nullptr);
+  Settle(*view);
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view, testing::kPatienceMs));
+  const auto ticked = [&] {
+    int n = 0;
+    for (int c = 0; c < view->components()->count(); ++c)
+      n += view->components()->item(c)->checkState() == Qt::Checked;
+    return n;
+  };
+  for (QPushButton* button : view->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+  }
+  for (QWidget* target : {static_cast<QWidget*>(view->profileChart(ProfileView::kPressure)),
+                          static_cast<QWidget*>(view->components())}) {
+    target->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Eventually([&] { return target->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(ticked(), ProfileView::kDefaultComponents);
+    EXPECT_TRUE(view->isVisible());
+  }
+  view->profileChart(ProfileView::kPressure)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+  EXPECT_TRUE(Eventually([&] { return view->compositionScale()->hasFocus(); }));
+
+  for (QMenu* menu : view->findChildren<QMenu*>()) {
+    SCOPED_TRACE(menu->title().toStdString());
+    std::set<QChar> letters;
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      const QString text = item->text();
+      const qsizetype amp = text.indexOf('&');
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      EXPECT_TRUE(letters.insert(text[amp + 1].toLower()).second) << text.toStdString();
     }
   }
 }
