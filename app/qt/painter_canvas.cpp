@@ -19,6 +19,9 @@ QPen PenOf(const chart::Pen& pen) {
   return qpen;
 }
 
+// Lines up to this wide are drawn as hairlines side by side.
+constexpr double kMostHairlineWidth = 2;
+
 QFont FontOf(QFont font, double size, bool bold) {
   font.setPixelSize(std::max(1, static_cast<int>(size + 0.5)));
   font.setBold(bold);
@@ -52,9 +55,30 @@ void PainterCanvas::Polyline(const std::vector<chart::Point>& points, const char
   QPolygonF line;
   line.reserve(static_cast<qsizetype>(points.size()));
   for (const chart::Point& p : points) line.append(QPointF(p.x, p.y));
-  painter_.setPen(PenOf(pen));
   painter_.setBrush(Qt::NoBrush);
-  painter_.drawPolyline(line);
+  if (pen.width <= 1 || pen.width > kMostHairlineWidth) {
+    painter_.setPen(PenOf(pen));
+    painter_.drawPolyline(line);
+    return;
+  }
+  // A curve's line, up to 2 pixels wide, as three hairlines: one through the
+  // points, one shifted right and one down by the width beyond a pixel.
+  // Antialiased hairlines take Qt's fast path; a wider pen is stroked as an
+  // outline, about a hundred times slower over 200 curves of 1,000 points.
+  QPen hairline(ColourOf(pen.colour), 1);
+  hairline.setCosmetic(true);
+  if (pen.dashed) {
+    hairline.setDashPattern({4 * pen.width, 2 * pen.width});  // as the wide pen's, in pixels
+    hairline.setCapStyle(Qt::FlatCap);
+  }
+  painter_.setPen(hairline);
+  const double beyond = pen.width - 1;
+  for (const QPointF shift : {QPointF(0, 0), QPointF(beyond, 0), QPointF(0, beyond)}) {
+    painter_.save();
+    painter_.translate(shift);
+    painter_.drawPolyline(line);
+    painter_.restore();
+  }
 }
 
 void PainterCanvas::Mark(chart::Point at, const chart::MarkStyle& style) {

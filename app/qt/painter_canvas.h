@@ -3,8 +3,10 @@
 
 // The charts' canvas (chart/canvas.h) over a QPainter: what the profile view
 // draws its charts with, on the screen and in PNG pictures. Lines and marks
-// are antialiased; texts are in the painter's font family at the size asked
-// for. The painter is left in the state it was given in.
+// are antialiased; a polyline up to 2 pixels wide is drawn as hairlines side
+// by side (as wide, and fast enough for 200 curves of 1,000 stages at every
+// repaint). Texts are in the painter's font family at the size asked for.
+// The painter is left in the state it was given in.
 
 #include <QFont>
 #include <QPainter>
