@@ -82,7 +82,7 @@ Point ChartLayout::At(double stage, double value) const {
 }
 
 ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText& measure,
-                        double text_size, const ChartWindow* window) {
+                        double text_size, const ChartWindow* window, KeyParts parts) {
   ChartLayout layout;
   layout.frame = frame;
   layout.text_size = text_size;
@@ -93,7 +93,8 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText
   std::vector<KeyEntry> key;
   bool on_stage[kNumMarkKinds] = {};
   for (const MarkedStream& mark : chart.marks)
-    if (mark.stage >= 1 && mark.stage <= chart.stages) on_stage[static_cast<int>(mark.kind)] = true;
+    if (parts.marks && mark.stage >= 1 && mark.stage <= chart.stages)
+      on_stage[static_cast<int>(mark.kind)] = true;
   // The kinds drawn on top first: the order a reader looks for them in.
   for (int k = kNumMarkKinds - 1; k >= 0; --k)
     if (on_stage[k]) {
@@ -104,7 +105,7 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText
       key.push_back(entry);
     }
   for (const Curve& curve : chart.curves)
-    if (curve.shown && !curve.compared) {
+    if (parts.curves && curve.shown && !curve.compared) {
       KeyEntry entry;
       entry.text = curve.name;
       entry.pen = {curve.colour, kCurveWidth * 2, false};

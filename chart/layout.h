@@ -60,12 +60,22 @@ struct ChartLayout {
   Point At(double stage, double value) const;
 };
 
+// What the key holds: the kinds of marks, the curves, both or neither. A
+// window that names the marks once for all its charts, and the components in
+// a list of its own, leaves them out of each chart's key; a picture keeps
+// them.
+struct KeyParts {
+  bool marks = true;
+  bool curves = true;
+};
+
 // The layout of `chart` in `frame`, texts of `text_size` pixels (the title a
-// little larger), showing `window` (null: the home window). The plot area
-// keeps at least a few pixels each way when the frame is too small to hold
-// the texts.
+// little larger), showing `window` (null: the home window), its key holding
+// `parts`. The plot area keeps at least a few pixels each way when the frame
+// is too small to hold the texts.
 ChartLayout LayOutChart(const Chart& chart, const Rect& frame, const MeasureText& measure,
-                        double text_size = 12, const ChartWindow* window = nullptr);
+                        double text_size = 12, const ChartWindow* window = nullptr,
+                        KeyParts parts = {});
 
 // The width of a curve's line on a chart.
 inline constexpr double kCurveWidth = 1.5;

@@ -2,7 +2,7 @@
 #define FENWOLD_APP_QT_MARK_KEY_H_
 
 // The key of the profile charts' marks: each kind's shape, drawn as on the
-// charts (profile_marks.h), beside its name, in one row under the charts.
+// charts (chart/marks.h), beside its name, in one row under the charts.
 
 #include <QWidget>
 

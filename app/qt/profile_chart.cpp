@@ -1,293 +1,178 @@
 #include "app/qt/profile_chart.h"
 
-#include <QChart>
+#include <QFontInfo>
 #include <QKeyEvent>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMouseEvent>
-#include <QPen>
-#include <QScatterSeries>
-#include <QStringList>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QWheelEvent>
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "chart/stage_ticks.h"
-#include "chart/value_span.h"
+#include "app/qt/painter_canvas.h"
+#include "chart/draw.h"
+#include "chart/hit_test.h"
 
 namespace fenwold::app {
 
 namespace {
 
-// Curves within this many pixels of the pointer are named in the tooltip
-// (the nearest always is); at most kTipCurves of them.
-constexpr double kNearPixels = 8;
-constexpr int kTipCurves = 6;
-constexpr double kCurveWidth = 1.5;
 constexpr double kEmphasisWidth = 4;
 // Below this size axis labels and titles no longer fit whole.
 constexpr int kMinWidth = 270;
 constexpr int kMinHeight = 260;
+constexpr double kFocusFrame = 2;
+// Each + or - zooms by this much; each arrow key pans a tenth of the span.
+constexpr double kZoomStep = 0.8;
+constexpr double kPanStep = 0.1;
 
-bool Plotted(double value, ProfileChart::Scale scale) {
-  return std::isfinite(value) && (scale != ProfileChart::Scale::kLog || value > 0);
-}
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The points of a curve on `scale`: stage k + 1 at values[k].
-QList<QPointF> Points(const std::vector<double>& values, ProfileChart::Scale scale) {
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(values.size()));
-  for (std::size_t k = 0; k < values.size(); ++k)
-    if (Plotted(values[k], scale)) points.append(QPointF(static_cast<double>(k + 1), values[k]));
-  return points;
-}
+// A canvas that draws the emphasised curve as the last of the curves: when
+// Draw lifts the plot area's clip, after every curve and before the marks.
+class EmphasisCanvas : public chart::Canvas {
+ public:
+  EmphasisCanvas(chart::Canvas& canvas, const chart::Curve* emphasised,
+                 const chart::ChartLayout& layout)
+      : canvas_(canvas), emphasised_(emphasised), layout_(layout) {}
+  void Line(chart::Point from, chart::Point to, const chart::Pen& pen) override {
+    canvas_.Line(from, to, pen);
+  }
+  void Polyline(const std::vector<chart::Point>& points, const chart::Pen& pen) override {
+    canvas_.Polyline(points, pen);
+  }
+  void Mark(chart::Point at, const chart::MarkStyle& style) override { canvas_.Mark(at, style); }
+  void Text(chart::Point at, std::string_view text, const chart::TextStyle& style) override {
+    canvas_.Text(at, text, style);
+  }
+  void Clip(const chart::Rect& area) override { canvas_.Clip(area); }
+  void Unclip() override {
+    if (emphasised_ != nullptr) DrawEmphasis();
+    emphasised_ = nullptr;
+    canvas_.Unclip();
+  }
 
-double At(const std::vector<double>& values, int stage) {
-  return stage >= 1 && static_cast<std::size_t>(stage) <= values.size()
-             ? values[static_cast<std::size_t>(stage - 1)]
-             : NAN;
+ private:
+  // The curve's runs of plotted values, as Draw draws a curve, thicker.
+  void DrawEmphasis() {
+    const chart::Pen pen{emphasised_->colour, kEmphasisWidth, false};
+    std::vector<chart::Point> run;
+    const std::vector<double>& values = emphasised_->values;
+    for (std::size_t k = 0; k <= values.size(); ++k) {
+      const chart::Point p = k < values.size() ? layout_.At(static_cast<double>(k + 1), values[k])
+                                               : chart::Point{NAN, NAN};
+      if (std::isfinite(p.x) && std::isfinite(p.y)) {
+        run.push_back(p);
+        continue;
+      }
+      if (!run.empty()) canvas_.Polyline(run, pen);
+      run.clear();
+    }
+  }
+
+  chart::Canvas& canvas_;
+  const chart::Curve* emphasised_;
+  const chart::ChartLayout& layout_;
+};
+
+// The stage and value at a point of a chart as laid out.
+std::pair<double, double> ValueAt(const chart::ChartLayout& layout, QPointF at) {
+  const chart::Rect& plot = layout.plot;
+  const double stage =
+      layout.stage_low + (at.x() - plot.x) / plot.width * (layout.stage_high - layout.stage_low);
+  const double up = (plot.bottom() - at.y()) / plot.height;
+  if (!layout.log) return {stage, layout.value_low + up * (layout.value_high - layout.value_low)};
+  const double low = std::log10(layout.value_low), high = std::log10(layout.value_high);
+  return {stage, std::pow(10.0, low + up * (high - low))};
 }
 
 }  // namespace
 
-ProfileChart::ProfileChart(const Options& options, int stages, std::vector<MarkedStream> marks,
-                           QWidget* parent)
-    : QChartView(new QChart, parent),
-      options_(options),
-      stages_(std::max(stages, 1)),
-      streams_(std::move(marks)) {
-  setRenderHint(QPainter::Antialiasing);
+ProfileChart::ProfileChart(const chart::Chart& model, chart::KeyParts key, QWidget* parent)
+    : QWidget(parent), model_(model), key_(key), window_(chart::HomeWindow(model)) {
   setMinimumSize(kMinWidth, kMinHeight);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  // A file dropped on a chart is the view's to take (a comparison): the
-  // chart's scene would take the drag and drop it nowhere.
-  setAcceptDrops(false);
-  viewport()->setAcceptDrops(false);
-  setStyleSheet(
-      "QChartView { border: 2px solid transparent; }"
-      "QChartView:focus { border: 2px solid palette(highlight); }");
-  QChart* c = chart();
-  c->setTitle(options_.title);
-  c->setMargins(QMargins(4, 4, 4, 4));
-  c->legend()->setVisible(options_.curves_in_legend);
-
-  stage_axis_ = new QValueAxis(c);
-  stage_axis_->setTitleText("Stage");
-  stage_axis_->setLabelFormat("%.0f");
-  stage_axis_->setTickType(QValueAxis::TicksDynamic);
-  c->addAxis(stage_axis_, Qt::AlignBottom);
-  connect(stage_axis_, &QValueAxis::rangeChanged, this, [this] { TickStages(); });
-  SetValueAxis(new QValueAxis(c));
-
-  emphasis_ = new QLineSeries(c);
-  emphasis_->setObjectName("emphasis");
-  emphasis_->setVisible(false);
-  c->addSeries(emphasis_);
-  Attach(emphasis_);
-  for (int k = 0; k < kNumMarkKinds; ++k) {
-    const MarkStyle& style = StyleOf(static_cast<MarkKind>(k));
-    auto* series = new QScatterSeries(c);
-    series->setName(style.name);
-    series->setMarkerShape(style.shape);
-    series->setMarkerSize(style.size);
-    if (style.hollow) {
-      series->setBrush(Qt::NoBrush);
-      series->setPen(QPen(style.colour, 2.5));
-    } else {
-      series->setColor(style.colour);
-      series->setBorderColor(Qt::white);  // parts a mark from the one below it
-    }
-    c->addSeries(series);
-    Attach(series);
-    marks_[static_cast<std::size_t>(k)] = series;
-  }
-  RaiseOverlays();
-  PlaceMarks();
-  Fit();
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
 }
 
-QLineSeries* ProfileChart::AddCurve(const QString& name, const std::vector<double>& values,
-                                    const QColor& colour, int key) {
-  auto* series = new QLineSeries(chart());
-  series->setName(name);
-  series->setPen(QPen(colour, kCurveWidth));
-  series->replace(Points(values, scale_));
-  chart()->addSeries(series);
-  Attach(series);
-  curves_.push_back({series, values, key, nullptr});
-  RaiseOverlays();
-  PlaceMarks();
-  return series;
+chart::ChartLayout ProfileChart::LayoutIn(QSizeF size, double text_size,
+                                          const chart::MeasureText& measure,
+                                          chart::KeyParts key) const {
+  const double inset = kFocusFrame + 2;  // room for the focus frame
+  const chart::Rect frame{inset, inset, size.width() - 2 * inset, size.height() - 2 * inset};
+  return chart::LayOutChart(model_, frame, measure, text_size, &window_, key);
 }
 
-void ProfileChart::ShowCurve(QLineSeries* curve, bool shown) {
-  curve->setVisible(shown);
-  for (const Curve& compared : curves_)
-    if (compared.of == curve) compared.series->setVisible(shown);
-  PlaceMarks();
+double ProfileChart::textSize() const { return std::max(8, QFontInfo(font()).pixelSize()); }
+
+chart::ChartLayout ProfileChart::Layout() const {
+  return LayoutIn(size(), textSize(), MeasureIn(font()), key_);
 }
 
-QLineSeries* ProfileChart::AddComparedCurve(QLineSeries* of, const QString& name,
-                                            const std::vector<double>& values) {
-  const auto own =
-      std::find_if(curves_.begin(), curves_.end(), [of](const Curve& c) { return c.series == of; });
-  Q_ASSERT(own != curves_.end() && own->of == nullptr);
-  const int key = own != curves_.end() ? own->key : -1;
-  auto* series = new QLineSeries(chart());
-  series->setName(name);
-  series->setPen(QPen(of->pen().color(), kCurveWidth, Qt::DashLine));
-  series->replace(Points(values, scale_));
-  series->setVisible(of->isVisible());
-  chart()->addSeries(series);
-  Attach(series);
-  curves_.push_back({series, values, key, of});
-  RaiseOverlays();
-  return series;
-}
+void ProfileChart::Fit() { Show(chart::HomeWindow(model_)); }
 
-void ProfileChart::RemoveComparedCurves() {
-  const auto compared = [](const Curve& c) { return c.of != nullptr; };
-  for (const Curve& curve : curves_)
-    if (compared(curve)) {
-      chart()->removeSeries(curve.series);
-      delete curve.series;
-    }
-  std::erase_if(curves_, compared);
-}
-
-void ProfileChart::SetScale(Scale scale) {
-  const bool was_log = scale_ == Scale::kLog;
-  scale_ = scale;
-  if (was_log != (scale == Scale::kLog)) {
-    // The points first: a log axis must never be handed a value of 0 or less.
-    for (const Curve& curve : curves_) curve.series->replace(Points(curve.values, scale_));
-    emphasis_->clear();
-    PlaceMarks();
-    if (scale == Scale::kLog) {
-      auto* axis = new QLogValueAxis(chart());
-      axis->setBase(10);
-      axis->setLabelFormat("%g");
-      axis->setMinorTickCount(-1);  // a tick at every value 1 to 9 of each decade
-      SetValueAxis(axis);
-    } else {
-      SetValueAxis(new QValueAxis(chart()));
-    }
-    Emphasise(emphasised_);
-  }
-  Fit();
-}
-
-void ProfileChart::Fit() {
-  double low = NAN, high = NAN;
-  for (const Curve& curve : curves_) {
-    if (!curve.series->isVisible()) continue;
-    for (const double v : curve.values) {
-      if (!Plotted(v, scale_)) continue;
-      low = std::isnan(low) ? v : std::min(low, v);
-      high = std::isnan(high) ? v : std::max(high, v);
-    }
-  }
-  switch (scale_) {
-    case Scale::kFitted: {
-      const chart::ValueSpan span =
-          std::isnan(low) ? chart::NiceSpan(0, 1) : chart::NiceSpan(low, high);
-      home_low_ = span.low;
-      home_high_ = span.high;
-      break;
-    }
-    case Scale::kWhole:
-      home_low_ = 0;
-      home_high_ = 1;
-      break;
-    case Scale::kLog: {
-      const chart::DecadeSpan span =
-          std::isnan(low) ? chart::DecadeSpan{} : chart::DecadesCovering(low, high);
-      home_low_ = span.low;
-      home_high_ = span.high;
-      break;
-    }
-  }
-  ResetZoom();
-}
-
-void ProfileChart::ResetZoom() {
-  chart()->zoomReset();
-  const chart::StageTicks ticks = chart::ColumnStageTicks(stages_);
-  stage_axis_->setRange(ticks.low, ticks.high);
-  value_axis_->setRange(home_low_, home_high_);
-  TickStages();
-  TickValues();
+void ProfileChart::Show(const chart::ChartWindow& window) {
+  window_ = window;
+  update();
 }
 
 void ProfileChart::Emphasise(int key) {
+  if (key == emphasised_) return;
   emphasised_ = key;
-  const auto found = std::find_if(curves_.begin(), curves_.end(), [key](const Curve& c) {
-    return key >= 0 && c.key == key && c.of == nullptr && c.series->isVisible();
-  });
-  if (found == curves_.end()) {
-    emphasis_->setVisible(false);
-    return;
-  }
-  emphasis_->setName(found->series->name());
-  emphasis_->setPen(QPen(found->series->color(), kEmphasisWidth));
-  emphasis_->replace(found->series->points());
-  emphasis_->setVisible(true);
-}
-
-std::vector<ProfileChart::Near> ProfileChart::CurvesNear(QPointF value) const {
-  std::vector<Near> near;
-  const int stage = static_cast<int>(std::lround(value.x()));
-  const double height = chart()->plotArea().height() > 0 ? chart()->plotArea().height() : 300;
-  const bool log = scale_ == Scale::kLog;
-  const auto along = [log](double v) { return log ? std::log10(v) : v; };
-  // The span shown, in values (in decades on a log axis), over `height` pixels.
-  double span = 0;
-  if (const auto* axis = qobject_cast<const QValueAxis*>(value_axis_))
-    span = axis->max() - axis->min();
-  if (const auto* axis = qobject_cast<const QLogValueAxis*>(value_axis_))
-    span = std::log10(axis->max()) - std::log10(axis->min());
-  if (!(span > 0) || !Plotted(value.y(), scale_)) return near;
-  for (const Curve& curve : curves_) {
-    const double v = At(curve.values, stage);
-    if (!curve.series->isVisible() || !Plotted(v, scale_)) continue;
-    near.push_back({&curve, v, std::abs(along(v) - along(value.y())) / span * height});
-  }
-  std::stable_sort(near.begin(), near.end(),
-                   [](const Near& a, const Near& b) { return a.pixels < b.pixels; });
-  return near;
+  update();
 }
 
 QString ProfileChart::TipAt(QPointF value) const {
-  const int stage = static_cast<int>(std::lround(value.x()));
-  if (stage < 1 || stage > stages_) return QString();
-  QStringList lines{QString("Stage %1").arg(stage)};
-  const std::vector<Near> near = CurvesNear(value);
-  for (std::size_t i = 0; i < near.size() && static_cast<int>(i) < kTipCurves; ++i) {
-    if (i > 0 && near[i].pixels > kNearPixels) break;
-    QString line = QString("%1: %2").arg(near[i].curve->series->name(),
-                                         QString::number(near[i].value, 'g', 5));
-    if (!options_.unit.isEmpty()) line += " " + options_.unit;
-    lines << line;
+  const chart::ChartLayout layout = Layout();
+  // A value the axis does not plot (0 on a log axis) is taken at the axis'
+  // foot: the stage still names the tip.
+  chart::Point at = layout.At(value.x(), value.y());
+  if (!std::isfinite(at.y)) at = layout.At(value.x(), layout.value_low);
+  return Text(chart::TipText(model_, layout, at));
+}
+
+void ProfileChart::DrawOn(chart::Canvas& canvas, QSizeF size, double text_size,
+                          const chart::MeasureText& measure, chart::KeyParts key) const {
+  const chart::ChartLayout layout = LayoutIn(size, text_size, measure, key);
+  const chart::Curve* emphasised = nullptr;
+  for (const chart::Curve& curve : model_.curves)
+    if (emphasised_ >= 0 && curve.key == emphasised_ && curve.shown && !curve.compared) {
+      emphasised = &curve;
+      break;
+    }
+  EmphasisCanvas drawn(canvas, emphasised, layout);
+  chart::Draw(model_, layout, drawn);
+}
+
+void ProfileChart::DrawShown(chart::Canvas& canvas) const {
+  DrawOn(canvas, size(), textSize(), MeasureIn(font()), key_);
+}
+
+void ProfileChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  {
+    PainterCanvas canvas(painter);
+    DrawShown(canvas);
   }
-  for (const MarkedStream& stream : streams_)
-    if (stream.stage == stage)
-      lines << QString("%1: %2").arg(StyleOf(stream.kind).name, stream.name);
-  return lines.join("\n");
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
+    painter.setBrush(Qt::NoBrush);
+    const double half = kFocusFrame / 2;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
 }
 
 void ProfileChart::wheelEvent(QWheelEvent* event) {
-  const double factor = event->angleDelta().y() > 0 ? 0.8 : 1.25;  // < 1 zooms in
-  const QRectF area = chart()->plotArea();
-  const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
-  // The value under the pointer stays under it.
-  const QRectF shown(at.x() - (at.x() - area.left()) * factor,
-                     at.y() - (at.y() - area.top()) * factor, area.width() * factor,
-                     area.height() * factor);
-  chart()->zoomIn(shown);
+  const double factor = event->angleDelta().y() > 0 ? kZoomStep : 1 / kZoomStep;
+  const chart::ChartLayout layout = Layout();
+  // The stage and value under the pointer stay under it.
+  const auto [stage, value] = ValueAt(layout, event->position());
+  Show(chart::Zoomed(window_, layout.log, stage, value, factor));
   event->accept();
 }
 
@@ -297,29 +182,30 @@ void ProfileChart::mousePressEvent(QMouseEvent* event) {
     last_drag_ = event->position();
     setCursor(Qt::ClosedHandCursor);
   }
-  QChartView::mousePressEvent(event);
+  QWidget::mousePressEvent(event);
 }
 
 void ProfileChart::mouseMoveEvent(QMouseEvent* event) {
+  const chart::ChartLayout layout = Layout();
   if (dragging_) {
     const QPointF moved = event->position() - last_drag_;
     last_drag_ = event->position();
-    chart()->scroll(-moved.x(), moved.y());
+    Show(chart::Panned(window_, layout.log, -moved.x() / layout.plot.width,
+                       moved.y() / layout.plot.height));
     return;
   }
-  // The view's own handling first: it may hide a tooltip shown before it.
-  QChartView::mouseMoveEvent(event);
-  const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
-  const QPointF value = chart()->mapToValue(at);
-  const QString tip = chart()->plotArea().contains(at) ? TipAt(value) : QString();
-  if (tip.isEmpty())
+  const chart::Point at{event->position().x(), event->position().y()};
+  const QString tip = Text(chart::TipText(model_, layout, at));
+  if (tip.isEmpty()) {
     QToolTip::hideText();
-  else
-    QToolTip::showText(event->globalPosition().toPoint(), tip, this);
-  const std::vector<Near> near = CurvesNear(value);
-  emit hovered(!tip.isEmpty() && !near.empty() && near.front().pixels <= kNearPixels
-                   ? near.front().curve->key
-                   : -1);
+  } else {
+    // Shown until the pointer moves off the plot: it is the way to read a value.
+    const QRect plot(static_cast<int>(layout.plot.x), static_cast<int>(layout.plot.y),
+                     static_cast<int>(layout.plot.width), static_cast<int>(layout.plot.height));
+    QToolTip::showText(event->globalPosition().toPoint(), tip, this, plot,
+                       std::numeric_limits<int>::max());
+  }
+  emit hovered(chart::KeyAt(model_, layout, at));
 }
 
 void ProfileChart::mouseReleaseEvent(QMouseEvent* event) {
@@ -327,42 +213,47 @@ void ProfileChart::mouseReleaseEvent(QMouseEvent* event) {
     dragging_ = false;
     unsetCursor();
   }
-  QChartView::mouseReleaseEvent(event);
+  QWidget::mouseReleaseEvent(event);
 }
 
 void ProfileChart::mouseDoubleClickEvent(QMouseEvent* event) {
-  ResetZoom();
+  Fit();
   event->accept();
 }
 
 void ProfileChart::keyPressEvent(QKeyEvent* event) {
-  const QRectF area = chart()->plotArea();
-  const double dx = area.width() / 10, dy = area.height() / 10;
+  const chart::ChartLayout layout = Layout();
+  const double middle_stage = (window_.stage_low + window_.stage_high) / 2;
+  const double middle_value = layout.log ? std::sqrt(window_.value_low * window_.value_high)
+                                         : (window_.value_low + window_.value_high) / 2;
+  const auto zoom = [&](double factor) {
+    Show(chart::Zoomed(window_, layout.log, middle_stage, middle_value, factor));
+  };
   switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // + without Shift
-      chart()->zoom(1.25);
+      zoom(kZoomStep);
       break;
     case Qt::Key_Minus:
-      chart()->zoom(0.8);
+      zoom(1 / kZoomStep);
       break;
     case Qt::Key_Left:
-      chart()->scroll(-dx, 0);
+      Show(chart::Panned(window_, layout.log, -kPanStep, 0));
       break;
     case Qt::Key_Right:
-      chart()->scroll(dx, 0);
+      Show(chart::Panned(window_, layout.log, kPanStep, 0));
       break;
     case Qt::Key_Up:
-      chart()->scroll(0, dy);
+      Show(chart::Panned(window_, layout.log, 0, kPanStep));
       break;
     case Qt::Key_Down:
-      chart()->scroll(0, -dy);
+      Show(chart::Panned(window_, layout.log, 0, -kPanStep));
       break;
     case Qt::Key_Home:
-      ResetZoom();
+      Fit();
       break;
     default:
-      QChartView::keyPressEvent(event);
+      QWidget::keyPressEvent(event);
       return;
   }
   event->accept();
@@ -370,92 +261,7 @@ void ProfileChart::keyPressEvent(QKeyEvent* event) {
 
 void ProfileChart::leaveEvent(QEvent* event) {
   emit hovered(-1);
-  QChartView::leaveEvent(event);
-}
-
-// Replaces the value axis (linear for log, or back) and attaches every series
-// to it.
-void ProfileChart::SetValueAxis(QAbstractAxis* axis) {
-  if (value_axis_ != nullptr) {
-    chart()->removeAxis(value_axis_);
-    delete value_axis_;
-  }
-  value_axis_ = axis;
-  axis->setTitleText(options_.value_title);
-  chart()->addAxis(axis, Qt::AlignLeft);
-  for (QAbstractSeries* series : chart()->series()) series->attachAxis(axis);
-  if (auto* linear = qobject_cast<QValueAxis*>(axis)) {
-    linear->setTickType(QValueAxis::TicksDynamic);
-    connect(linear, &QValueAxis::rangeChanged, this, [this] { TickValues(); });
-  }
-}
-
-void ProfileChart::Attach(QXYSeries* series) {
-  for (QAbstractAxis* axis : chart()->axes()) series->attachAxis(axis);
-}
-
-// Series added last are drawn on top: the emphasised curve and the marks are
-// taken out and added again, above every curve, the marks in their order.
-// The legend names the chart's own curves only: the view's key names the
-// marks, and the view names the compared file once for every chart (a
-// legend of twice the curves no longer fits a chart's width).
-void ProfileChart::RaiseOverlays() {
-  QChart* c = chart();
-  std::vector<QXYSeries*> overlays{emphasis_};
-  overlays.insert(overlays.end(), marks_.begin(), marks_.end());
-  for (QXYSeries* series : overlays) {
-    c->removeSeries(series);
-    c->addSeries(series);
-    Attach(series);
-  }
-  for (QAbstractSeries* series : c->series()) {
-    const bool mark = std::find(marks_.begin(), marks_.end(), series) != marks_.end();
-    const bool compared = std::any_of(curves_.begin(), curves_.end(), [series](const Curve& curve) {
-      return curve.series == series && curve.of != nullptr;
-    });
-    const bool shown = series != emphasis_ && !mark && !compared && options_.curves_in_legend;
-    for (QLegendMarker* marker : c->legend()->markers(series)) marker->setVisible(shown);
-  }
-}
-
-const ProfileChart::Curve* ProfileChart::FirstShown() const {
-  const Curve* first = nullptr;
-  for (const Curve& curve : curves_)
-    if (curve.of == nullptr && curve.series->isVisible() &&
-        (first == nullptr || curve.key < first->key))
-      first = &curve;
-  return first;
-}
-
-// Each mark on the first curve shown (on 0 when none is shown), one point a
-// stream on a stage of the column; none where the curve has no point.
-void ProfileChart::PlaceMarks() {
-  const Curve* on = FirstShown();
-  for (int k = 0; k < kNumMarkKinds; ++k) {
-    QList<QPointF> points;
-    for (const MarkedStream& stream : streams_) {
-      if (static_cast<int>(stream.kind) != k || stream.stage < 1 || stream.stage > stages_)
-        continue;
-      const double y = on == nullptr ? 0 : At(on->values, stream.stage);
-      if (Plotted(y, scale_)) points.append(QPointF(stream.stage, y));
-    }
-    marks_[static_cast<std::size_t>(k)]->replace(points);
-  }
-}
-
-void ProfileChart::TickStages() {
-  const chart::StageTicks ticks = chart::StageTicksFor(stage_axis_->min(), stage_axis_->max());
-  stage_axis_->setTickAnchor(ticks.anchor);
-  stage_axis_->setTickInterval(ticks.interval);
-}
-
-void ProfileChart::TickValues() {
-  auto* axis = qobject_cast<QValueAxis*>(value_axis_);
-  if (axis == nullptr) return;
-  const chart::ValueSpan span = chart::NiceSpan(axis->min(), axis->max());
-  axis->setTickAnchor(span.low);
-  axis->setTickInterval(span.step);
-  axis->setLabelFormat(QString("%.%1f").arg(span.decimals));
+  QWidget::leaveEvent(event);
 }
 
 }  // namespace fenwold::app

@@ -1,88 +1,51 @@
 #ifndef FENWOLD_APP_QT_PROFILE_CHART_H_
 #define FENWOLD_APP_QT_PROFILE_CHART_H_
 
-// One chart of the profile view: curves of values by stage, the stage axis
-// along the bottom (whole stages ticked, half a stage of room beyond each
-// end: chart/stage_ticks.h), the value axis up the side (round ticks,
-// whole labels: chart/value_span.h), and the marks of the column's
-// streams (profile_marks.h) on its first curve shown. At its minimum size the
-// axis labels and titles are whole.
+// One chart of the profile view: a chart of the profile set
+// (chart/profile_set.h), laid out over the widget (chart/layout.h) and drawn
+// with QPainter through the charts' Draw (chart/draw.h). The chart belongs to
+// the view; after changing it (ticks, scale, comparison) the view calls Fit.
+// At its minimum size the axis labels and titles are whole.
 //
 // Zoom and pan with the mouse: the wheel zooms round the pointer, a drag
-// pans, a double-click resets. The chart takes keyboard focus (a click or
-// Tab; a frame in the highlight colour shows it): + and - zoom, the arrow
-// keys pan, Home resets. Zoomed or not, the ticks stay on whole stages and
-// round values.
+// pans, a double-click resets (chart/chart_window.h). The chart takes
+// keyboard focus (a click or Tab; a frame in the highlight colour shows it):
+// + and - zoom, the arrow keys pan, Home resets. Zoomed or not, the ticks
+// stay on whole stages and round values.
 //
-// The tooltip at the pointer (TipAt) names the stage, the value of the curve
-// nearest the pointer and of every curve within a few pixels of it (so that
-// curves of one colour are told apart by name), and the streams marked on
-// that stage. A curve may carry a key (its component): moving over it
-// reports the key (hovered), and Emphasise draws that curve thicker and above
-// the others.
-//
-// A second file's profiles are compared on the same chart: each compared curve
-// belongs to one of the chart's own, drawn dashed in its colour above it, shown
-// while it is, with its key, and named in the tooltip by the name it is given
-// (the legend names the chart's own curves alone). The axes span the compared
-// curves too; the marks stay on the chart's own curves.
+// The tooltip at the pointer (chart/hit_test.h: TipText) stays while the
+// pointer rests on the plot. Moving over a curve with a key (its component)
+// reports the key (hovered); Emphasise draws that curve thicker and above the
+// others, under the marks.
 
-#include <QChartView>
-#include <QColor>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
-#include <array>
-#include <vector>
+#include <QWidget>
 
-#include "app/qt/profile_marks.h"
-
-class QAbstractAxis;
-class QLineSeries;
-class QScatterSeries;
-class QValueAxis;
-class QXYSeries;
+#include "chart/canvas.h"
+#include "chart/chart_window.h"
+#include "chart/layout.h"
+#include "chart/profile_set.h"
 
 namespace fenwold::app {
 
-class ProfileChart : public QChartView {
+class ProfileChart : public QWidget {
   Q_OBJECT
 
  public:
-  // How the value axis spans the curves shown: their own range (round ends),
-  // 0 to 1 (mole fractions), or whole decades on a log axis (values of 0 or
-  // less are left out of the curves then).
-  enum class Scale { kFitted, kWhole, kLog };
+  // Draws `model` (which must outlive the widget), with its `key` parts
+  // (the view names the marks once under the charts).
+  ProfileChart(const chart::Chart& model, chart::KeyParts key, QWidget* parent = nullptr);
 
-  struct Options {
-    QString title;
-    QString value_title;    // the value axis, with its unit: "Pressure (kPa)"
-    QString unit;           // after a value in the tooltip; empty for none
-    bool curves_in_legend;  // the legend names the curves (the marks never: MarkKey does)
-  };
+  const chart::Chart& model() const { return model_; }
+  // The chart as drawn now: laid out over the widget, showing the zoomed
+  // window.
+  chart::ChartLayout Layout() const;
 
-  ProfileChart(const Options& options, int stages, std::vector<MarkedStream> marks,
-               QWidget* parent = nullptr);
-
-  // A curve of `values` (stage k + 1 is values[k]; values that are not
-  // finite are left out), drawn in `colour`, with `key` (-1: none).
-  QLineSeries* AddCurve(const QString& name, const std::vector<double>& values,
-                        const QColor& colour, int key = -1);
-  // Shows or hides one of the chart's own curves, and the curves compared with it.
-  void ShowCurve(QLineSeries* curve, bool shown);
-
-  // A curve of `values` compared with `of` (one of the chart's own curves).
-  // The axes keep their span until Fit.
-  QLineSeries* AddComparedCurve(QLineSeries* of, const QString& name,
-                                const std::vector<double>& values);
-  // Takes every compared curve off the chart.
-  void RemoveComparedCurves();
-
-  void SetScale(Scale scale);
-  Scale scale() const { return scale_; }
-  // Spans the value axis over the curves shown (by the scale) and the stage
-  // axis over the column, and forgets any zoom: what Home goes back to.
+  // Spans the axes over the chart as it is now (its home window), forgetting
+  // any zoom: what Home goes back to. Repaints.
   void Fit();
-  void ResetZoom();
 
   // Draws the curve with `key` thicker and above the others; -1: none.
   void Emphasise(int key);
@@ -92,15 +55,21 @@ class ProfileChart : public QChartView {
   // empty off the column's stages.
   QString TipAt(QPointF value) const;
 
-  QValueAxis* stageAxis() const { return stage_axis_; }
-  QAbstractAxis* valueAxis() const { return value_axis_; }
-  QScatterSeries* marks(MarkKind kind) const { return marks_[static_cast<int>(kind)]; }
+  // Draws on `canvas` what the widget shows (without the focus frame).
+  void DrawShown(chart::Canvas& canvas) const;
+  // Draws the chart as it is shown (zoom and emphasis too) on `canvas`, in a frame of `size` pixels
+  // with texts of `text_size` pixels measured by `measure`, and a key of `key`'s parts.
+  void DrawOn(chart::Canvas& canvas, QSizeF size, double text_size,
+              const chart::MeasureText& measure, chart::KeyParts key) const;
+  // The size of the texts on the screen, in pixels.
+  double textSize() const;
 
  signals:
   // The key of the curve under the pointer, -1 when there is none.
   void hovered(int key);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -110,38 +79,14 @@ class ProfileChart : public QChartView {
   void leaveEvent(QEvent* event) override;
 
  private:
-  struct Curve {
-    QLineSeries* series;
-    std::vector<double> values;
-    int key;
-    const QLineSeries* of;  // the chart's own curve it is compared with; null for its own
-  };
-  // A curve's distance from the pointer, in pixels up or down, at a stage.
-  struct Near {
-    const Curve* curve;
-    double value;
-    double pixels;
-  };
-  std::vector<Near> CurvesNear(QPointF value) const;
-  void SetValueAxis(QAbstractAxis* axis);
-  void Attach(QXYSeries* series);
-  void RaiseOverlays();
-  void PlaceMarks();
-  void TickStages();
-  void TickValues();
-  const Curve* FirstShown() const;
+  chart::ChartLayout LayoutIn(QSizeF size, double text_size, const chart::MeasureText& measure,
+                              chart::KeyParts key) const;
+  void Show(const chart::ChartWindow& window);
 
-  Options options_;
-  int stages_;
-  std::vector<MarkedStream> streams_;
-  std::vector<Curve> curves_;
-  Scale scale_ = Scale::kFitted;
-  QValueAxis* stage_axis_ = nullptr;
-  QAbstractAxis* value_axis_ = nullptr;
-  QLineSeries* emphasis_ = nullptr;  // a copy of the emphasised curve, above the others
+  const chart::Chart& model_;
+  chart::KeyParts key_;
+  chart::ChartWindow window_;
   int emphasised_ = -1;
-  std::array<QScatterSeries*, kNumMarkKinds> marks_ = {};
-  double home_low_ = 0, home_high_ = 1;  // the value axis' span after Fit
   bool dragging_ = false;
   QPointF last_drag_;
 };

@@ -1,28 +1,26 @@
 #include "app/qt/profile_export.h"
 
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "app/qt/painter_canvas.h"
 #include "app/qt/picture_layout.h"
-#include "app/qt/profile_view.h"
 #include "app/shared/program.h"
+#include "chart/markup_text.h"
+#include "chart/svg_canvas.h"
 #include "datafile/file_target.h"
 #include "datafile/print_line.h"
 #include "datafile/profile_csv.h"
@@ -76,7 +74,7 @@ void ShowNotSaved(QWidget& owner, const Kind& kind, const Failure& failure) {
 // "-liquid-and-vapour-flows" for "Liquid and vapour flows".
 QString NamePart(const QString& title) { return "-" + title.toLower().replace(' ', '-'); }
 
-void ExportPicture(ProfileView& view, const QString& path, QWidget& widget, PictureFormat format,
+void ExportPicture(QWidget& view, const QString& path, QWidget& widget, PictureFormat format,
                    const QString& title) {
   const std::optional<QSize> size =
       AskPictureSize(&view, widget.size(), MinimumPictureSize(widget));
@@ -93,10 +91,108 @@ void ExportPicture(ProfileView& view, const QString& path, QWidget& widget, Pict
   }
 }
 
-QChartView* ChartView(ProfileView& view, ProfileView::Plot plot) {
-  const QChart* chart = view.chart(plot);
-  if (chart == nullptr || chart->scene() == nullptr) return nullptr;
-  return qobject_cast<QChartView*>(chart->scene()->views().value(0));
+// A picture's key names the marks and every curve shown.
+constexpr chart::KeyParts kWholeKey{true, true};
+
+// Texts grow with a picture larger than this, so that they read as they do
+// on a chart of about this size on the screen.
+constexpr double kUsualWidth = 640, kUsualHeight = 480;
+
+double TextSizeFor(const ProfileChart& chart, QSizeF size) {
+  const double grown = std::min(size.width() / kUsualWidth, size.height() / kUsualHeight);
+  return chart.textSize() * std::max(1.0, grown);
+}
+
+// The charts of the whole view, in the order of chart::Plot.
+std::vector<const ProfileChart*> ChartsIn(const QWidget& widget) {
+  std::vector<const ProfileChart*> charts;
+  for (int p = 0; p < chart::kNumPlots; ++p)
+    if (const auto* found = widget.findChild<const ProfileChart*>(QString("chart%1").arg(p)))
+      charts.push_back(found);
+  return charts;
+}
+
+// Where each chart of the whole view goes in a picture of `size`: three
+// above, two below, as the view places them.
+std::vector<QRectF> Cells(QSizeF size, std::size_t charts) {
+  std::vector<QRectF> cells;
+  const double half = size.height() / 2;
+  for (std::size_t i = 0; i < charts; ++i) {
+    const bool top = i < 3;
+    const double width = size.width() / (top ? 3 : 2);
+    cells.emplace_back(width * static_cast<double>(top ? i : i - 3), top ? 0 : half, width, half);
+  }
+  return cells;
+}
+
+// A chart as an SVG group at its place in a picture.
+std::string ChartSvg(const ProfileChart& chart, const QRectF& cell, int number) {
+  chart::SvgCanvas canvas(cell.width(), cell.height(), "chart" + std::to_string(number) + "-");
+  chart.DrawOn(canvas, cell.size(), TextSizeFor(chart, cell.size()), chart::ApproximateTextWidth,
+               kWholeKey);
+  // The canvas' element as a group moved to the cell: every SVG reader draws
+  // groups, not all of them nested <svg> elements.
+  std::string svg = canvas.Finish();
+  const std::size_t open_end = svg.find('>');
+  const std::string frame = "<rect width=\"100%\" height=\"100%\"";
+  const std::size_t background = svg.find(frame);
+  const std::size_t close = svg.rfind("</svg>");
+  if (open_end == std::string::npos || background == std::string::npos ||
+      close == std::string::npos)
+    throw Failure("the SVG image could not be made");
+  svg.replace(close, 6, "</g>");
+  svg.replace(background, frame.size(),
+              QString("<rect width=\"%1\" height=\"%2\"")
+                  .arg(cell.width())
+                  .arg(cell.height())
+                  .toStdString());
+  svg.replace(0, open_end + 1,
+              QString("<g transform=\"translate(%1 %2)\" font-family=\"sans-serif\">")
+                  .arg(cell.x())
+                  .arg(cell.y())
+                  .toStdString());
+  return svg;
+}
+
+// An SVG document of `size` pixels (96 an inch) holding `charts` at `cells`.
+QByteArray SvgDocument(QSize size, const QString& title,
+                       const std::vector<const ProfileChart*>& charts,
+                       const std::vector<QRectF>& cells) {
+  const auto mm = [](int pixels) { return QString::number(pixels * 25.4 / 96, 'f', 3); };
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += QString(
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1mm\" height=\"%2mm\" "
+             "viewBox=\"0 0 %3 %4\">\n")
+             .arg(mm(size.width()), mm(size.height()))
+             .arg(size.width())
+             .arg(size.height())
+             .toStdString();
+  svg += "<title>" + chart::MarkupEscaped(title.toStdString()) + "</title>\n";
+  svg += "<desc>Drawn by " + chart::MarkupEscaped(kProgramTitle) + "</desc>\n";
+  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  for (std::size_t i = 0; i < charts.size(); ++i)
+    svg += ChartSvg(*charts[i], cells[i], static_cast<int>(i));
+  svg += "</svg>\n";
+  return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+}
+
+QImage BlankImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);  // opaque: no alpha channel in the file
+  if (image.isNull())
+    throw Failure(QString("there is not enough memory for a picture of %1 x %2 pixels")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .toStdString());
+  image.fill(Qt::white);
+  return image;
+}
+
+QByteArray PngOf(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw Failure("the PNG image could not be made");
+  return bytes;
 }
 
 }  // namespace
@@ -104,39 +200,32 @@ QChartView* ChartView(ProfileView& view, ProfileView::Plot plot) {
 QSize MinimumPictureSize(QWidget& widget) { return PictureLayout(widget).minimum(); }
 
 QByteArray Picture(QWidget& widget, QSize asked, PictureFormat format, const QString& title) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  PictureLayout layout(widget);
-  const QSize size = asked.expandedTo(layout.minimum());
-  layout.LayOut(size);
-  if (format == PictureFormat::kPng) {
-    QImage image(size, QImage::Format_RGB32);  // opaque: no alpha channel in the file
-    if (image.isNull())
-      throw Failure(QString("there is not enough memory for a picture of %1 x %2 pixels")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .toStdString());
-    image.fill(Qt::white);
+  if (const auto* chart = qobject_cast<const ProfileChart*>(&widget)) {
+    const QSize size = asked.expandedTo(chart->minimumSize());
+    if (format == PictureFormat::kSvg)
+      return SvgDocument(size, title, {chart}, {QRectF(QPoint(), size)});
+    QImage image = BlankImage(size);
     {
       QPainter painter(&image);
-      widget.render(&painter);
+      painter.setFont(chart->font());
+      PainterCanvas canvas(painter);
+      chart->DrawOn(canvas, size, TextSizeFor(*chart, size), MeasureIn(chart->font()), kWholeKey);
     }
-    if (!image.save(&buffer, "PNG")) throw Failure("the PNG image could not be made");
-  } else {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(96);
-    svg.setTitle(title);
-    svg.setDescription(QString("Drawn by %1").arg(kProgramTitle));
-    QPainter painter;
-    if (!painter.begin(&svg)) throw Failure("the SVG image could not be made");
-    widget.render(&painter);
-    painter.end();
+    return PngOf(image);
   }
-  return bytes;
+  PictureLayout layout(widget);
+  const QSize size = asked.expandedTo(layout.minimum());
+  if (format == PictureFormat::kSvg) {
+    const std::vector<const ProfileChart*> charts = ChartsIn(widget);
+    return SvgDocument(size, title, charts, Cells(size, charts.size()));
+  }
+  layout.LayOut(size);
+  QImage image = BlankImage(size);
+  {
+    QPainter painter(&image);
+    widget.render(&painter);
+  }
+  return PngOf(image);
 }
 
 void WriteExport(const QString& path, const QByteArray& bytes, const QString& shown) {
@@ -178,8 +267,8 @@ std::optional<QSize> AskPictureSize(QWidget* owner, QSize size, QSize minimum) {
   return QSize(sides[0]->value(), sides[1]->value());
 }
 
-QMenuBar* MakeExportMenuBar(ProfileView& view, const QString& path, const ColumnRecord& column,
-                            QWidget& whole) {
+QMenuBar* MakeExportMenuBar(QWidget& view, const QString& path, const ColumnRecord& column,
+                            QWidget& whole, const std::vector<ProfileChart*>& charts) {
   auto* bar = new QMenuBar;
   QMenu* menu = bar->addMenu("&Export");
   menu->setObjectName("mnuExport");
@@ -207,7 +296,7 @@ QMenuBar* MakeExportMenuBar(ProfileView& view, const QString& path, const Column
   } formats[] = {
       {PictureFormat::kPng, "&View as PNG...", "mnuExportViewPng", "Chart as &PNG",
        "mnuExportChartPng"},
-      {PictureFormat::kSvg, "View as &SVG...", "mnuExportViewSvg", "Chart as S&VG",
+      {PictureFormat::kSvg, "View as &SVG...", "mnuExportViewSvg", "Chart as SV&G",
        "mnuExportChartSvg"},
   };
   for (const auto& f : formats) {
@@ -218,15 +307,16 @@ QMenuBar* MakeExportMenuBar(ProfileView& view, const QString& path, const Column
     });
   }
   for (const auto& f : formats) {
-    QMenu* charts = menu->addMenu(f.charts_menu);
-    for (int p = 0; p < ProfileView::kNumPlots; ++p) {
-      const auto plot = static_cast<ProfileView::Plot>(p);
-      QAction* item = charts->addAction(view.chart(plot)->title() + "...");
+    QMenu* submenu = menu->addMenu(f.charts_menu);
+    for (std::size_t p = 0; p < charts.size(); ++p) {
+      ProfileChart* chart = charts[p];
+      const QString title = QString::fromStdString(chart->model().title);
+      QAction* item = submenu->addAction(title + "...");
       item->setObjectName(QString("%1%2").arg(f.chart_name).arg(p));
-      QObject::connect(item, &QAction::triggered, &view, [&view, path, plot, format = f.format] {
-        if (QChartView* chart = ChartView(view, plot))
-          ExportPicture(view, path, *chart, format, view.chart(plot)->title());
-      });
+      QObject::connect(item, &QAction::triggered, &view,
+                       [&view, path, chart, title, format = f.format] {
+                         ExportPicture(view, path, *chart, format, title);
+                       });
     }
   }
   return bar;

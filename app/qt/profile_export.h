@@ -5,12 +5,18 @@
 // SVG picture at a size the user chooses, and the profiles as CSV
 // (datafile/profile_csv.h: the same bytes as fenwold-check --csv).
 //
-// A picture is the widget laid out afresh at the chosen size (axes, labels
-// and curves take the room they are given; it is not a scaled copy of the
-// screen), with every chart whole: the charts the view scrolls are laid out
-// whole for the picture, never scrolled, and no picture is smaller than they
-// need (MinimumPictureSize). The widget is put back as it was: its size,
-// its splitter's sizes, the charts' places and the scroll position.
+// A chart's picture is the chart laid out afresh at the chosen size (axes,
+// labels and curves take the room they are given; it is not a scaled copy of
+// the screen), with its whole key (the kinds of marks and every curve shown)
+// and texts that grow with the picture, drawn by the charts' Draw: with
+// QPainter for PNG, by the SVG canvas (chart/svg_canvas.h) for SVG. The
+// whole view's PNG picture is the widget laid out afresh at the chosen size,
+// with every chart whole: the charts the view scrolls are laid out whole for
+// the picture, never scrolled, and no picture is smaller than they need
+// (MinimumPictureSize); the widget is put back as it was (its size, its
+// splitter's sizes, the charts' places and the scroll position). Its SVG
+// picture is the five charts as each is exported, filling the picture three
+// above two, as the view places them.
 //
 // Every file is written whole or not at all, through a staging file renamed
 // over it (datafile/file_target.h): a failed write leaves an earlier file of
@@ -22,14 +28,14 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <vector>
 
+#include "app/qt/profile_chart.h"
 #include "record/column_record.h"
 
 class QWidget;
 
 namespace fenwold::app {
-
-class ProfileView;
 
 enum class PictureFormat { kPng, kSvg };
 
@@ -42,12 +48,13 @@ inline constexpr int kMinPictureSide = 100;
 // it out so for a moment; it is put back as it was).
 QSize MinimumPictureSize(QWidget& widget);
 
-// The bytes of a picture of `widget` drawn at `asked` pixels, each side grown
-// to MinimumPictureSize(widget) where it is less (the picture is then larger
-// than asked, never a chart cut): a PNG image, or an SVG document titled
-// `title` whose view box is the size drawn and whose width and height are
-// that size at 96 pixels an inch (as millimetres). Throws Failure when the
-// image cannot be made.
+// The bytes of a picture of `widget` (a ProfileChart, or the whole view with
+// its charts named "chart<plot>") drawn at `asked` pixels,
+// each side grown to MinimumPictureSize(widget) where it is less (the picture
+// is then larger than asked, never a chart cut): a PNG image, or an SVG
+// document titled `title` whose view box is the size drawn and whose width
+// and height are that size at 96 pixels an inch (as millimetres). Throws
+// Failure when the image cannot be made.
 QByteArray Picture(QWidget& widget, QSize asked, PictureFormat format, const QString& title);
 
 // Replaces the file `path` with `bytes`, as a whole or not at all. Throws
@@ -64,15 +71,17 @@ std::optional<QSize> AskPictureSize(QWidget* owner, QSize size, QSize minimum);
 // The view's menu bar, made once its charts are: Export > Profiles as
 // CSV... ("mnuExportCsv"), View as PNG... ("mnuExportViewPng"), View as
 // SVG... ("mnuExportViewSvg"), and the submenus Chart as PNG and Chart as SVG
-// with an item per chart, named by its title ("mnuExportChartPng<plot>",
-// "mnuExportChartSvg<plot>", <plot> a ProfileView::Plot). A picture item asks
-// for its size (AskPictureSize: the size shown, no less than its
-// MinimumPictureSize); every item then asks for the file in a save dialog (a
-// child of `view` named "dlgExport", in the folder of `path`) and writes it.
-// Nothing is written when a dialog is cancelled. `whole` is what "View"
-// draws; `column`, `view` and `whole` must outlive the menu bar.
-QMenuBar* MakeExportMenuBar(ProfileView& view, const QString& path, const ColumnRecord& column,
-                            QWidget& whole);
+// with an item per chart of `charts` (in the order of chart::Plot), named by
+// its title ("mnuExportChartPng<plot>", "mnuExportChartSvg<plot>"); each item
+// has an accelerator of its own. A picture item asks for its size
+// (AskPictureSize: the size shown, no less than its MinimumPictureSize);
+// every item then asks for the file in a save dialog (a child of `view`
+// named "dlgExport", in the folder of `path`) and writes it. Nothing is
+// written when a dialog is cancelled. `whole` is what "View" draws; `view`
+// (whose title starts a picture's), `column`, `whole` and the charts must
+// outlive the menu bar.
+QMenuBar* MakeExportMenuBar(QWidget& view, const QString& path, const ColumnRecord& column,
+                            QWidget& whole, const std::vector<ProfileChart*>& charts);
 
 }  // namespace fenwold::app
 

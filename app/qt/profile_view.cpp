@@ -1,6 +1,5 @@
 #include "app/qt/profile_view.h"
 
-#include <QChart>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,28 +22,20 @@
 
 #include "app/qt/mark_key.h"
 #include "app/qt/profile_export.h"
-#include "app/qt/profile_marks.h"
 #include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
 #include "app/shared/column_file_faults.h"
 #include "app/shared/display_text.h"
 #include "app/shared/program.h"
 #include "chart/colour.h"
+#include "chart/marks.h"
 #include "datafile/column_compare.h"
 
 namespace fenwold::app {
 
 namespace {
 
-const ProfileChart::Options kCharts[ProfileView::kNumPlots] = {
-    {"Temperature", "Temperature (°C)", "°C", false},
-    {"Pressure", "Pressure (kPa)", "kPa", false},
-    {"Liquid and vapour flows", "Flow (kgmole/s)", "kgmole/s", true},
-    {"Liquid mole fractions", "Mole fraction", "", false},
-    {"Vapour mole fractions", "Mole fraction", "", false},
-};
-
-// The choices of the mole fraction axes, in the order of ProfileChart::Scale.
+// The choices of the mole fraction axes, in the order of chart::Scale.
 const char* const kScaleChoices[] = {"Ticked components' range", "0 to 1", "Logarithmic"};
 
 // The colour of component c's curves: the charts' palette, in which every
@@ -55,35 +45,7 @@ QColor ComponentColour(int c) {
   return QColor(colour.red, colour.green, colour.blue);
 }
 
-template <typename Field>
-std::vector<double> Values(const ColumnRecord& column, Field field) {
-  std::vector<double> values(static_cast<std::size_t>(std::max<int>(column.NumStages, 0)));
-  for (std::size_t k = 0; k < values.size(); ++k)
-    values[k] = field(column.Stages.at(static_cast<long>(k)));
-  return values;
-}
-
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The profiles drawn on the first three charts, by the order of profiles_.
-const struct {
-  ProfileView::Plot plot;
-  const char* name;
-  double StageRecord::*field;
-  QColor colour;
-} kProfiles[] = {
-    {ProfileView::kTemperature, "Temperature", &StageRecord::Temperature, QColor(32, 120, 200)},
-    {ProfileView::kPressure, "Pressure", &StageRecord::Pressure, QColor(32, 120, 200)},
-    {ProfileView::kFlows, "Liquid", &StageRecord::LiquidFlow, QColor(32, 120, 200)},
-    {ProfileView::kFlows, "Vapour", &StageRecord::VapourFlow, QColor(110, 170, 40)},
-};
-
-std::vector<double> Fractions(const ColumnRecord& column, ProfileView::Plot plot, int c) {
-  return Values(column, [c, plot](const StageRecord& s) {
-    return plot == ProfileView::kLiquidFractions ? s.LiquidComposition.at(c)
-                                                 : s.VapourComposition.at(c);
-  });
-}
 
 // The names two files go by in the view: their file names, or where those are
 // alike, their folder's name and file name, or else their whole paths.
@@ -131,7 +93,10 @@ void ShowFaults(QWidget* owner, const QString& path, const std::vector<ColumnFil
 
 ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
                          const std::vector<ColumnWarning>& warnings, QWidget* parent)
-    : QDialog(parent), path_(path), data_(std::make_unique<ColumnFileData>(data)) {
+    : QDialog(parent),
+      path_(path),
+      data_(std::make_unique<ColumnFileData>(data)),
+      set_(chart::MakeProfileSet(data_->column)) {
   setObjectName("ProfileView");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -142,14 +107,16 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   placement_.Restore();
 
   const ColumnRecord& column = data_->column;
-  const std::vector<MarkedStream> marks = MarkedStreams(column);
+  const std::vector<chart::MarkedStream> marks = chart::MarkedStreams(column);
   auto* charts = new QWidget;
   auto* charts_layout = new QVBoxLayout(charts);
   charts_layout->setContentsMargins(0, 0, 0, 0);
   auto* grid = new QGridLayout;
   charts_layout->addLayout(grid, 1);
   for (int p = 0; p < kNumPlots; ++p) {
-    charts_[p] = new ProfileChart(kCharts[p], column.NumStages, marks);
+    // The marks are named once under the charts, the components in their
+    // list: a chart's key names the flows' two curves alone.
+    charts_[p] = new ProfileChart(set_.charts[static_cast<std::size_t>(p)], {false, p == kFlows});
     charts_[p]->setObjectName(QString("chart%1").arg(p));
     // Three profiles in the top row, the two composition charts below their
     // axes' choice.
@@ -159,7 +126,7 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
       grid->addWidget(charts_[p], 2, 3 * (p - 3), 1, 3);
   }
   auto* scale_row = new QHBoxLayout;
-  auto* scale_label = new QLabel("Mole fraction axes:");
+  auto* scale_label = new QLabel("&Mole fraction axes:");
   scale_ = new QComboBox;
   scale_->setObjectName("compositionScale");
   for (const char* choice : kScaleChoices) scale_->addItem(choice);
@@ -169,7 +136,7 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   scale_row->addStretch(1);
   grid->addLayout(scale_row, 1, 0, 1, 6);
   charts_layout->addWidget(new MarkKey);
-  off_stage_ = new QLabel(OffStageNote(marks, column.NumStages));
+  off_stage_ = new QLabel(Text(chart::OffStageNote(marks, column.NumStages)));
   off_stage_->setObjectName("offStageNote");
   off_stage_->setTextFormat(Qt::PlainText);  // names from the file are never markup
   off_stage_->setWordWrap(true);
@@ -197,15 +164,18 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   for (Integer c = 0; c < column.NumComponents; ++c) {
     auto* item = new QListWidgetItem(Text(column.ComponentNames.at(c)), components_);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(c < kDefaultComponents ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(set_.ticked.at(static_cast<std::size_t>(c)) ? Qt::Checked : Qt::Unchecked);
     item->setData(Qt::DecorationRole, ComponentColour(c));
   }
   components_layout->addWidget(components_);
   auto* buttons = new QHBoxLayout;
+  // Neither is a default button: Enter on a chart or the list presses none.
   auto* all = new QPushButton("All");
   all->setObjectName("allComponents");
+  all->setAutoDefault(false);
   auto* none = new QPushButton("None");
   none->setObjectName("noComponents");
+  none->setAutoDefault(false);
   buttons->addWidget(all);
   buttons->addWidget(none);
   buttons->addStretch(1);
@@ -239,27 +209,22 @@ ProfileView::ProfileView(const QString& path, const ColumnFileData& data,
   splitter->setStretchFactor(0, 4);
   splitter->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(this);
-  QMenuBar* bar = MakeExportMenuBar(*this, path, data_->column, *splitter);
+  QMenuBar* bar = MakeExportMenuBar(*this, path, data_->column, *splitter,
+                                    std::vector<ProfileChart*>(charts_.begin(), charts_.end()));
   bar->insertMenu(bar->actions().value(0), MakeFileMenu());
   layout->setMenuBar(bar);
   layout->addWidget(splitter);
   setAcceptDrops(true);
 
-  PlotProfiles();
-  fractions_.assign(static_cast<std::size_t>(std::max<int>(column.NumComponents, 0)), {});
-  for (int c = 0; c < components_->count(); ++c)
-    ShowComponent(c, components_->item(c)->checkState() == Qt::Checked);
-  FitCompositions();
-
   connect(components_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    ShowComponent(components_->row(item), item->checkState() == Qt::Checked);
+    chart::Tick(set_, components_->row(item), item->checkState() == Qt::Checked);
     FitCompositions();
   });
   connect(all, &QPushButton::clicked, this, [this] { TickEvery(true); });
   connect(none, &QPushButton::clicked, this, [this] { TickEvery(false); });
   connect(scale_, &QComboBox::currentIndexChanged, this, [this](int choice) {
-    for (Plot plot : {kLiquidFractions, kVapourFractions})
-      charts_[plot]->SetScale(static_cast<ProfileChart::Scale>(choice));
+    chart::SetCompositionScale(set_, static_cast<chart::Scale>(choice));
+    FitCompositions();
   });
   connect(components_, &QListWidget::currentRowChanged, this, [this](int row) { Emphasise(row); });
   for (Plot plot : {kLiquidFractions, kVapourFractions})
@@ -275,45 +240,12 @@ void ProfileView::done(int result) {
   QDialog::done(result);
 }
 
-void ProfileView::PlotProfiles() {
-  for (std::size_t i = 0; i < profiles_.size(); ++i) {
-    const auto& p = kProfiles[i];
-    const auto field = p.field;
-    profiles_[i] = charts_[p.plot]->AddCurve(
-        p.name, Values(data_->column, [field](const StageRecord& s) { return s.*field; }),
-        p.colour);
-  }
-  for (Plot plot : {kTemperature, kPressure, kFlows}) charts_[plot]->Fit();
-}
-
-// The compared file's curve of what `curve` shows, named by the file.
-void ProfileView::CompareCurve(Plot plot, QLineSeries* curve, const std::vector<double>& values) {
-  const QString name = ShortNames(path_, compared_path_).second;
-  charts_[plot]->AddComparedCurve(curve, QString("%1 (%2)").arg(curve->name(), name), values);
-}
-
-// A component's curves are made when it is first ticked and hidden when it
-// is unticked.
-void ProfileView::ShowComponent(int c, bool shown) {
-  auto& curves = fractions_.at(static_cast<std::size_t>(c));
-  for (int i = 0; i < 2; ++i) {
-    const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
-    if (curves[i] == nullptr && !shown) continue;
-    if (curves[i] == nullptr) {
-      curves[i] = charts_[plot]->AddCurve(Text(data_->column.ComponentNames.at(c)),
-                                          Fractions(data_->column, plot, c), ComponentColour(c), c);
-      if (compared_) CompareCurve(plot, curves[i], Fractions(compared_->column, plot, c));
-    }
-    charts_[plot]->ShowCurve(curves[i], shown);
-  }
-}
-
 // Ticks or unticks every component, then spans the axes once.
 void ProfileView::TickEvery(bool ticked) {
   const QSignalBlocker quiet(components_);
   for (int c = 0; c < components_->count(); ++c) {
     components_->item(c)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    ShowComponent(c, ticked);
+    chart::Tick(set_, c, ticked);
   }
   FitCompositions();
 }
@@ -365,20 +297,11 @@ bool ProfileView::CompareWith(const QString& path) {
   StopComparing();
   compared_ = std::make_unique<ColumnFileData>(std::move(reading.data));
   compared_path_ = path;
-  for (std::size_t i = 0; i < profiles_.size(); ++i) {
-    const auto field = kProfiles[i].field;
-    CompareCurve(kProfiles[i].plot, profiles_[i],
-                 Values(compared_->column, [field](const StageRecord& s) { return s.*field; }));
-  }
-  for (std::size_t c = 0; c < fractions_.size(); ++c)
-    for (int i = 0; i < 2; ++i)
-      if (QLineSeries* curve = fractions_[c][i]) {
-        const Plot plot = i == 0 ? kLiquidFractions : kVapourFractions;
-        CompareCurve(plot, curve, Fractions(compared_->column, plot, static_cast<int>(c)));
-      }
+  chart::Compare(set_, data_->column, name.toStdString(), compared_->column,
+                 compared_name.toStdString());
   for (Plot plot : {kTemperature, kPressure, kFlows}) charts_[plot]->Fit();
   FitCompositions();
-  differences_->Fill(LargestDifferences(data_->column, compared_->column), name, compared_name);
+  differences_->Fill(set_.differences, name, compared_name);
   differences_->setVisible(true);
   stop_comparing_->setEnabled(true);
   setWindowTitle(QString("%1 - %2 compared with %3").arg(kProgramTitle, name, compared_name));
@@ -389,7 +312,7 @@ void ProfileView::StopComparing() {
   if (!compared_) return;
   compared_.reset();
   compared_path_.clear();
-  for (ProfileChart* chart : charts_) chart->RemoveComparedCurves();
+  chart::StopComparing(set_);
   for (Plot plot : {kTemperature, kPressure, kFlows}) charts_[plot]->Fit();
   FitCompositions();
   differences_->setVisible(false);

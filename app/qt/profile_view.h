@@ -4,10 +4,11 @@
 // The profile view: a column data file drawn by stage number, so that a
 // stage read wrongly shows before TARNO sees the file.
 //
-// Five charts (profile_chart.h), the stage number along the bottom:
+// Five charts (profile_chart.h) of the column's profile set
+// (chart/profile_set.h), the stage number along the bottom:
 // temperature, pressure, liquid and vapour flows, liquid mole fractions and
 // vapour mole fractions. Feed, product draw and pump-around draw and return
-// stages are marked on every chart (profile_marks.h), with a key of the marks
+// stages are marked on every chart (chart/marks.h), with a key of the marks
 // under the charts and a note naming the streams that stand on no column
 // stage. The components to plot are ticked in a list beside the charts (by
 // default every one, up to the first ten; "All" and "None" tick and untick
@@ -15,7 +16,8 @@
 // composition charts' legend. The component selected in the list, or whose
 // curve is under the pointer, is drawn thicker and above the others. The
 // mole fraction axes span the ticked components' values, or 0 to 1, or whole
-// decades on a log axis, as chosen above the composition charts. The
+// decades on a log axis, as chosen above the composition charts ("Mole
+// fraction axes", Alt+M). Enter presses no button of the view. The
 // checker's warnings (datafile/column_check.h) are listed beside the charts,
 // each with its line in the file. Values that are not finite numbers are left
 // out of the curves. Below their minimum size (labels whole) the charts
@@ -44,17 +46,16 @@
 #include "app/qt/difference_table.h"
 #include "app/qt/profile_chart.h"
 #include "app/qt/window_placement.h"
+#include "chart/profile_set.h"
 #include "datafile/column_check.h"
 #include "datafile/column_file_reader.h"
 
 class QAction;
-class QChart;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
-class QLineSeries;
 class QListWidget;
 class QMenu;
 class QMessageBox;
@@ -65,10 +66,15 @@ class ProfileView : public QDialog {
   Q_OBJECT
 
  public:
-  enum Plot { kTemperature, kPressure, kFlows, kLiquidFractions, kVapourFractions, kNumPlots };
+  // The charts, as the profile set orders them.
+  using Plot = chart::Plot;
+  static constexpr Plot kTemperature = chart::kTemperature, kPressure = chart::kPressure,
+                        kFlows = chart::kFlows, kLiquidFractions = chart::kLiquidFractions,
+                        kVapourFractions = chart::kVapourFractions;
+  static constexpr int kNumPlots = chart::kNumPlots;
 
   // Components ticked by default: the first ones, up to this many.
-  static constexpr int kDefaultComponents = 10;
+  static constexpr int kDefaultComponents = chart::kDefaultTicked;
   // The least size of the view's inside, in twips (900 x 560 pixels at 96
   // dots per inch).
   static constexpr int kLeastWidth = 13500;
@@ -78,7 +84,6 @@ class ProfileView : public QDialog {
               const std::vector<ColumnWarning>& warnings, QWidget* parent = nullptr);
   ~ProfileView() override;
 
-  QChart* chart(Plot plot) const { return charts_[plot]->chart(); }
   ProfileChart* profileChart(Plot plot) const { return charts_[plot]; }
   QListWidget* components() const { return components_; }
   QListWidget* warnings() const { return warnings_; }
@@ -109,9 +114,6 @@ class ProfileView : public QDialog {
 
  private:
   QMenu* MakeFileMenu();
-  void PlotProfiles();
-  void CompareCurve(Plot plot, QLineSeries* curve, const std::vector<double>& values);
-  void ShowComponent(int component, bool shown);
   void TickEvery(bool ticked);
   void FitCompositions();
   void Emphasise(int component);
@@ -120,11 +122,8 @@ class ProfileView : public QDialog {
   std::unique_ptr<ColumnFileData> data_;
   std::unique_ptr<ColumnFileData> compared_;  // null when none is compared
   QString compared_path_;
+  chart::ProfileSet set_;  // the charts draw it: it stays in place while they live
   std::array<ProfileChart*, kNumPlots> charts_ = {};
-  // The temperature, pressure, liquid and vapour flow curves.
-  std::array<QLineSeries*, 4> profiles_ = {};
-  // The liquid and vapour curves of each component, once made.
-  std::vector<std::array<QLineSeries*, 2>> fractions_;
   QListWidget* components_ = nullptr;
   QListWidget* warnings_ = nullptr;
   QComboBox* scale_ = nullptr;

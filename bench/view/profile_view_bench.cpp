@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QChartView>
 #include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 #include <set>
 #include <string>
 
+#include "app/qt/profile_chart.h"
 #include "app/qt/profile_view.h"
 #include "bench/largest_column_file.h"
 
@@ -53,14 +53,14 @@ void BM_OpenLargestColumnInProfileView(benchmark::State& state) {
   QCoreApplication::processEvents();
   for (auto _ : state) {
     PaintWatch watch;
-    // Every widget created from here on is watched: the charts' viewports are.
+    // Every widget created from here on is watched: the charts are.
     qApp->installEventFilter(&watch);
     app::ProfileView* view = app::ShowColumnFile(&owner, QString::fromStdString(path));
     if (view == nullptr) return state.SkipWithError("the file was not shown");
-    const QList<QChartView*> charts = view->findChildren<QChartView*>();
+    const QList<app::ProfileChart*> charts = view->findChildren<app::ProfileChart*>();
     const auto all_painted = [&] {
-      for (QChartView* chart : charts)
-        if (!watch.painted.contains(chart->viewport())) return false;
+      for (app::ProfileChart* chart : charts)
+        if (!watch.painted.contains(chart)) return false;
       return true;
     };
     for (int round = 0; round < 1000 && !all_painted(); ++round)
@@ -78,12 +78,10 @@ BENCHMARK(BM_OpenLargestColumnInProfileView)->Unit(benchmark::kMillisecond);
 
 // Runs the events until the composition charts of `view` have been painted.
 bool CompositionChartsRepainted(app::ProfileView& view, PaintWatch& watch) {
-  const QList<QChartView*> charts = view.findChildren<QChartView*>();
   const auto painted = [&] {
-    for (QChartView* chart : charts)
-      if (chart->chart() == view.chart(app::ProfileView::kLiquidFractions) ||
-          chart->chart() == view.chart(app::ProfileView::kVapourFractions))
-        if (!watch.painted.contains(chart->viewport())) return false;
+    for (app::ProfileView::Plot plot :
+         {app::ProfileView::kLiquidFractions, app::ProfileView::kVapourFractions})
+      if (!watch.painted.contains(view.profileChart(plot))) return false;
     return true;
   };
   for (int round = 0; round < 1000 && !painted(); ++round)

@@ -147,6 +147,36 @@ TEST(ChartLayoutTest, AKeyOfManyCurvesWrapsIntoRowsWithinTheFrame) {
   EXPECT_GT(layout.key.back().area.y, layout.key.front().area.y);  // more than one row
 }
 
+// A key without the marks or the curves leaves them out, and the plot area
+// takes the rows they would have filled; without either there is no key.
+TEST(ChartLayoutTest, AKeyOfTheChosenParts) {
+  Chart chart = SampleChart(10, std::vector<double>(10, 0.1));
+  chart.marks = {{MarkKind::kFeed, "F1", 3}, {MarkKind::kProductDraw, "P1", 9}};
+  for (int c = 0; c < 20; ++c)
+    chart.curves.push_back(
+        {"Component " + std::to_string(c), std::vector<double>(10, 0.2), ComponentColour(c), c});
+  const Rect frame{0, 0, 440, 500};
+  const struct {
+    KeyParts parts;
+    std::size_t marks, curves;
+  } cases[] = {
+      {{true, true}, 2, 21}, {{true, false}, 2, 0}, {{false, true}, 0, 21}, {{false, false}, 0, 0}};
+  double whole_key_plot = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.parts.marks << c.parts.curves);
+    const ChartLayout layout =
+        LayOutChart(chart, frame, ApproximateTextWidth, 12, nullptr, c.parts);
+    std::size_t marks = 0, curves = 0;
+    for (const KeyEntry& entry : layout.key) ++(entry.is_mark ? marks : curves);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(curves, c.curves);
+    if (c.parts.marks && c.parts.curves)
+      whole_key_plot = layout.plot.height;
+    else
+      EXPECT_GT(layout.plot.height, whole_key_plot);
+  }
+}
+
 TEST(ChartLayoutTest, ApproximateWidthCountsCharactersNotBytes) {
   EXPECT_EQ(ApproximateTextWidth("°C", 10), ApproximateTextWidth("aC", 10));
   EXPECT_EQ(ApproximateTextWidth("", 10), 0);

@@ -6,23 +6,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChart>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScatterSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -32,6 +29,7 @@
 #include "app/qt/profile_view.h"
 #include "app_test_support.h"
 #include "datafile/column_file.h"
+#include "drawn_chart.h"
 #include "tests/support/memory_print_target.h"
 #include "tests/test_paths.h"
 
@@ -68,28 +66,25 @@ QString ChangedCopy(const QString& folder, const QString& name,
   return Write(folder, name, data);
 }
 
-// The line series of a chart, in drawing order, the marks and the emphasised
-// copy left out.
-std::vector<QLineSeries*> Lines(QChart* chart) {
-  std::vector<QLineSeries*> lines;
-  for (QAbstractSeries* s : chart->series())
-    if (auto* line = qobject_cast<QLineSeries*>(s);
-        line && !qobject_cast<QScatterSeries*>(s) && line->objectName() != "emphasis")
-      lines.push_back(line);
+// The curves of a chart, in drawing order, shown or not.
+std::vector<const chart::Curve*> Lines(const ProfileView& view, ProfileView::Plot plot) {
+  std::vector<const chart::Curve*> lines;
+  for (const chart::Curve& curve : view.profileChart(plot)->model().curves) lines.push_back(&curve);
   return lines;
 }
 
-std::vector<QLineSeries*> Dashed(QChart* chart) {
-  std::vector<QLineSeries*> dashed;
-  for (QLineSeries* line : Lines(chart))
-    if (line->pen().style() == Qt::DashLine) dashed.push_back(line);
+// The compared curves, drawn dashed.
+std::vector<const chart::Curve*> Dashed(const ProfileView& view, ProfileView::Plot plot) {
+  std::vector<const chart::Curve*> dashed;
+  for (const chart::Curve* line : Lines(view, plot))
+    if (line->compared) dashed.push_back(line);
   return dashed;
 }
 
 int DashedCurves(ProfileView& view) {
   int dashed = 0;
   for (int p = 0; p < kPlots; ++p)
-    dashed += static_cast<int>(Dashed(view.chart(static_cast<ProfileView::Plot>(p))).size());
+    dashed += static_cast<int>(Dashed(view, static_cast<ProfileView::Plot>(p)).size());
   return dashed;
 }
 
@@ -156,26 +151,38 @@ TEST(ProfileCompareTest, ItselfDrawsEveryCurveAgainDashedOnTopAndDiffersNowhere)
   view->components()->item(11)->setCheckState(Qt::Checked);
   view->components()->item(3)->setCheckState(Qt::Unchecked);
   for (int p = 0; p < kPlots; ++p) {
-    QChart* chart = view->chart(static_cast<ProfileView::Plot>(p));
-    SCOPED_TRACE(chart->title().toStdString());
-    const std::vector<QLineSeries*> lines = Lines(chart);
+    const auto plot = static_cast<ProfileView::Plot>(p);
+    SCOPED_TRACE(view->profileChart(plot)->model().title);
+    const std::vector<const chart::Curve*> lines = Lines(*view, plot);
     int own = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      QLineSeries* solid = lines[i];
-      if (solid->pen().style() != Qt::SolidLine) continue;
+      const chart::Curve* solid = lines[i];
+      if (solid->compared) continue;
       ++own;
       ASSERT_LT(i + 1, lines.size());
       const auto dashed = std::find_if(
           lines.begin() + static_cast<long>(i) + 1, lines.end(),
-          [&](QLineSeries* line) { return line->name() == solid->name() + " (twelve.trn)"; });
-      ASSERT_NE(dashed, lines.end()) << solid->name().toStdString();
-      EXPECT_EQ((*dashed)->pen().style(), Qt::DashLine);
-      EXPECT_EQ((*dashed)->color(), solid->color());
-      EXPECT_EQ((*dashed)->pen().widthF(), solid->pen().widthF());
-      EXPECT_EQ((*dashed)->points(), solid->points());
-      EXPECT_EQ((*dashed)->isVisible(), solid->isVisible()) << solid->name().toStdString();
+          [&](const chart::Curve* line) { return line->name == solid->name + " (twelve.trn)"; });
+      ASSERT_NE(dashed, lines.end()) << solid->name;
+      EXPECT_TRUE((*dashed)->compared);
+      EXPECT_EQ((*dashed)->colour, solid->colour);
+      EXPECT_EQ((*dashed)->key, solid->key);
+      EXPECT_EQ((*dashed)->values, solid->values);
+      EXPECT_EQ((*dashed)->shown, solid->shown) << solid->name;
     }
-    EXPECT_EQ(static_cast<int>(Dashed(chart).size()), own);
+    EXPECT_EQ(static_cast<int>(Dashed(*view, plot).size()), own);
+    // Drawn as they are: a dashed line of the same colour and width over each
+    // solid one shown.
+    std::vector<const testing::DrawnChart::Call*> solid_lines, dashed_lines;
+    const auto drawing = testing::Drawing(*view->profileChart(plot));
+    for (const auto* line : drawing.Of(testing::DrawnChart::kPolyline))
+      (line->pen.dashed ? dashed_lines : solid_lines).push_back(line);
+    ASSERT_EQ(dashed_lines.size(), solid_lines.size());
+    for (std::size_t i = 0; i < solid_lines.size(); ++i) {
+      EXPECT_EQ(dashed_lines[i]->points, solid_lines[i]->points);
+      EXPECT_EQ(dashed_lines[i]->pen.colour, solid_lines[i]->pen.colour);
+      EXPECT_EQ(dashed_lines[i]->pen.width, solid_lines[i]->pen.width);
+    }
   }
   EXPECT_EQ(DashedCurves(*view), 4 + 2 * 12);
 
@@ -238,16 +245,13 @@ TEST(ProfileCompareTest, ChangedCopyNamesTheStagesAndValuesChanged) {
         << table->item(row, DifferenceTable::kProfile)->text().toStdString();
 
   // The dashed temperature curve leaves the solid one at stage 9 only.
-  const std::vector<QLineSeries*> lines = Lines(view->chart(ProfileView::kTemperature));
+  const std::vector<const chart::Curve*> lines = Lines(*view, ProfileView::kTemperature);
   ASSERT_EQ(lines.size(), 2u);
-  ASSERT_EQ(lines[1]->count(), lines[0]->count());
-  for (int k = 0; k < lines[0]->count(); ++k)
-    EXPECT_EQ(lines[1]->at(k).y(), k == 8 ? t9 : lines[0]->at(k).y()) << "stage " << k + 1;
+  ASSERT_EQ(lines[1]->values.size(), lines[0]->values.size());
+  for (std::size_t k = 0; k < lines[0]->values.size(); ++k)
+    EXPECT_EQ(lines[1]->values[k], k == 8 ? t9 : lines[0]->values[k]) << "stage " << k + 1;
   // The axis spans the compared curve too.
-  const auto* axis =
-      qobject_cast<QValueAxis*>(view->profileChart(ProfileView::kTemperature)->valueAxis());
-  ASSERT_NE(axis, nullptr);
-  EXPECT_GE(axis->max(), t9);
+  EXPECT_GE(view->profileChart(ProfileView::kTemperature)->Layout().value_high, t9);
   EXPECT_EQ(
       view->profileChart(ProfileView::kTemperature)->TipAt({9, t9}).split("\n").mid(0, 2),
       (QStringList{"Stage 9",
@@ -264,23 +268,32 @@ TEST(ProfileCompareTest, ComparedCurvesFollowTheMoleFractionAxes) {
   ProfileView* view = ShowColumnFile(&owner, kDebutanizer);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->CompareWith(after));
-  QChart* chart = view->chart(ProfileView::kVapourFractions);
-  const auto dashed_points = [&] {
-    for (QLineSeries* line : Dashed(chart))
-      if (line->name().startsWith(view->components()->item(0)->text() + " ("))
-        return line->points();
-    return QList<QPointF>();
+  const ProfileChart& chart = *view->profileChart(ProfileView::kVapourFractions);
+  // The stages of the first component's dashed curve as drawn, and whether
+  // each lies within the plot area.
+  const auto dashed_stages = [&] {
+    const chart::ChartLayout layout = chart.Layout();
+    const chart::Colour first = chart.model().curves.front().colour;
+    std::vector<int> stages;
+    const auto drawing = testing::Drawing(chart);
+    for (const auto* line : drawing.Of(testing::DrawnChart::kPolyline))
+      if (line->pen.dashed && line->pen.colour == first)
+        for (const chart::Point& p : line->points) {
+          stages.push_back(static_cast<int>(std::lround(testing::StageAt(layout, p.x))));
+          EXPECT_TRUE(std::isfinite(p.y) && p.y >= layout.plot.y - 1e-9 &&
+                      p.y <= layout.plot.bottom() + 1e-9)
+              << "stage " << stages.back();
+        }
+    return stages;
   };
-  ASSERT_EQ(dashed_points().size(), 24);
+  ASSERT_EQ(dashed_stages().size(), 24u);
   for (const char* scale : {"Logarithmic", "Ticked components' range"}) {
     SCOPED_TRACE(scale);
     view->compositionScale()->setCurrentText(scale);
-    const QList<QPointF> points = dashed_points();
+    const std::vector<int> stages = dashed_stages();
     const bool log = std::string(scale) == "Logarithmic";
-    EXPECT_EQ(points.size(), log ? 23 : 24);
-    EXPECT_EQ(std::count_if(points.begin(), points.end(), [](QPointF p) { return p.x() == 4; }),
-              log ? 0 : 1);
-    for (const QPointF& p : points) EXPECT_TRUE(!log || p.y() > 0) << "stage " << p.x();
+    EXPECT_EQ(stages.size(), log ? 23u : 24u);
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), 4), log ? 0 : 1);
   }
 }
 
@@ -395,7 +408,7 @@ TEST(ProfileCompareTest, DroppedFileIsCompared) {
     QApplication::sendEvent(target, &enter);
     return enter.isAccepted();
   };
-  QWidget* chart = view->profileChart(ProfileView::kPressure)->viewport();
+  QWidget* chart = view->profileChart(ProfileView::kPressure);
   EXPECT_FALSE(drag_enter(view, {}));
   EXPECT_FALSE(drag_enter(view, {QUrl("https://example.com/after.trn")}));
   EXPECT_FALSE(drag_enter(view, {QUrl::fromLocalFile(after), QUrl::fromLocalFile(kDepropaniser)}));
@@ -465,7 +478,7 @@ TEST(ProfileCompareTest, FileMenuComparesReplacesAndStops) {
   EXPECT_EQ(view->windowTitle(), "Fenwold - before/T-100.trn compared with after/T-100.trn");
   EXPECT_EQ(Headers(view->differences()->table()).mid(2, 2),
             (QStringList{"before/T-100.trn", "after/T-100.trn"}));
-  EXPECT_EQ(Lines(view->chart(ProfileView::kFlows)).back()->name(), "Vapour (after/T-100.trn)");
+  EXPECT_EQ(Lines(*view, ProfileView::kFlows).back()->name, "Vapour (after/T-100.trn)");
   EXPECT_EQ(view->differences()->table()->item(0, DifferenceTable::kProfile)->text(),
             "Vapour flow (kgmole/s)");
   EXPECT_TRUE(stop->isEnabled());
@@ -475,16 +488,16 @@ TEST(ProfileCompareTest, FileMenuComparesReplacesAndStops) {
   EXPECT_EQ(view->comparedPath(), other);
   EXPECT_EQ(view->windowTitle(), "Fenwold - T-100.trn compared with other.trn");
   EXPECT_EQ(DashedCurves(*view), 4 + 2 * 6);
-  for (QLineSeries* line : Dashed(view->chart(ProfileView::kFlows)))
-    EXPECT_TRUE(line->name().endsWith(" (other.trn)")) << line->name().toStdString();
+  for (const chart::Curve* line : Dashed(*view, ProfileView::kFlows))
+    EXPECT_TRUE(QString::fromStdString(line->name).endsWith(" (other.trn)")) << line->name;
   EXPECT_EQ(view->differences()->table()->item(0, DifferenceTable::kProfile)->text(),
             "Liquid flow (kgmole/s)");
 
-  const int own = static_cast<int>(Lines(view->chart(ProfileView::kTemperature)).size()) - 1;
+  const int own = static_cast<int>(Lines(*view, ProfileView::kTemperature).size()) - 1;
   stop->trigger();
   EXPECT_EQ(view->comparedPath(), QString());
   EXPECT_EQ(DashedCurves(*view), 0);
-  EXPECT_EQ(static_cast<int>(Lines(view->chart(ProfileView::kTemperature)).size()), own);
+  EXPECT_EQ(static_cast<int>(Lines(*view, ProfileView::kTemperature).size()), own);
   EXPECT_FALSE(view->differences()->isVisible());
   EXPECT_FALSE(stop->isEnabled());
   EXPECT_EQ(view->windowTitle(), "Fenwold - T-100.trn");

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/qt/profile_chart.h"
 #include "app/qt/profile_view.h"
 #include "app_test_support.h"
 #include "cli/check_tool.h"
@@ -103,10 +103,10 @@ QPoint Reach(const QImage& image) {
 // picture, or left out.
 class PaintedWhole : public QObject {
  public:
-  explicit PaintedWhole(const QList<QChartView*>& charts) {
-    for (QChartView* chart : charts) {
-      whole_[chart->viewport()] = false;
-      chart->viewport()->installEventFilter(this);
+  explicit PaintedWhole(const QList<ProfileChart*>& charts) {
+    for (ProfileChart* chart : charts) {
+      whole_[chart] = false;
+      chart->installEventFilter(this);
     }
   }
   bool everyOne() const {
@@ -145,12 +145,12 @@ class ProfileExportTest : public ::testing::Test {
   }
 
   QWidget& Chart(ProfileView::Plot plot) {
-    auto* chart = view_->findChild<QChartView*>(QString("chart%1").arg(plot));
+    auto* chart = view_->findChild<ProfileChart*>(QString("chart%1").arg(plot));
     EXPECT_NE(chart, nullptr);
     return *chart;
   }
   QWidget& Whole() { return *view_->findChild<QSplitter*>(); }
-  QList<QChartView*> Charts() { return view_->findChildren<QChartView*>(); }
+  QList<ProfileChart*> Charts() { return view_->findChildren<ProfileChart*>(); }
   QScrollArea& Scroll() { return *view_->findChild<QScrollArea*>(); }
 
   // The view made small: the charts scroll both ways.
@@ -202,8 +202,9 @@ class ProfileExportTest : public ::testing::Test {
 // Each picture is the widget laid out at the size asked for, not a copy of
 // the screen scaled: the drawing reaches the far edges. An SVG picture draws
 // the same, its texts as text. Every chart in it is whole, the whole view's
-// charts too where the view scrolls them, down to the smallest picture that
-// holds them. The widget is back at its own size afterwards.
+// charts too where the view scrolls them (painted whole for a PNG picture),
+// down to the smallest picture that holds them; a chart's picture names its
+// marks and curves in its key. The widget is back at its own size afterwards.
 TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
   MakeSmall();
   const QSize whole_least = MinimumPictureSize(Whole());
@@ -215,11 +216,11 @@ TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
   } widgets[] = {{"temperature chart",
                   &Chart(ProfileView::kTemperature),
                   {QSize(1600, 1000), QSize(400, 700)},
-                  {">Temperature<"}},
+                  {">Temperature<", ">Feed<", ">Product draw<"}},
                  {"vapour fractions chart",
                   &Chart(ProfileView::kVapourFractions),
                   {QSize(1600, 1000), QSize(400, 700)},
-                  {">Vapour mole fractions<"}},
+                  {">Vapour mole fractions<", ">n-Hexane<", ">Pump-around draw<"}},
                  {"whole view",
                   &Whole(),
                   {QSize(1600, 1000), whole_least},
@@ -227,8 +228,8 @@ TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
                    ">Liquid mole fractions<", ">Vapour mole fractions<", ">Stage<", ">n-Hexane<"}}};
   for (const auto& w : widgets) {
     const QSize shown = w.widget->size();
-    auto* chart = qobject_cast<QChartView*>(w.widget);
-    PaintedWhole painted(chart != nullptr ? QList<QChartView*>{chart} : Charts());
+    const bool chart = qobject_cast<ProfileChart*>(w.widget) != nullptr;
+    PaintedWhole painted(Charts());
     for (const QSize size : w.sizes) {
       SCOPED_TRACE(::testing::Message()
                    << w.name << " at " << size.width() << " x " << size.height());
@@ -238,12 +239,12 @@ TEST_F(ProfileExportTest, PicturesAtTheSizeAskedFor) {
       const QPoint reach = Reach(png);
       EXPECT_GT(reach.x(), size.width() - 40);
       EXPECT_GT(reach.y(), size.height() - 40);
-      EXPECT_TRUE(painted.everyOne());
+      if (!chart) {
+        EXPECT_TRUE(painted.everyOne());
+      }
       EXPECT_EQ(w.widget->size(), shown);
 
-      painted.Forget();
       const QByteArray svg_bytes = Picture(*w.widget, size, PictureFormat::kSvg, "t");
-      EXPECT_TRUE(painted.everyOne());
       const SvgSize svg = ReadSvgSize(svg_bytes);
       EXPECT_EQ(svg.view_box, QString("0 0 %1 %2").arg(size.width()).arg(size.height()));
       for (const char* text : w.texts) EXPECT_TRUE(svg_bytes.contains(text)) << text;
@@ -292,12 +293,13 @@ TEST_F(ProfileExportTest, BelowTheSizeTheChartsNeed) {
                                         << (format == PictureFormat::kSvg ? " as SVG" : ""));
       painted.Forget();
       const QByteArray bytes = Picture(Whole(), c.asked, format, "t");
-      if (format == PictureFormat::kPng)
+      if (format == PictureFormat::kPng) {
         EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), c.drawn);
-      else
+        EXPECT_TRUE(painted.everyOne());
+      } else {
         EXPECT_EQ(ReadSvgSize(bytes).view_box,
                   QString("0 0 %1 %2").arg(c.drawn.width()).arg(c.drawn.height()));
-      EXPECT_TRUE(painted.everyOne());
+      }
     }
   }
 }
@@ -317,7 +319,7 @@ TEST_F(ProfileExportTest, TheViewIsLeftAsItWas) {
   Settle(*view_);
   const auto state = [&] {
     std::vector<QRect> places;
-    for (QChartView* chart : Charts()) places.push_back(chart->geometry());
+    for (ProfileChart* chart : Charts()) places.push_back(chart->geometry());
     return std::tuple(places, splitter->sizes(), across.value(), down.value(),
                       Scroll().viewport()->size());
   };
@@ -381,7 +383,10 @@ TEST_F(ProfileExportTest, PicturesFromTheMenu) {
 // them whole; it takes no size below that.
 TEST_F(ProfileExportTest, MenuItemsAndTheSizeShown) {
   for (int p = 0; p < ProfileView::kNumPlots; ++p) {
-    const QString title = view_->chart(static_cast<ProfileView::Plot>(p))->title() + "...";
+    const QString title =
+        QString::fromStdString(
+            view_->profileChart(static_cast<ProfileView::Plot>(p))->model().title) +
+        "...";
     EXPECT_EQ(view_->findChild<QAction*>(QString("mnuExportChartPng%1").arg(p))->text(), title);
     EXPECT_EQ(view_->findChild<QAction*>(QString("mnuExportChartSvg%1").arg(p))->text(), title);
   }

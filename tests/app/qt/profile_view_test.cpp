@@ -6,22 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QChart>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGraphicsTextItem>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
-#include <QLogValueAxis>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QWheelEvent>
 #include <cmath>
 #include <fstream>
@@ -34,8 +30,10 @@
 #include "app/qt/twips.h"
 #include "app/qt/window_frame.h"
 #include "app_test_support.h"
+#include "chart/profile_set.h"
 #include "convert/mainconv.h"
 #include "datafile/column_file.h"
+#include "drawn_chart.h"
 #include "sim/builtin_simulator.h"
 #include "tests/support/memory_print_target.h"
 #include "tests/support/scripted_ui.h"
@@ -54,32 +52,51 @@ using testing::WhenShown;
 using testing::kDebutanizer;
 using testing::kDepropaniser;
 
-// The curves shown: the line series that are visible.
-std::vector<QLineSeries*> Curves(QChart* chart) {
-  std::vector<QLineSeries*> curves;
-  for (QAbstractSeries* s : chart->series())
-    if (auto* line = qobject_cast<QLineSeries*>(s); line && line->isVisible())
-      curves.push_back(line);
+using testing::Drawing;
+using testing::DrawnChart;
+
+// The chart a view's chart draws.
+const chart::Chart& Model(ProfileView* view, ProfileView::Plot plot) {
+  return view->profileChart(plot)->model();
+}
+
+// The curves shown, in drawing order.
+std::vector<const chart::Curve*> Curves(const chart::Chart& chart) {
+  std::vector<const chart::Curve*> curves;
+  for (const chart::Curve& curve : chart.curves)
+    if (curve.shown) curves.push_back(&curve);
   return curves;
 }
 
-QScatterSeries* Marks(QChart* chart, const QString& name) {
-  for (QAbstractSeries* s : chart->series())
-    if (s->name() == name) return qobject_cast<QScatterSeries*>(s);
-  return nullptr;
-}
-
-std::set<int> Stages(const QXYSeries* series) {
+// The stages of the marks drawn on `chart` of the kind named `name`: where
+// each lies across, in stages.
+std::set<int> MarkStages(const ProfileChart& chart, const std::string& name) {
+  const chart::ChartLayout layout = chart.Layout();
   std::set<int> stages;
-  for (const QPointF& p : series->points()) stages.insert(static_cast<int>(p.x()));
+  const auto drawing = Drawing(chart);
+  for (const DrawnChart::Call* mark : drawing.Of(DrawnChart::kMark))
+    if (mark->mark->name == name) {
+      const double stage = testing::StageAt(layout, mark->points[0].x);
+      EXPECT_NEAR(stage, std::round(stage), 1e-9);
+      stages.insert(static_cast<int>(std::lround(stage)));
+    }
   return stages;
 }
 
-QValueAxis* Axis(QChart* chart, Qt::Alignment where) {
-  const QList<QAbstractAxis*> axes =
-      chart->axes(where == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical);
-  return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes[0]) : nullptr;
+// The pixel row of each mark of the kind named `name` drawn on `chart`, by
+// its stage.
+std::map<int, double> MarkRows(const ProfileChart& chart, const std::string& name) {
+  const chart::ChartLayout layout = chart.Layout();
+  std::map<int, double> rows;
+  const auto drawing = Drawing(chart);
+  for (const DrawnChart::Call* mark : drawing.Of(DrawnChart::kMark))
+    if (mark->mark->name == name)
+      rows[static_cast<int>(std::lround(testing::StageAt(layout, mark->points[0].x)))] =
+          mark->points[0].y;
+  return rows;
 }
+
+QColor QtColour(chart::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 // The streams of a written column: the stage of each feed and product (as
 // stored), and the draw and return positions (0-based) of each pump-around.
@@ -166,26 +183,40 @@ TEST(ProfileViewTest, ChartsByStageWithMarkedStages) {
   };
   for (const auto& p : plots) {
     SCOPED_TRACE(p.title);
-    QChart* chart = view->chart(p.plot);
-    ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->title(), p.title);
-    QValueAxis* x = Axis(chart, Qt::AlignBottom);
-    QValueAxis* y = Axis(chart, Qt::AlignLeft);
-    ASSERT_TRUE(x && y);
-    EXPECT_EQ(x->titleText(), "Stage");
-    EXPECT_EQ(x->min(), 0.5);  // half a stage beyond each end
-    EXPECT_EQ(x->max(), 24.5);
-    EXPECT_EQ(y->titleText(), p.axis);
-    const std::vector<QLineSeries*> curves = Curves(chart);
+    const ProfileChart& shown = *view->profileChart(p.plot);
+    const chart::Chart& chart = shown.model();
+    EXPECT_EQ(chart.title, p.title);
+    const chart::ChartLayout layout = shown.Layout();
+    EXPECT_EQ(layout.stage_low, 0.5);  // half a stage beyond each end
+    EXPECT_EQ(layout.stage_high, 24.5);
+    EXPECT_EQ(chart.value_title, p.axis);
+    // The titles drawn: the chart's, the stage axis' and the value axis'.
+    std::vector<std::string> texts;
+    const auto titles_drawn = Drawing(shown);
+    for (const DrawnChart::Call* text : titles_drawn.Of(DrawnChart::kText))
+      texts.push_back(text->text);
+    for (const std::string& title :
+         {std::string(p.title), std::string("Stage"), std::string(p.axis)})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << title;
+    const std::vector<const chart::Curve*> curves = Curves(chart);
     ASSERT_EQ(curves.size(), p.curves.empty() ? 6u : p.curves.size());
-    for (std::size_t i = 0; i < p.curves.size(); ++i) EXPECT_EQ(curves[i]->name(), p.curves[i]);
-    for (QLineSeries* curve : curves) {
-      ASSERT_EQ(curve->count(), 24);
-      for (int k = 0; k < 24; ++k) EXPECT_EQ(curve->at(k).x(), k + 1);
-      for (const QPointF& point : curve->points()) {  // every point within the value axis
-        EXPECT_GE(point.y(), y->min());
-        EXPECT_LE(point.y(), y->max());
+    for (std::size_t i = 0; i < p.curves.size(); ++i) EXPECT_EQ(curves[i]->name, p.curves[i]);
+    for (const chart::Curve* curve : curves) {
+      ASSERT_EQ(curve->values.size(), 24u);
+      for (const double value : curve->values) {  // every point within the value axis
+        EXPECT_GE(value, layout.value_low);
+        EXPECT_LE(value, layout.value_high);
       }
+    }
+    // A line through every stage of every curve, and nothing drawn off the
+    // plot area.
+    const auto drawing = Drawing(shown);
+    const std::vector<const DrawnChart::Call*> lines = drawing.Of(DrawnChart::kPolyline);
+    ASSERT_EQ(lines.size(), curves.size());
+    for (const DrawnChart::Call* line : lines) {
+      ASSERT_EQ(line->points.size(), 24u);
+      for (int k = 0; k < 24; ++k)
+        EXPECT_NEAR(testing::StageAt(layout, line->points[k].x), k + 1, 1e-9);
     }
     // The debutanizer's feed enters on stage 12; its products leave from
     // stages 1, 24 and 18; its pump-around draws from position 6 and returns
@@ -198,21 +229,20 @@ TEST(ProfileViewTest, ChartsByStageWithMarkedStages) {
                  {"Pump-around draw", {7}},
                  {"Pump-around return", {5}}};
     for (const auto& m : marks) {
-      QScatterSeries* series = Marks(chart, m.name);
-      ASSERT_NE(series, nullptr) << m.name;
-      EXPECT_EQ(Stages(series), m.stages) << m.name;
-      for (const QPointF& point : series->points())
-        EXPECT_EQ(point.y(), curves[0]->at(static_cast<int>(point.x()) - 1).y()) << m.name;
+      EXPECT_EQ(MarkStages(shown, m.name), m.stages) << m.name;
+      for (const auto& [stage, y] : MarkRows(shown, m.name))
+        EXPECT_NEAR(y, layout.At(stage, chart::ValueAt(curves[0]->values, stage)).y, 1e-9)
+            << m.name;
     }
   }
   // The curves hold the file's values.
-  const QLineSeries* temperature = Curves(view->chart(ProfileView::kTemperature))[0];
-  const QLineSeries* liquid_of_3 = Curves(view->chart(ProfileView::kLiquidFractions))[2];
+  const chart::Curve* temperature = Curves(Model(view, ProfileView::kTemperature))[0];
+  const chart::Curve* liquid_of_3 = Curves(Model(view, ProfileView::kLiquidFractions))[2];
   for (int k = 0; k < 24; ++k) {
-    EXPECT_EQ(temperature->at(k).y(), column.Stages.at(k).Temperature);
-    EXPECT_EQ(liquid_of_3->at(k).y(), column.Stages.at(k).LiquidComposition.at(2));
+    EXPECT_EQ(temperature->values[k], column.Stages.at(k).Temperature);
+    EXPECT_EQ(liquid_of_3->values[k], column.Stages.at(k).LiquidComposition.at(2));
   }
-  EXPECT_EQ(liquid_of_3->name(), QString::fromStdString(column.ComponentNames.at(2)));
+  EXPECT_EQ(liquid_of_3->name, column.ComponentNames.at(2));
   EXPECT_TRUE(view->windowTitle().endsWith("debutanizer.trn"));
   view->close();  // deletes itself
 }
@@ -232,24 +262,26 @@ TEST(ProfileViewTest, ComponentsTickedUpToTenAndChosenInTheList) {
       EXPECT_EQ(list->item(c)->checkState(),
                 static_cast<std::size_t>(c) < ticked ? Qt::Checked : Qt::Unchecked)
           << c;
-    EXPECT_EQ(Curves(view->chart(ProfileView::kLiquidFractions)).size(), ticked);
-    EXPECT_EQ(Curves(view->chart(ProfileView::kVapourFractions)).size(), ticked);
+    EXPECT_EQ(Curves(Model(view, ProfileView::kLiquidFractions)).size(), ticked);
+    EXPECT_EQ(Curves(Model(view, ProfileView::kVapourFractions)).size(), ticked);
 
     // Untick the first, tick the last: the curves follow, and each carries its
     // component's colour in both charts and in the list.
     list->item(0)->setCheckState(Qt::Unchecked);
     list->item(components - 1)->setCheckState(Qt::Checked);
     for (ProfileView::Plot plot : {ProfileView::kLiquidFractions, ProfileView::kVapourFractions}) {
-      const std::vector<QLineSeries*> curves = Curves(view->chart(plot));
+      const std::vector<const chart::Curve*> curves = Curves(Model(view, plot));
       ASSERT_EQ(curves.size(), static_cast<std::size_t>(components) > ticked ? ticked : ticked - 1);
-      EXPECT_EQ(curves.front()->name(), "C2");
-      EXPECT_EQ(curves.back()->name(), QString("C%1").arg(components));
-      EXPECT_EQ(curves.back()->color(),
+      EXPECT_EQ(curves.front()->name, "C2");
+      EXPECT_EQ(curves.back()->name, "C" + std::to_string(components));
+      EXPECT_EQ(QtColour(curves.back()->colour),
                 list->item(components - 1)->data(Qt::DecorationRole).value<QColor>());
       // The marks move onto the first curve shown.
-      const QScatterSeries* draws = Marks(view->chart(plot), "Product draw");
-      ASSERT_EQ(draws->count(), 1);
-      EXPECT_EQ(draws->at(0), curves.front()->at(1));
+      const ProfileChart& shown = *view->profileChart(plot);
+      const std::map<int, double> draws = MarkRows(shown, "Product draw");
+      ASSERT_EQ(draws.size(), 1u);
+      EXPECT_EQ(draws.begin()->first, 2);
+      EXPECT_NEAR(draws.begin()->second, shown.Layout().At(2, curves.front()->values[1]).y, 1e-9);
     }
   }
 }
@@ -320,33 +352,39 @@ TEST(ProfileViewTest, StageAxisTicksWholeStages) {
     Settle(*view);
     // The labels drawn under the temperature chart, left to right: each the
     // number of the stage it stands under.
-    QChart* temperature = view->chart(ProfileView::kTemperature);
+    const ProfileChart& temperature = *view->profileChart(ProfileView::kTemperature);
+    const chart::ChartLayout layout = temperature.Layout();
     std::map<double, int> drawn;  // by where the label is centred
-    for (QGraphicsItem* item : temperature->scene()->items()) {
-      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    const auto drawing = Drawing(temperature);
+    for (const DrawnChart::Call* text : drawing.Of(DrawnChart::kText)) {
       bool number = false;
-      const int stage = text ? text->toPlainText().toInt(&number) : 0;
-      const QRectF where = text ? text->sceneBoundingRect() : QRectF();
-      if (!number || !text->isVisible() ||
-          where.top() < temperature->mapToScene(temperature->plotArea().bottomLeft()).y())
+      const int stage = QString::fromStdString(text->text).toInt(&number);
+      // The stage labels are centred under their ticks (the value labels end
+      // at theirs).
+      if (!number || text->points[0].y < layout.plot.bottom() ||
+          text->text_style.align != chart::Align::kMiddle)
         continue;
-      drawn[where.center().x()] = stage;
-      const QPointF tick = temperature->mapToScene(temperature->mapToPosition(QPointF(stage, 0)));
-      EXPECT_NEAR(where.center().x(), tick.x(), 2) << stage;
+      drawn[text->points[0].x] = stage;
+      EXPECT_NEAR(text->points[0].x, layout.At(stage, layout.value_low).x, 1e-9) << stage;
     }
     std::vector<int> labels;
     for (const auto& [x, stage] : drawn) labels.push_back(stage);
     EXPECT_EQ(labels, c.labels);
     for (int p = 0; p < ProfileView::kNumPlots; ++p) {
       SCOPED_TRACE(p);
-      QValueAxis* x = Axis(view->chart(static_cast<ProfileView::Plot>(p)), Qt::AlignBottom);
-      ASSERT_NE(x, nullptr);
-      EXPECT_EQ(x->min(), 0.5);
-      EXPECT_EQ(x->max(), c.stages + 0.5);
-      EXPECT_EQ(x->tickType(), QValueAxis::TicksDynamic);
-      EXPECT_EQ(x->tickInterval(), c.interval);
-      EXPECT_EQ(std::fmod(x->tickAnchor(), c.interval), 0);  // a whole stage, a round one
-      EXPECT_EQ(x->labelFormat(), "%.0f");  // labelled with that stage, rounded not cut
+      const chart::ChartLayout axes =
+          view->profileChart(static_cast<ProfileView::Plot>(p))->Layout();
+      EXPECT_EQ(axes.stage_low, 0.5);
+      EXPECT_EQ(axes.stage_high, c.stages + 0.5);
+      // Whole, round stages, a tick interval apart, each labelled with its stage.
+      for (std::size_t i = 0; i < axes.stage_ticks.size(); ++i) {
+        const int stage = std::stoi(axes.stage_ticks[i].label);
+        EXPECT_EQ(axes.stage_ticks[i].label, std::to_string(stage));
+        EXPECT_EQ(stage % c.interval, 0);
+        if (i > 0) {
+          EXPECT_EQ(stage - std::stoi(axes.stage_ticks[i - 1].label), c.interval);
+        }
+      }
     }
   }
 }
@@ -361,13 +399,9 @@ TEST(ProfileViewTest, CompositionAxesSpanTheTickedComponents) {
   ProfileView* view = ShowColumnFile(&owner, WriteColumn(dir, 20));
   ASSERT_NE(view, nullptr);
   const auto span = [&](ProfileView::Plot plot) {
-    const QList<QAbstractAxis*> axes = view->chart(plot)->axes(Qt::Vertical);
-    EXPECT_EQ(axes.size(), 1);
-    if (auto* linear = qobject_cast<QValueAxis*>(axes.value(0)))
-      return std::make_tuple(QString("linear"), linear->min(), linear->max());
-    if (auto* log = qobject_cast<QLogValueAxis*>(axes.value(0)))
-      return std::make_tuple(QString("log"), log->min(), log->max());
-    return std::make_tuple(QString("none"), 0.0, 0.0);
+    const chart::ChartLayout layout = view->profileChart(plot)->Layout();
+    return std::make_tuple(QString(layout.log ? "log" : "linear"), layout.value_low,
+                           layout.value_high);
   };
   const auto expect = [&](const QString& kind, double low, double high) {
     for (ProfileView::Plot plot : {ProfileView::kLiquidFractions, ProfileView::kVapourFractions}) {
@@ -385,15 +419,20 @@ TEST(ProfileViewTest, CompositionAxesSpanTheTickedComponents) {
   expect("linear", 0, 1);
   view->compositionScale()->setCurrentText("Logarithmic");
   expect("log", 1e-3, 0.1);
-  // Every point of a log axis lies above 0, within it.
-  for (QLineSeries* curve : Curves(view->chart(ProfileView::kLiquidFractions)))
-    for (const QPointF& point : curve->points()) {
-      EXPECT_GE(point.y(), 1e-3);
-      EXPECT_LE(point.y(), 0.1);
+  // Every point of a log axis lies within it.
+  const ProfileChart& liquid = *view->profileChart(ProfileView::kLiquidFractions);
+  const chart::ChartLayout log = liquid.Layout();
+  const auto drawing = Drawing(liquid);
+  const std::vector<const DrawnChart::Call*> lines = drawing.Of(DrawnChart::kPolyline);
+  EXPECT_EQ(lines.size(), 20u);
+  for (const DrawnChart::Call* line : lines)
+    for (const chart::Point& point : line->points) {
+      EXPECT_GE(point.y, log.plot.y - 1e-9);
+      EXPECT_LE(point.y, log.plot.bottom() + 1e-9);
     }
   view->compositionScale()->setCurrentText("Ticked components' range");
   expect("linear", 0, 0.1);
-  EXPECT_EQ(Curves(view->chart(ProfileView::kLiquidFractions)).size(), 20u);
+  EXPECT_EQ(Curves(Model(view, ProfileView::kLiquidFractions)).size(), 20u);
 }
 
 // How many marks of each kind a column's charts carry: one for each stream on
@@ -453,23 +492,37 @@ TEST(ProfileViewTest, EveryMarkDrawn) {
     ASSERT_NE(view, nullptr);
     for (int p = 0; p < ProfileView::kNumPlots; ++p) {
       SCOPED_TRACE(p);
-      QChart* chart = view->chart(static_cast<ProfileView::Plot>(p));
-      std::vector<QString> order;  // of the marks among the series: the last is drawn on top
-      std::vector<double> sizes;
-      for (QAbstractSeries* series : chart->series())
-        if (auto* marks = qobject_cast<QScatterSeries*>(series)) {
-          order.push_back(marks->name());
-          sizes.push_back(marks->markerSize());
-          EXPECT_EQ(marks->count(), expected.on_stages.at(marks->name()))
-              << marks->name().toStdString();
+      const DrawnChart drawn = Drawing(*view->profileChart(static_cast<ProfileView::Plot>(p)));
+      std::vector<QString> order;  // the kinds in drawing order: the last is drawn on top
+      std::map<QString, double> sizes;
+      std::map<QString, int> counts;
+      for (const DrawnChart::Call* mark : drawn.Of(DrawnChart::kMark)) {
+        const QString name = mark->mark->name;
+        if (order.empty() || order.back() != name) {
+          EXPECT_EQ(std::count(order.begin(), order.end(), name), 0) << name.toStdString();
+          order.push_back(name);
+          sizes[name] = mark->mark->size;
         }
-      EXPECT_EQ(order, (std::vector<QString>{"Pump-around draw", "Pump-around return",
-                                             "Product draw", "Feed"}));
-      ASSERT_EQ(sizes.size(), 4u);
-      EXPECT_GT(sizes[1], sizes[2]);
-      EXPECT_GT(sizes[2], sizes[3]);
+        ++counts[name];
+      }
+      // Every kind on a stage of the column, in this order.
+      std::vector<QString> kinds;
+      for (const char* kind : {"Pump-around draw", "Pump-around return", "Product draw", "Feed"})
+        if (expected.on_stages.at(kind) > 0) kinds.push_back(kind);
+      EXPECT_EQ(order, kinds);
+      for (const auto& [name, count] : counts)
+        EXPECT_EQ(count, expected.on_stages.at(name)) << name.toStdString();
+      // Each kind smaller than those below it.
+      for (std::size_t i = 1; i < order.size(); ++i)
+        if (order[i] != "Pump-around return") {
+          EXPECT_GT(sizes[order[i - 1]], sizes[order[i]]) << order[i].toStdString();
+        }
       // The marks follow the curves, so they come after every one.
-      EXPECT_TRUE(qobject_cast<QScatterSeries*>(chart->series().back()));
+      bool marked = false;
+      for (const DrawnChart::Call& call : drawn.calls) {
+        marked = marked || call.kind == DrawnChart::kMark;
+        EXPECT_FALSE(marked && call.kind == DrawnChart::kPolyline);
+      }
     }
     const QString note = view->offStageNote()->text();
     EXPECT_EQ(view->offStageNote()->isVisibleTo(view), !expected.off_stage.isEmpty());
@@ -481,11 +534,11 @@ TEST(ProfileViewTest, EveryMarkDrawn) {
   // its mark.
   QWidget owner;
   ProfileView* view = ShowColumnFile(&owner, large_path);
-  QChart* temperature = view->chart(ProfileView::kTemperature);
-  EXPECT_TRUE(Stages(Marks(temperature, "Feed")).count(500));
-  EXPECT_EQ(Stages(Marks(temperature, "Product draw")), (std::set<int>{1, 500, 1000}));
-  EXPECT_TRUE(Stages(Marks(temperature, "Pump-around draw")).count(700));
-  EXPECT_TRUE(Stages(Marks(temperature, "Pump-around return")).count(700));
+  const ProfileChart& temperature = *view->profileChart(ProfileView::kTemperature);
+  EXPECT_TRUE(MarkStages(temperature, "Feed").count(500));
+  EXPECT_EQ(MarkStages(temperature, "Product draw"), (std::set<int>{1, 500, 1000}));
+  EXPECT_TRUE(MarkStages(temperature, "Pump-around draw").count(700));
+  EXPECT_TRUE(MarkStages(temperature, "Pump-around return").count(700));
   EXPECT_EQ(view->offStageNote()->text(), "Not on a column stage: P3 (product draw)");
   // The key under the charts names every kind.
   QStringList key;
@@ -505,27 +558,35 @@ TEST(ProfileViewTest, KeysZoomPanAndReset) {
     SCOPED_TRACE(plot);
     ProfileChart* chart = view->profileChart(plot);
     EXPECT_EQ(chart->focusPolicy(), Qt::StrongFocus);
-    QValueAxis* x = Axis(chart->chart(), Qt::AlignBottom);
-    QValueAxis* y = Axis(chart->chart(), Qt::AlignLeft);
-    const std::pair<double, double> home_x{x->min(), x->max()}, home_y{y->min(), y->max()};
-    const auto width = [](QValueAxis* a) { return a->max() - a->min(); };
+    const chart::ChartLayout home = chart->Layout();
+    const auto width = [](const chart::ChartLayout& l) { return l.stage_high - l.stage_low; };
+    const auto height = [](const chart::ChartLayout& l) { return l.value_high - l.value_low; };
 
     QTest::keyClick(chart, Qt::Key_Plus);
-    EXPECT_LT(width(x), 24);
-    EXPECT_LT(width(y), home_y.second - home_y.first);
-    EXPECT_EQ(x->tickAnchor(), std::round(x->tickAnchor()));
-    EXPECT_EQ(x->tickInterval(), std::round(x->tickInterval()));
-    const double zoomed_min = x->min();
+    chart::ChartLayout now = chart->Layout();
+    EXPECT_LT(width(now), 24);
+    EXPECT_LT(height(now), height(home));
+    ASSERT_FALSE(now.stage_ticks.empty());
+    for (const chart::AxisTick& tick : now.stage_ticks) {  // whole stages, within the span
+      const double stage = testing::StageAt(now, tick.at);
+      EXPECT_NEAR(stage, std::round(stage), 1e-9);
+      EXPECT_EQ(tick.label, std::to_string(std::lround(stage)));
+      EXPECT_GE(stage, now.stage_low);
+      EXPECT_LE(stage, now.stage_high);
+    }
+    const double zoomed_low = now.stage_low;
     QTest::keyClick(chart, Qt::Key_Right);
-    EXPECT_GT(x->min(), zoomed_min);
+    EXPECT_GT(chart->Layout().stage_low, zoomed_low);
     QTest::keyClick(chart, Qt::Key_Up);
     QTest::keyClick(chart, Qt::Key_Minus);
     QTest::keyClick(chart, Qt::Key_Minus);
-    EXPECT_GT(width(x), 24);
+    EXPECT_GT(width(chart->Layout()), 24);
     QTest::keyClick(chart, Qt::Key_Home);
-    EXPECT_EQ(std::make_pair(x->min(), x->max()), home_x);
-    EXPECT_DOUBLE_EQ(y->min(), home_y.first);
-    EXPECT_DOUBLE_EQ(y->max(), home_y.second);
+    now = chart->Layout();
+    EXPECT_EQ(std::make_pair(now.stage_low, now.stage_high),
+              std::make_pair(home.stage_low, home.stage_high));
+    EXPECT_DOUBLE_EQ(now.value_low, home.value_low);
+    EXPECT_DOUBLE_EQ(now.value_high, home.value_high);
   }
 }
 
@@ -537,24 +598,26 @@ TEST(ProfileViewTest, MouseZoomsPansAndResets) {
   ASSERT_NE(view, nullptr);
   Settle(*view);
   ProfileChart* chart = view->profileChart(ProfileView::kTemperature);
-  QValueAxis* x = Axis(chart->chart(), Qt::AlignBottom);
-  const QPointF stage8 = chart->chart()->mapToPosition(QPointF(8, 100));
-  const QPoint at = chart->mapFromScene(chart->chart()->mapToScene(stage8));
-  QWheelEvent wheel(at, chart->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+  const chart::ChartLayout home = chart->Layout();
+  const chart::Point stage8 = home.At(8, (home.value_low + home.value_high) / 2);
+  const QPoint at(static_cast<int>(std::lround(stage8.x)), static_cast<int>(std::lround(stage8.y)));
+  QWheelEvent wheel(at, chart->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(chart->viewport(), &wheel);
-  EXPECT_LT(x->max() - x->min(), 24);
-  EXPECT_NEAR(chart->chart()->mapToValue(stage8).x(), 8, 0.05);
+  QApplication::sendEvent(chart, &wheel);
+  const chart::ChartLayout zoomed = chart->Layout();
+  EXPECT_LT(zoomed.stage_high - zoomed.stage_low, 24);
+  EXPECT_NEAR(testing::StageAt(zoomed, at.x()), testing::StageAt(home, at.x()), 1e-9);
+  EXPECT_NEAR(testing::StageAt(zoomed, at.x()), 8, 0.05);
 
-  const double before = x->min();
-  QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseMove(chart->viewport(), at + QPoint(40, 0));
-  QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, at + QPoint(40, 0));
-  EXPECT_LT(x->min(), before);  // dragged right: the stages before come into view
+  const double before = zoomed.stage_low;
+  QTest::mousePress(chart, Qt::LeftButton, {}, at);
+  QTest::mouseMove(chart, at + QPoint(40, 0));
+  QTest::mouseRelease(chart, Qt::LeftButton, {}, at + QPoint(40, 0));
+  EXPECT_LT(chart->Layout().stage_low, before);  // dragged right: the stages before come into view
 
-  QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(x->min(), 0.5);
-  EXPECT_EQ(x->max(), 24.5);
+  QTest::mouseDClick(chart, Qt::LeftButton, {}, at);
+  EXPECT_EQ(chart->Layout().stage_low, 0.5);
+  EXPECT_EQ(chart->Layout().stage_high, 24.5);
 }
 
 // A chart takes the focus by Tab or a click, and shows that it has it: a
@@ -587,6 +650,53 @@ TEST(ProfileViewTest, FocusedChartShowsAFrame) {
   }
 }
 
+// The view's keys: Enter on a chart or in the list presses no button (it
+// would tick or untick every component); Alt+M reaches the mole fraction
+// axes' choice; no two items of one Export menu share their letter.
+TEST(ProfileViewTest, KeysPressNoButtonAndReachTheAxesChoice) {
+  QTemporaryDir dir;
+  QWidget owner;
+  ProfileView* view = ShowColumnFile(&owner, WriteColumn(dir, 12));
+  ASSERT_NE(view, nullptr);
+  Settle(*view);
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view, testing::kPatienceMs));
+  const auto ticked = [&] {
+    int n = 0;
+    for (int c = 0; c < view->components()->count(); ++c)
+      n += view->components()->item(c)->checkState() == Qt::Checked;
+    return n;
+  };
+  for (QPushButton* button : view->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+  }
+  for (QWidget* target : {static_cast<QWidget*>(view->profileChart(ProfileView::kPressure)),
+                          static_cast<QWidget*>(view->components())}) {
+    target->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Eventually([&] { return target->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(ticked(), ProfileView::kDefaultComponents);
+    EXPECT_TRUE(view->isVisible());
+  }
+  view->profileChart(ProfileView::kPressure)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+  EXPECT_TRUE(Eventually([&] { return view->compositionScale()->hasFocus(); }));
+
+  for (QMenu* menu : view->findChildren<QMenu*>()) {
+    SCOPED_TRACE(menu->title().toStdString());
+    std::set<QChar> letters;
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      const QString text = item->text();
+      const qsizetype amp = text.indexOf('&');
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      EXPECT_TRUE(letters.insert(text[amp + 1].toLower()).second) << text.toStdString();
+    }
+  }
+}
+
 TEST(ProfileViewTest, AllAndNoneTickAndUntickEveryComponent) {
   QTemporaryDir dir;
   QWidget owner;
@@ -604,11 +714,11 @@ TEST(ProfileViewTest, AllAndNoneTickAndUntickEveryComponent) {
     view->findChild<QPushButton*>(all ? "allComponents" : "noComponents")->click();
     EXPECT_EQ(ticked(), all ? 101 : 0);
     for (ProfileView::Plot plot : {ProfileView::kLiquidFractions, ProfileView::kVapourFractions})
-      EXPECT_EQ(Curves(view->chart(plot)).size(), all ? 101u : 0u);
+      EXPECT_EQ(Curves(Model(view, plot)).size(), all ? 101u : 0u);
   }
   // Unticking one by hand after All hides its curves alone.
   view->components()->item(7)->setCheckState(Qt::Unchecked);
-  EXPECT_EQ(Curves(view->chart(ProfileView::kLiquidFractions)).size(), 100u);
+  EXPECT_EQ(Curves(Model(view, ProfileView::kLiquidFractions)).size(), 100u);
 }
 
 // The tooltip names the stage, the curve nearest the pointer with its value
@@ -697,28 +807,26 @@ TEST(ProfileViewTest, SelectedOrHoveredComponentBroughtForward) {
   QWidget owner;
   ProfileView* view = ShowColumnFile(&owner, WriteColumn(dir, 6));
   ASSERT_NE(view, nullptr);
+  // The curve drawn thicker than the others, after every one of them: the
+  // name of the curve it is drawn over, in its colour, through its points.
   const auto emphasised = [&](ProfileView::Plot plot) -> QString {
-    QChart* chart = view->chart(plot);
-    QLineSeries* emphasis = nullptr;
-    QLineSeries* last_curve = nullptr;
-    for (QAbstractSeries* s : chart->series()) {
-      auto* line = qobject_cast<QLineSeries*>(s);
-      if (line == nullptr || qobject_cast<QScatterSeries*>(s)) continue;
-      if (line->objectName() == "emphasis")
-        emphasis = line;
-      else
-        last_curve = line;
-    }
-    if (emphasis == nullptr || !emphasis->isVisible()) return "none";
-    // Drawn after every curve, thicker, in the colour of its curve.
-    EXPECT_GT(chart->series().indexOf(emphasis), chart->series().indexOf(last_curve));
-    for (QLineSeries* curve : Curves(chart))
-      if (curve != emphasis && curve->name() == emphasis->name()) {
-        EXPECT_GT(emphasis->pen().widthF(), curve->pen().widthF());
-        EXPECT_EQ(emphasis->color(), curve->color());
-        EXPECT_EQ(emphasis->points(), curve->points());
+    const DrawnChart drawn = Drawing(*view->profileChart(plot));
+    const std::vector<const DrawnChart::Call*> lines = drawn.Of(DrawnChart::kPolyline);
+    std::vector<const DrawnChart::Call*> thick;
+    for (const DrawnChart::Call* line : lines)
+      if (line->pen.width > chart::kCurveWidth) thick.push_back(line);
+    if (thick.empty()) return "none";
+    EXPECT_EQ(thick.size(), 1u);
+    EXPECT_EQ(thick.front(), lines.back());
+    for (const chart::Curve* curve : Curves(Model(view, plot)))
+      if (curve->colour == thick.front()->pen.colour) {
+        for (const DrawnChart::Call* line : lines)
+          if (line != thick.front() && line->pen.colour == curve->colour) {
+            EXPECT_EQ(line->points, thick.front()->points);
+          }
+        return QString::fromStdString(curve->name);
       }
-    return emphasis->name();
+    return "a curve of no colour shown";
   };
   const auto both = [&] {
     const QString liquid = emphasised(ProfileView::kLiquidFractions);
@@ -736,8 +844,9 @@ TEST(ProfileViewTest, SelectedOrHoveredComponentBroughtForward) {
   // neighbours) brings it forward.
   Settle(*view);
   ProfileChart* vapour = view->profileChart(ProfileView::kVapourFractions);
-  const QPointF on_c6 = vapour->chart()->mapToPosition(QPointF(2, 6 / 21.0));
-  QTest::mouseMove(vapour->viewport(), vapour->mapFromScene(vapour->chart()->mapToScene(on_c6)));
+  const chart::Point on_c6 = vapour->Layout().At(2, 6 / 21.0);
+  QTest::mouseMove(vapour, QPoint(static_cast<int>(std::lround(on_c6.x)),
+                                  static_cast<int>(std::lround(on_c6.y))));
   EXPECT_EQ(both(), "C6");
   emit vapour->hovered(-1);  // as when the pointer leaves the chart
   view->components()->item(2)->setCheckState(Qt::Unchecked);  // not drawn: nothing to bring
@@ -761,14 +870,31 @@ TEST(ProfileViewTest, AxisLabelsWholeAtTheSmallestSize) {
       chart->resize(chart->minimumSize());
       QCoreApplication::processEvents();
       ASSERT_EQ(chart->size(), chart->minimumSize()) << p;
+      // Every text whole within the chart, in the font the chart draws it in;
+      // no label over the plot area but the value axis' title beside it.
+      const chart::ChartLayout layout = chart->Layout();
       int labels = 0;
-      for (QGraphicsItem* item : chart->scene()->items())
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
-          ++labels;
-          EXPECT_FALSE(text->toPlainText().contains("..."))
-              << p << " " << text->toPlainText().toStdString();
-          EXPECT_FALSE(text->toPlainText().contains(QChar(0x2026))) << p;
+      const auto drawing = Drawing(*chart);
+      for (const DrawnChart::Call* text : drawing.Of(DrawnChart::kText)) {
+        ++labels;
+        QFont font = chart->font();
+        font.setPixelSize(static_cast<int>(text->text_style.size + 0.5));
+        font.setBold(text->text_style.bold);
+        const double width =
+            QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text->text));
+        const double before = text->text_style.align == chart::Align::kStart    ? 0
+                              : text->text_style.align == chart::Align::kMiddle ? width / 2
+                                                                                : width;
+        const chart::Point at = text->points[0];
+        if (text->text_style.upright) {
+          EXPECT_GE(at.x - before, 0) << p << " " << text->text;
+          EXPECT_LE(at.x - before + width, chart->width()) << p << " " << text->text;
+        } else {  // read upward: along the chart's height
+          EXPECT_GE(at.y - before, 0) << p << " " << text->text;
+          EXPECT_LE(at.y - before + width, chart->height()) << p << " " << text->text;
+          EXPECT_LE(at.x, layout.plot.x) << p;
         }
+      }
       EXPECT_GE(labels, 4) << p;  // the two titles and labels on both axes
     }
   }
@@ -824,7 +950,7 @@ TEST(ProfileViewTest, OfferedAfterFileSaved) {
     ProfileView* view = program.window.findChild<ProfileView*>();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->windowTitle().endsWith("out.trn"));
-    EXPECT_EQ(Curves(view->chart(ProfileView::kTemperature))[0]->count(), 24);
+    EXPECT_EQ(Curves(Model(view, ProfileView::kTemperature))[0]->values.size(), 24u);
   }
 }
 
