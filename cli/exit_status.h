@@ -58,7 +58,8 @@ inline constexpr ExitStatusMeaning kExitStatuses[] = {
      "no faults, but warnings"},
     {kExitInterrupted,
      "interrupted (Ctrl+C, the console closed, a signal to end); nothing was\n"
-     "saved, and a simulator the tool started was quit",
+     "saved, and a simulator the tool started was quit once it answered\n"
+     "(ended, and that said, if it did not answer within the wait limit)",
      nullptr},
 };
 

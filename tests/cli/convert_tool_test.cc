@@ -334,7 +334,8 @@ TEST_F(ConvertToolTest, UsageErrors) {
       "  4  the conversion ended as above, but the recording (--record) could not be\n"
       "     written\n"
       "  130  interrupted (Ctrl+C, the console closed, a signal to end); nothing was\n"
-      "       saved, and a simulator the tool started was quit\n"))
+      "       saved, and a simulator the tool started was quit once it answered\n"
+      "       (ended, and that said, if it did not answer within the wait limit)\n"))
       << help.out;
   // --version alone, even without a case: the product's one version.
   const ToolRun version = Tool({"--version"});
