@@ -109,6 +109,18 @@ server_gone() {
   fi
 }
 
+# end_users_server: ends the server the user started ($standin_pid), and
+# then Wine's own services: a server that ends while its class is
+# registered as running stays registered in Wine's RPC service, and a later
+# server's class, registered again, would not be found ("not registered").
+end_users_server() {
+  kill "$standin_pid" 2>/dev/null
+  wait "$standin_pid" 2>/dev/null
+  standin_pid=
+  wineserver -k 2>/dev/null
+  wineserver -w
+}
+
 # convert NAME CASE [tool options]: runs both tools on CASE and compares;
 # with COMPARE_CALLS=yes (the default) also the reads of variables. The
 # Windows tool takes the member file MEMBERS (default: the one that names the
@@ -635,9 +647,7 @@ grep -qx quit "$standin_log" && fail "default table: the server the user started
 [ "$(grep -cxF "$left_running" <(tr -d '\r' <"$work/out-default-table/windows/stderr"))" = 1 ] ||
   fail "default table: the tool does not say once that it left the simulator running: $(cat "$work/out-default-table/windows/stderr")"
 
-kill "$standin_pid" 2>/dev/null
-wait "$standin_pid" 2>/dev/null
-standin_pid=
+end_users_server
 server_gone "the server the user started, ended by hand"
 
 # Interrupted while the user's server turns calls away as busy: the case
@@ -666,9 +676,7 @@ grep -qx quit "$standin_log" && fail "interrupted in the user's busy server: it 
 kill -0 "$standin_pid" 2>/dev/null || fail "interrupted in the user's busy server: it was ended"
 ! grep -qE "could not be (ended|stopped)|$ended" "$out/stderr" ||
   fail "interrupted in the user's busy server: $(cat "$out/stderr")"
-kill "$standin_pid" 2>/dev/null
-wait "$standin_pid" 2>/dev/null
-standin_pid=
+end_users_server
 server_gone "the user's busy server, ended by hand"
 
 # Two runs on one case in the user's server: the first opens it and is held
@@ -712,9 +720,7 @@ if grep -qF "$left_open" "$work/out-shared-first/stderr"; then
 else
   [ "$closed" = 1 ] || fail "shared case: the case was closed $closed times: $(cat "$standin_log")"
 fi
-kill "$standin_pid" 2>/dev/null
-wait "$standin_pid" 2>/dev/null
-standin_pid=
+end_users_server
 server_gone "the server two runs shared, ended by hand"
 
 if [ "$failures" -gt 0 ]; then
