@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -288,11 +289,11 @@ TEST_F(ComBusyMember, TheCallsOfOneMemberWaitTheLimitOnce) {
   testing::GuidTypeInfo stage_type(kStageType);
   BusyDispatch stage(3, &stage_type);
   unsigned long waited_for_type = 0;  // the longest, while the type was asked for
-  unsigned long waited_first_in_lookup = 0;
+  std::optional<unsigned long> waited_first_in_lookup;
   SetWaitWatch([&](unsigned long waited) {
     if (stage.lookup_attempts == 0)
       waited_for_type = std::max(waited_for_type, waited);
-    else if (waited_first_in_lookup == 0)
+    else if (!waited_first_in_lookup)
       waited_first_in_lookup = waited;
     return true;
   });
@@ -302,7 +303,8 @@ TEST_F(ComBusyMember, TheCallsOfOneMemberWaitTheLimitOnce) {
   EXPECT_EQ(stage.type_attempts, 4);  // the type was answered at last
   EXPECT_GE(stage.lookup_attempts, 1);
   EXPECT_GE(waited_for_type, 300u);  // three pauses of at least 100 ms
-  EXPECT_GE(waited_first_in_lookup, waited_for_type);
+  ASSERT_TRUE(waited_first_in_lookup.has_value());
+  EXPECT_GE(*waited_first_in_lookup, waited_for_type);
 }
 
 // Objects handed out again while kept are known by identity: their type is not
