@@ -58,8 +58,9 @@ inline constexpr ExitStatusMeaning kExitStatuses[] = {
      "no faults, but warnings"},
     {kExitInterrupted,
      "interrupted (Ctrl+C, the console closed, SIGTERM or SIGHUP); nothing was\n"
-     "saved, and a simulator the tool started was quit (under Wine only Ctrl+C\n"
-     "reaches the Windows tool: a signal to end ends it at once)",
+     "saved, and a simulator the tool started was quit once it answered (ended,\n"
+     "and that said, if it did not answer within the wait limit; under Wine only\n"
+     "Ctrl+C reaches the Windows tool: a signal to end ends it at once)",
      nullptr},
 };
 

@@ -4,6 +4,7 @@
 #include <wrl/client.h>
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "sim/case_file.h"
@@ -12,6 +13,7 @@
 #include "sim/com/message_filter.h"
 #include "sim/com/ownership.h"
 #include "sim/com/running_objects.h"
+#include "sim/com/start_lock.h"
 #include "sim/failure.h"
 #include "sim/full_path.h"
 #include "sim/regular_file.h"
@@ -49,13 +51,22 @@ void ComSimulator::StartAnew() {
   looked_up_ = false;
 }
 
-void ComSimulator::EndUnanswered() {
-  if (!session_->gone) return;
+bool ComSimulator::EndUnanswered() {
+  if (!session_->gone) return false;
   if (session_->gone_cause == Failure::Cause::kSimulatorGone) {
     started_->Forget();
-    return;
+    return false;
   }
-  if (started_->End() && tell_) tell_(std::string(kStartedServerEnded));
+  if (!started_->End()) return false;
+  if (tell_)
+    tell_(std::string(session_->gone_cause == Failure::Cause::kStopped ? kStartedServerStopped
+                                                                       : kStartedServerEnded));
+  return true;
+}
+
+void ComSimulator::TakeUpStopped() {
+  if (session_->gone && session_->gone_cause == Failure::Cause::kStopped && !last_case_.IsEmpty())
+    session_->gone = false;
 }
 
 Object ComSimulator::Open(const std::string& path) {
@@ -67,6 +78,7 @@ Object ComSimulator::Open(const std::string& path) {
   // A session that found the simulator gone, or stopped waiting for it, is
   // over: a new case starts a new one, and the running application is
   // looked up anew (the one seen before may have ended).
+  TakeUpStopped();
   if (session_->gone) StartAnew();
   // The case of the last Open is closed first when this program opened it,
   // as LetGo closes the last one: a program that converts case after case
@@ -77,7 +89,7 @@ Object ComSimulator::Open(const std::string& path) {
     const Object earlier = std::exchange(last_case_, Object());
     session_->recent.Clear();
     try {
-      if (!case_was_open_) earlier.Get("Close");
+      if (!case_was_open_) CloseOpened(earlier);
     } catch (const Failure& failure) {
       // The simulator ended since the last case was read (the user closed
       // it): there is nothing left to close, and this case opens in a new
@@ -86,20 +98,40 @@ Object ComSimulator::Open(const std::string& path) {
     }
     if (session_->gone) StartAnew();
   }
+  readers_.reset();
+  // Held from before the open until its new server process has been noted.
+  std::optional<StartLock> start_turn;
   if (!looked_up_) {
     running_ = RunningApplication(session_->members.ApplicationClass());
     looked_up_ = true;
     // Only a server this program starts may be ended: none is watched where
     // the user's application runs.
-    started_->NoteBefore(running_ ? std::wstring()
-                                  : ServerFileOf(session_->members.ApplicationClass()));
+    std::wstring file =
+        running_ ? std::wstring() : ServerFileOf(session_->members.ApplicationClass());
+    // Another run of this program starting a server of the same program at
+    // the same time would make two new processes, neither known to be
+    // whose: the runs take turns. A run that holds the turn ends within its
+    // wait limit, or is ended soon past it by the overdue action (its server
+    // too); one that does not get the turn by then watches nothing, and ends
+    // nothing.
+    if (!file.empty()) {
+      start_turn.emplace(WaitLimit() + 2 * kOverdueGraceMs);
+      if (!start_turn->Held()) file.clear();
+    }
+    started_->NoteBefore(std::move(file));
   }
+  // Counted as a reader before looking, so that a run that opened the case
+  // and ends now either is seen to have closed it or sees this one read it.
+  auto readers = std::make_unique<CaseReaders>(full.wstring());
+  readers->Join();
   case_was_open_ = IsOpenDocument(full.wstring());
+  if (!case_was_open_) readers->Leave();
   ComPtr<IDispatch> dispatch;
   // The server may start, and load the case, for a long time: one call.
   const HRESULT hr =
       MakeCall([&] { return bind_(full.wstring(), dispatch.ReleaseAndGetAddressOf()); });
   started_->NoteAfter();
+  start_turn.reset();
   // As any call that went unanswered: the session is over.
   if (FAILED(hr) && MeansNoAnswer(hr))
     throw Failure(what + ": " + *session_->EndedBy(hr, HresultText(hr)), session_->gone_cause);
@@ -111,6 +143,8 @@ Object ComSimulator::Open(const std::string& path) {
   session_->ids = TypeIds{};
   session_->recent.Clear();
   last_case_ = DispatchObject(std::move(dispatch), "Case", session_);
+  readers_ = std::move(readers);
+  last_path_ = Utf8(full.wstring());
   if (case_was_open_ && tell_)
     tell_("Note: the " + what +
           " was already open in the simulator; it is read as it stands there, with any changes "
@@ -118,11 +152,24 @@ Object ComSimulator::Open(const std::string& path) {
   return last_case_;
 }
 
+void ComSimulator::CloseOpened(const Object& the_case) {
+  if (!readers_ || !readers_->OthersReading()) {
+    the_case.Get("Close");
+    return;
+  }
+  if (tell_)
+    tell_("Note: the case \"" + last_path_ +
+          "\" was left open in the simulator: another run of Fenwold is reading it.");
+}
+
 void ComSimulator::SetMembers(MemberMap members) {
   session_ = std::make_shared<Session>(std::move(members));
 }
 
 void ComSimulator::LetGo() {
+  // A call the user stopped is no sign that the simulator does not answer:
+  // the case is closed, or the simulator quit, as after any conversion.
+  TakeUpStopped();
   Object the_case = std::exchange(last_case_, Object());
   ComPtr<IUnknown> running = std::exchange(running_, nullptr);
   // A simulator found gone has nothing left to end, and is asked nothing;
@@ -131,10 +178,16 @@ void ComSimulator::LetGo() {
   EndUnanswered();
   try {
     EndSession(std::move(the_case), std::move(running));
-  } catch (const Failure&) {
+  } catch (const Failure& failure) {
+    // The simulator ended as it was let go (Quit itself may end it before
+    // it answers): nothing is left to end.
+    if (failure.cause() == Failure::Cause::kSimulatorGone) {
+      started_->Forget();
+      return;
+    }
     // A call of the ending left unanswered: the server this program started
-    // is ended rather than left running.
-    EndUnanswered();
+    // is ended rather than left running, and that is all there is to say.
+    if (EndUnanswered()) return;
     throw;
   }
 }
@@ -173,10 +226,11 @@ void ComSimulator::EndSession(Object the_case, ComPtr<IUnknown> running) {
   }
   // The user's application is held no longer than needed to tell it apart.
   running.Reset();
-  if (ending.close_case) the_case.Get("Close");
+  if (ending.close_case) CloseOpened(the_case);
   if (ending.say_left_running && tell_) tell_(std::string(kLeftRunning));
   // Nothing but the application is held when it is told to quit.
   the_case = Object();
+  readers_.reset();
   session_->recent.Clear();
   // The server has been asked all it will be asked: it is ended no more.
   if (!ending.quit_application || session_->gone) {

@@ -16,7 +16,9 @@
 // of the member table's class, if any, by its COM identity, and before each
 // Open whether the case is already open in the simulator (registered in the
 // running object table under its file moniker). A case that was already open
-// is read as it stands there, and said so once. Each Open first closes the
+// is read as it stands there, and said so once; while it reads it, another
+// run of this program that opened the case there does not close it, but
+// says that it left it open (case_readers.h). Each Open first closes the
 // case of the last Open when this program opened it (its Close; a failure to
 // close fails the Open, but for the simulator found gone: the earlier case is
 // then let go), and after the simulator was found gone starts a new session,
@@ -25,10 +27,15 @@
 // other (message_filter.h).
 //
 // When no application was running before the first Open, the server process
-// the open started is kept (started_server.h): a session that stops waiting
-// for it (a call unanswered past the wait limit, or stopped by the user)
-// ends that process as the session is let go or a new one starts, and says
-// so (kStartedServerEnded); the user's simulator is never ended. That process
+// the open started is kept (started_server.h): a session whose call went
+// unanswered past the wait limit ends that process as the session is let go
+// or a new one starts, and says so (kStartedServerEnded); the user's
+// simulator is never ended. A call the user stopped is no such sign: with a
+// case open, the session goes on to its ending (or the next Open) as any,
+// each call bounded by the wait limit, and the process is ended only when
+// those go unanswered too; an open or an ending call the user stopped
+// leaves nothing to tell to quit, and the process is ended
+// (kStartedServerStopped). That process
 // is also the evidence, with the application answering that it is hidden,
 // that this program started the simulator and may quit it (ownership.h).
 
@@ -39,6 +46,7 @@
 #include <string>
 #include <string_view>
 
+#include "sim/com/case_readers.h"
 #include "sim/com/dispatch_node.h"
 #include "sim/com/started_server.h"
 #include "sim/member_map.h"
@@ -58,6 +66,12 @@ class ComApartment {
 // Said when the server this program started was ended for not answering.
 inline constexpr std::string_view kStartedServerEnded =
     "The simulator that Fenwold started did not answer; it was ended.";
+
+// Said when the server this program started was ended because the user
+// stopped a wait for it that left nothing to tell to quit: the open, or a
+// call of the ending.
+inline constexpr std::string_view kStartedServerStopped =
+    "The wait for the simulator that Fenwold started was stopped; it was ended.";
 
 // Said when the simulator is left running for want of evidence that this
 // program started it.
@@ -94,11 +108,12 @@ class ComSimulator : public Simulator {
   // application is the user's. A case that was already open is neither
   // closed nor its application quit. When it quits, it holds nothing of the
   // simulator but the application after Quit has returned, and releases that
-  // last. A session that stopped waiting for the simulator asks it nothing,
+  // last. A session that waited for the simulator past the limit asks it nothing,
   // and ends the server this program started. Throws Failure when the
   // application cannot be asked for, the case cannot be closed or the
-  // simulator cannot be quit (ending the server this program started first
-  // when the call went unanswered).
+  // simulator cannot be quit; not when the simulator ended meanwhile
+  // (nothing is left to end), nor when such a call went unanswered and the
+  // server this program started was ended for it (and that said).
   void LetGo();
 
   // The server process this session started, for the overdue action, which
@@ -114,9 +129,16 @@ class ComSimulator : public Simulator {
   void StartAnew();
   // LetGo's calls: what to end of the simulator, and ending it.
   void EndSession(Object the_case, Microsoft::WRL::ComPtr<IUnknown> running);
+  // Closes `the_case`, which this program opened, unless another run of
+  // this program reads it (then it says that it left it open).
+  void CloseOpened(const Object& the_case);
   // Ends the server this program started when the session stopped waiting
-  // for it, and says so; forgets it when it was found gone.
-  void EndUnanswered();
+  // for it, and says so; forgets it when it was found gone. Returns whether
+  // it ended the server.
+  bool EndUnanswered();
+  // Takes up again a session that the user stopped while a case was open:
+  // its ending calls are made as any (each bounded by the wait limit).
+  void TakeUpStopped();
 
   std::shared_ptr<Session> session_;
   std::function<void(const std::string&)> tell_;
@@ -129,6 +151,10 @@ class ComSimulator : public Simulator {
   Microsoft::WRL::ComPtr<IUnknown> running_;
   // Whether the case of the last Open was open in the simulator before.
   bool case_was_open_ = false;
+  // The runs of this program reading the case of the last Open, and its
+  // full path.
+  std::unique_ptr<CaseReaders> readers_;
+  std::string last_path_;
 };
 
 }  // namespace fenwold::sim::com

@@ -235,8 +235,9 @@ class DispatchNode final : public Node {
   }
 
  private:
-  // The type of this object, asked for once (nullopt: the server tells none).
-  const std::optional<GUID>& Type() const;
+  // The type of this object, asked for once (nullopt: the server tells
+  // none); `what` names the member it is asked for in a failure.
+  const std::optional<GUID>& Type(const std::string& what) const;
   // The DISPID of `member`; nullopt when the server knows no such member.
   std::optional<DISPID> FindId(const std::string& member) const;
   DISPID Id(const std::string& member) const;
@@ -277,22 +278,30 @@ class DispatchNode final : public Node {
   mutable bool typed_ = false;
 };
 
-const std::optional<GUID>& DispatchNode::Type() const {
-  if (!typed_) {
-    if (const auto known = session_->recent.TypeOf(identity_.Get())) {
-      type_ = *known;
-    } else {
-      type_ = session_->ids.TypeOf(dispatch_.Get());
-      session_->recent.SetType(identity_.Get(), type_);
-    }
-    typed_ = true;
+const std::optional<GUID>& DispatchNode::Type(const std::string& what) const {
+  if (typed_) return type_;
+  if (const auto known = session_->recent.TypeOf(identity_.Get())) {
+    type_ = *known;
+  } else if (!session_->ids.TellsNone()) {
+    ComPtr<ITypeInfo> info;
+    FailIfGone(what);
+    const HRESULT hr =
+        MakeCall([&] { return dispatch_->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info); });
+    // Unanswered, or the server gone, the session is over as after any
+    // call; a server that answers with an error tells no types.
+    if (FAILED(hr) && (MeansNoAnswer(hr) || MeansServerGone(hr))) Fail(hr, what, HresultText(hr));
+    if (FAILED(hr)) session_->ids.NoneTold();
+    type_ = session_->ids.TypeOf(info.Get());
+    session_->recent.SetType(identity_.Get(), type_);
   }
+  typed_ = true;
   return type_;
 }
 
 std::optional<DISPID> DispatchNode::FindId(const std::string& member) const {
   if (const auto it = ids_.find(member); it != ids_.end()) return it->second;
-  const std::optional<GUID>& type = Type();
+  const CallUnderWay call;
+  const std::optional<GUID>& type = Type(path_ + "." + member);
   if (type) {
     if (const std::optional<DISPID> id = session_->ids.Find(*type, member)) {
       ids_.emplace(member, *id);
@@ -324,7 +333,7 @@ std::optional<std::size_t> DispatchNode::Choose(std::string_view name,
     if (it->second == TypeIds::kNoCandidate) return std::nullopt;
     return it->second;
   }
-  const std::optional<GUID>& type = Type();
+  const std::optional<GUID>& type = Type(path_ + "." + entry);
   std::optional<std::size_t> chosen;
   if (type) chosen = session_->ids.FindChoice(*type, entry);
   // A single candidate is asked for as it is: its DISPID is looked up when
@@ -342,6 +351,7 @@ std::optional<std::size_t> DispatchNode::Choose(std::string_view name,
 
 void DispatchNode::Call(const std::string& member, WORD flags, std::vector<VARIANT> args,
                         Variant& result, const std::string& label) const {
+  const CallUnderWay call;
   InvokeId(Id(member), flags, args, result, path_ + "." + (label.empty() ? member : label));
 }
 
@@ -387,6 +397,9 @@ Object DispatchNode::Wrap(Variant& answer, std::string path) const {
 }
 
 Object DispatchNode::Get(std::string_view name) const {
+  // Its type, the DISPIDs of its names and its Invokes: one call, which
+  // waits the wait limit once.
+  const CallUnderWay call;
   const std::vector<MemberPath>& candidates = session_->members.Candidates(name);
   const std::optional<std::size_t> chosen = Choose(name, candidates);
   if (!chosen || !FindId(candidates[*chosen].front()))
@@ -406,6 +419,7 @@ Object DispatchNode::Get(std::string_view name) const {
 }
 
 bool DispatchNode::Knows(std::string_view name) const {
+  const CallUnderWay call;
   const std::vector<MemberPath>& candidates = session_->members.Candidates(name);
   const std::optional<std::size_t> chosen = Choose(name, candidates);
   if (!chosen) return false;

@@ -7,6 +7,10 @@
 // Members are asked for under the member path that the member table gives;
 // values are never cached, only the DISPIDs of names, and the objects handed
 // out most recently are kept referenced with their types (recent_objects.h).
+// One member asked for is one call of the simulator (message_filter.h): the
+// object's type (GetTypeInfo), the DISPIDs of its names and its Invokes wait
+// the wait limit once in all, and any of them left unanswered, the type
+// included, ends the session.
 //
 // Every failure is a Failure naming the member path asked for (from the case
 // down, e.g. Case.Flowsheet.Operations.Item(0).IsValid), then the server's

@@ -111,6 +111,13 @@ class Ticker {
 Microsoft::WRL::ComPtr<IMessageFilter> previous_filter;
 std::unique_ptr<Ticker> ticker;
 
+// An event never set, to wait on while only the thread's messages are
+// handled.
+const HANDLE& Never() {
+  static const HANDLE never = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  return never;
+}
+
 }  // namespace
 
 long RetryPause(unsigned long elapsed_ms, unsigned long limit_ms) {
@@ -142,13 +149,15 @@ void SetWaitWatch(WaitWatch watch) { wait_watch = std::move(watch); }
 
 void SetOverdueAction(std::function<void()> action) { overdue_action = std::move(action); }
 
-CallUnderWay::CallUnderWay() {
+CallUnderWay::CallUnderWay() : outermost_(call_began.load() == 0) {
+  if (!outermost_) return;
   stopped_by_watch = false;
   call_given_up.store(0);
   call_began.store(GetTickCount64());
 }
 
 CallUnderWay::~CallUnderWay() {
+  if (!outermost_) return;
   call_began.store(0);
   call_given_up.store(0);
 }
@@ -156,9 +165,9 @@ CallUnderWay::~CallUnderWay() {
 unsigned long CallUnderWay::Waited() const { return SinceCallBegan(0); }
 
 bool PauseBeforeRetry(const CallUnderWay& call, unsigned long pause_ms) {
-  // An event never set: the wait below only handles messages until its time
-  // is up, in slices, so that the watch is asked as during a call.
-  static const HANDLE never = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  // The wait below only handles messages until its time is up, in slices,
+  // so that the watch is asked as during a call.
+  const HANDLE never = Never();
   const ULONGLONG end = GetTickCount64() + pause_ms;
   for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
     if (!WatchLetsWait(call.Waited())) return false;
@@ -167,6 +176,24 @@ bool PauseBeforeRetry(const CallUnderWay& call, unsigned long pause_ms) {
                              const_cast<HANDLE*>(&never), &index);
   }
   return WatchLetsWait(call.Waited());
+}
+
+bool WaitAsCall(HANDLE handle, unsigned long limit_ms) {
+  const ULONGLONG began = GetTickCount64();
+  for (;;) {
+    // Asked without waiting: a mutex abandoned by a run that ended is taken
+    // all the same (Wine's CoWaitForMultipleHandles reports that as a
+    // failure).
+    const DWORD state = WaitForSingleObject(handle, 0);
+    if (state == WAIT_OBJECT_0 || state == WAIT_ABANDONED) return true;
+    const ULONGLONG waited = GetTickCount64() - began;
+    if (state != WAIT_TIMEOUT || waited >= limit_ms ||
+        !WatchLetsWait(static_cast<unsigned long>(waited)))
+      return false;
+    DWORD index = 0;
+    CoWaitForMultipleHandles(0, static_cast<DWORD>(std::min<ULONGLONG>(limit_ms - waited, 100)), 1,
+                             const_cast<HANDLE*>(&Never()), &index);
+  }
 }
 
 bool StoppedByWatch() { return stopped_by_watch; }

@@ -50,7 +50,10 @@ void SetWaitWatch(WaitWatch watch);
 
 // One call of the simulator, from its first attempt to its answer: its waits
 // are timed from the start of the call. StoppedByWatch() is false again as
-// a call begins.
+// a call begins. A call made while another is under way on the thread is
+// part of it and shares its time: the calls one member of an object takes
+// (its type, the DISPID of its name, its Invoke) wait the wait limit once
+// in all, not once each.
 class CallUnderWay {
  public:
   CallUnderWay();
@@ -60,12 +63,21 @@ class CallUnderWay {
 
   // How long the call has taken so far.
   unsigned long Waited() const;
+
+ private:
+  bool outermost_;
 };
 
 // Waits `pause_ms` before a call turned away as busy is made again,
 // handling the thread's messages meanwhile. Returns false, at once, when the
 // wait watch gives the call up.
 bool PauseBeforeRetry(const CallUnderWay& call, unsigned long pause_ms);
+
+// Waits at most `limit_ms` for `handle` to be signalled (a mutex: taken,
+// also when abandoned), handling the thread's messages meanwhile and asking
+// the wait watch as a call does. Returns whether it was signalled; false
+// when the time ran out or the watch stopped the wait.
+bool WaitAsCall(HANDLE handle, unsigned long limit_ms);
 
 // Whether the watch gave up the last call that failed.
 bool StoppedByWatch();

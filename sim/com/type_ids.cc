@@ -2,18 +2,13 @@
 
 #include <cstring>
 
-#include "sim/com/message_filter.h"
-
 namespace fenwold::sim::com {
 
 using Microsoft::WRL::ComPtr;
 
-std::optional<GUID> TypeIds::TypeOf(IDispatch* dispatch) {
-  if (none_) return std::nullopt;
-  ComPtr<ITypeInfo> info;
+std::optional<GUID> TypeIds::TypeOf(ITypeInfo* info) {
   ComPtr<IUnknown> identity;
-  if (FAILED(MakeCall([&] { return dispatch->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info); })) ||
-      !info || FAILED(info.As(&identity))) {
+  if (none_ || info == nullptr || FAILED(info->QueryInterface(IID_PPV_ARGS(&identity)))) {
     none_ = true;
     return std::nullopt;
   }

@@ -7,9 +7,11 @@
 // (IDispatch::GetTypeInfo, then GetTypeAttr once per type information the
 // server hands out). Only names are cached, never values.
 //
-// A server that gives no type information for an object (an error, none, or
-// a null GUID) is taken to give none for any: TypeOf answers nullopt from then
-// on without asking again, and the caller caches per object. Nothing here
+// The server is asked for an object's type information by the caller
+// (dispatch_node.cc), as one of its calls, which may leave the session over;
+// a server that answers that it has none (an error, none, or a null GUID)
+// is taken to have none for any object: TellsNone() is true from then on,
+// and the caller caches per object without asking again. Nothing here
 // fails: a server that cannot tell a type only costs the caching.
 
 #include <windows.h>
@@ -25,8 +27,13 @@ namespace fenwold::sim::com {
 
 class TypeIds {
  public:
-  // The type of `dispatch`, or nullopt when the server tells none.
-  std::optional<GUID> TypeOf(IDispatch* dispatch);
+  // Whether the server was found to tell no types.
+  bool TellsNone() const { return none_; }
+  // The type that `info` (the answer to GetTypeInfo; null when the server
+  // answered none) describes, or nullopt when it tells none; both nullopt
+  // and a failed GetTypeInfo (NoneTold) make TellsNone() true.
+  std::optional<GUID> TypeOf(ITypeInfo* info);
+  void NoneTold() { none_ = true; }
 
   std::optional<DISPID> Find(const GUID& type, const std::string& name) const;
   void Add(const GUID& type, const std::string& name, DISPID id);

@@ -334,8 +334,9 @@ TEST_F(ConvertToolTest, UsageErrors) {
       "  4  the conversion ended as above, but the recording (--record) could not be\n"
       "     written\n"
       "  130  interrupted (Ctrl+C, the console closed, SIGTERM or SIGHUP); nothing was\n"
-      "       saved, and a simulator the tool started was quit (under Wine only Ctrl+C\n"
-      "       reaches the Windows tool: a signal to end ends it at once)\n"))
+      "       saved, and a simulator the tool started was quit once it answered (ended,\n"
+      "       and that said, if it did not answer within the wait limit; under Wine only\n"
+      "       Ctrl+C reaches the Windows tool: a signal to end ends it at once)\n"))
       << help.out;
   // --version alone, even without a case: the product's one version.
   const ToolRun version = Tool({"--version"});

@@ -44,17 +44,25 @@
 #   - Ctrl+C ends a conversion with nothing written and status 130, and the
 #     server the tool started is told to Quit and gone, however long its
 #     Quit takes; Ctrl+C during a call that never returns ends the tool the
-#     same way, soon;
+#     same way, soon; Ctrl+C while the server turns calls away as busy is no
+#     sign that it does not answer: the server the tool started is told to
+#     Quit, and a case opened in the user's server closed, once it answers;
 #   - a server busy for a while converts alike; one busy beyond --timeout,
 #     one that dies and one that hangs mid-conversion or while it opens the
 #     case end it with status 1, their message and nothing written, and no
 #     server the tool started is left running: one that stopped answering is
-#     ended, and the tool says so;
+#     ended, and the tool says so; busy from the first call on, the wait
+#     for a new object's type ends the session as any unanswered call;
 #   - a conversion recorded under a server that died or stayed busy replays
 #     to the same end (status 1, the same message, nothing written); one
 #     under a server that hung writes no recording and says so (status 4);
 #   - the probe of a server that dies or stays busy ends with status 1 and
 #     the conversion's message, and writes no member file;
+#   - faults at the ending calls (dying at Quit, busy from Application on)
+#     are said once, in one true message;
+#   - two conversions started together, each with a server that hangs, each
+#     end the server they started; two on one case in the user's server do
+#     not close it under each other;
 #   - a case document converts with the built-in simulator, as on Linux;
 #   - a case that is not there is said to be missing, and no server started.
 set -uo pipefail
@@ -104,6 +112,18 @@ server_gone() {
     kill $(standin_pids) 2>/dev/null
     sleep 1
   fi
+}
+
+# end_users_server: ends the server the user started ($standin_pid), and
+# then Wine's own services: a server that ends while its class is
+# registered as running stays registered in Wine's RPC service, and a later
+# server's class, registered again, would not be found ("not registered").
+end_users_server() {
+  kill "$standin_pid" 2>/dev/null
+  wait "$standin_pid" 2>/dev/null
+  standin_pid=
+  wineserver -k 2>/dev/null
+  wineserver -w
 }
 
 # convert NAME CASE [tool options]: runs both tools on CASE and compares;
@@ -349,11 +369,10 @@ FENWOLD_STANDIN_FAULT=slow-quit:12 FENWOLD_STANDIN_LOG=$(windows_path "$out/serv
   -o "$(windows_path "$out/column.trn")" \
   --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
 tool_pid=$!
-# Under way once the server has opened the case (a Ctrl+C while it opens
-# stops the open, and with no case there is nothing to tell to Quit):
-# reading 200 stages then takes a minute or more.
-for _ in $(seq 120); do grep -q "^opened " "$out/server.log" 2>/dev/null && break; sleep 0.5; done
-sleep 3
+# Under way once the server answers the first member call (a Ctrl+C while
+# it opens stops the open, and with no case there is nothing to tell to
+# Quit): reading 200 stages then takes a minute or more.
+for _ in $(seq 120); do grep -qx answering "$out/server.log" 2>/dev/null && break; sleep 0.5; done
 kill -INT "$tool_pid"
 wait "$tool_pid"
 status=$?
@@ -394,6 +413,34 @@ grep -qF "$ended" "$out/stderr" ||
   fail "interrupted while hung: the tool did not say it ended the server: $(cat "$out/stderr")"
 [ ! -e "$out/column.trn" ] || fail "interrupted while hung: a column data file was written"
 server_gone interrupted-hung
+
+# Interrupted while the server turns calls away as busy (busy:150:10,
+# logged "busy" as it begins): the user's stop is no sign that the server
+# does not answer. The tool ends as interrupted, and tells the server it
+# started to Quit once it answers again, within the wait limit; it neither
+# ends the server nor says it did.
+out=$work/out-interrupted-busy
+mkdir -p "$out"
+FENWOLD_STANDIN_FAULT=busy:150:10 FENWOLD_STANDIN_LOG=$(windows_path "$out/server.log") \
+  WINEDEBUG=-all timeout --foreground 120 wine "$windows_tool" \
+  "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com -o "$(windows_path "$out/column.trn")" \
+  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
+tool_pid=$!
+for _ in $(seq 120); do grep -qx busy "$out/server.log" 2>/dev/null && break; sleep 0.5; done
+kill -INT "$tool_pid"
+wait "$tool_pid"
+status=$?
+[ "$status" = 130 ] || fail "interrupted while busy: exit status $status, not 130: $(cat "$out/stderr")"
+grep -q "The conversion was stopped. Nothing was written." "$out/stderr" ||
+  fail "interrupted while busy: the tool did not say it stopped: $(cat "$out/stderr")"
+grep -qx quit "$out/server.log" 2>/dev/null ||
+  fail "interrupted while busy: the server the tool started was not told to Quit: $(cat "$out/server.log")"
+! grep -qF "$ended" "$out/stderr" ||
+  fail "interrupted while busy: the tool says the server did not answer: $(cat "$out/stderr")"
+! grep -qE "could not be (ended|stopped)" "$out/stderr" ||
+  fail "interrupted while busy: the clean-up was cut short: $(cat "$out/stderr")"
+[ ! -e "$out/column.trn" ] || fail "interrupted while busy: a column data file was written"
+server_gone interrupted-busy
 
 # The simulator failing during a conversion (the stand-in's
 # FENWOLD_STANDIN_FAULT, after 150 of the few hundred member calls a
@@ -530,6 +577,67 @@ probe_fault() {
 probe_fault probe-died die:20 "The simulator stopped answering during the conversion. Nothing was written."
 probe_fault probe-busy busy:20:0 "$no_answer" --timeout 3
 
+# Busy from the first member call on, beyond the limit: the call of a new
+# object's type is the first turned away, and it ends the session as any
+# unanswered call, within one wait (not one for the type and another for
+# the name); the tool says once what it did, and nothing contradicts it.
+fault busy-first-call busy:0:0 1 "$no_answer" --timeout 5
+grep -qF "the simulator was busy and turned the call away for too long (0x80010001)" \
+  "$out/stderr" || fail "busy at the first call: the reason is not said in words: $(cat "$out/stderr")"
+[ "$(grep -cF "$ended" "$out/stderr")" = 1 ] ||
+  fail "busy at the first call: the tool does not say once that it ended the server: $(cat "$out/stderr")"
+! grep -qF "could not be ended" "$out/stderr" ||
+  fail "busy at the first call: the messages contradict each other: $(cat "$out/stderr")"
+server_gone busy-first-call
+
+# Faults at the ending calls of a conversion that read everything: the
+# fault-free conversion's server logged how many member calls it answered,
+# the last three being the case's Application, its Visible and its Quit.
+calls=$(tr -d '\r' <"$work/out-gen-pump-arounds/windows/server.log" | sed -n 's/^answered //p')
+if [ -z "$calls" ]; then
+  fail "the fault-free conversion's server did not log how many calls it answered"
+else
+  # Dying as it is told to Quit: the server is gone, as asked; the file
+  # stands, and nothing says the session could not be ended.
+  fault died-at-quit "die:$((calls - 1))" 0 "File saved."
+  ! grep -qE "could not be ended|$ended" "$out/stderr" ||
+    fail "died at Quit: the tool says the server did not end: $(cat "$out/stderr")"
+  server_gone died-at-quit
+  # Busy from the case's Application on: the server the tool started is
+  # ended for it, and that alone is said.
+  fault busy-at-application "busy:$((calls - 3)):0" 0 "File saved." --timeout 3
+  [ "$(grep -cF "$ended" "$out/stderr")" = 1 ] ||
+    fail "busy at Application: the tool does not say once that it ended the server: $(cat "$out/stderr")"
+  ! grep -qF "could not be ended" "$out/stderr" ||
+    fail "busy at Application: the messages contradict each other: $(cat "$out/stderr")"
+  server_gone busy-at-application
+fi
+
+# Two conversions started together, each with a server that hangs: each
+# ends the server it started, and only that one (the runs take turns to
+# start theirs, so each tells its own new process), and none is left
+# running.
+for run in 1 2; do
+  mkdir -p "$work/out-together-$run"
+  FENWOLD_STANDIN_FAULT=hang:5 WINEDEBUG=-all timeout 120 wine "$windows_tool" \
+    "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com \
+    -o "$(windows_path "$work/out-together-$run/column.trn")" --timeout 5 \
+    --member-map "$(windows_path "$work/standin-members.json")" \
+    >"$work/out-together-$run/stdout" 2>"$work/out-together-$run/stderr" &
+  eval "together_$run=\$!"
+done
+for run in 1 2; do
+  eval "wait \$together_$run"
+  status=$?
+  out=$work/out-together-$run
+  [ "$status" = 1 ] || fail "together ($run): exit status $status, not 1: $(cat "$out/stderr")"
+  grep -qF "$ended" "$out/stderr" ||
+    fail "together ($run): the tool did not end the server it started: $(cat "$out/stderr")"
+  ! grep -qF "Task Manager" "$out/stderr" ||
+    fail "together ($run): the tool left its server running: $(cat "$out/stderr")"
+done
+server_gone together
+
 # A case document (a recording above all) converts on Windows with the
 # built-in simulator, as on Linux: no server is started, and the file is the
 # Linux tool's byte for byte.
@@ -619,10 +727,81 @@ grep -qx quit "$standin_log" && fail "default table: the server the user started
 [ "$(grep -cxF "$left_running" <(tr -d '\r' <"$work/out-default-table/windows/stderr"))" = 1 ] ||
   fail "default table: the tool does not say once that it left the simulator running: $(cat "$work/out-default-table/windows/stderr")"
 
-kill "$standin_pid" 2>/dev/null
-wait "$standin_pid" 2>/dev/null
-standin_pid=
+end_users_server
 server_gone "the server the user started, ended by hand"
+
+# Interrupted while the user's server turns calls away as busy: the case
+# the tool opened there is closed again once the server answers, and the
+# server is left running, not told to Quit.
+standin_log=$work/standin-busy.log
+FENWOLD_STANDIN_FAULT=busy:150:10 FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") \
+  wine "$standin" >/dev/null 2>&1 &
+standin_pid=$!
+for _ in $(seq 120); do grep -qx running "$standin_log" 2>/dev/null && break; sleep 0.5; done
+out=$work/out-users-busy-interrupted
+mkdir -p "$out"
+WINEDEBUG=-all timeout --foreground 120 wine "$windows_tool" \
+  "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com -o "$(windows_path "$out/column.trn")" \
+  --member-map "$(windows_path "$work/standin-members.json")" >"$out/stdout" 2>"$out/stderr" &
+tool_pid=$!
+for _ in $(seq 120); do grep -qx busy "$standin_log" 2>/dev/null && break; sleep 0.5; done
+kill -INT "$tool_pid"
+wait "$tool_pid"
+status=$?
+[ "$status" = 130 ] ||
+  fail "interrupted in the user's busy server: exit status $status, not 130: $(cat "$out/stderr")"
+[ "$(grep -c "^opened " "$standin_log")/$(grep -c "^closed " "$standin_log")" = 1/1 ] ||
+  fail "interrupted in the user's busy server: the case the tool opened is not closed again: $(cat "$standin_log")"
+grep -qx quit "$standin_log" && fail "interrupted in the user's busy server: it was told to Quit"
+kill -0 "$standin_pid" 2>/dev/null || fail "interrupted in the user's busy server: it was ended"
+! grep -qE "could not be (ended|stopped)|$ended" "$out/stderr" ||
+  fail "interrupted in the user's busy server: $(cat "$out/stderr")"
+end_users_server
+server_gone "the user's busy server, ended by hand"
+
+# Two runs on one case in the user's server: the first opens it and is held
+# up (the server turns calls away as busy for a while after 150 calls, and
+# logs "busy"); the second, started then, finds the case open and reads it as
+# it stands. Neither closes it under the other: both convert the case whole,
+# and the first leaves it open for the second and says so, or closes it
+# only once the second is done.
+standin_log=$work/standin-shared.log
+FENWOLD_STANDIN_FAULT=busy:150:5 FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") \
+  wine "$standin" >/dev/null 2>&1 &
+standin_pid=$!
+for _ in $(seq 120); do grep -qx running "$standin_log" 2>/dev/null && break; sleep 0.5; done
+shared_run() {
+  mkdir -p "$work/out-shared-$1"
+  WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com \
+    -o "$(windows_path "$work/out-shared-$1/column.trn")" \
+    --member-map "$(windows_path "$work/standin-members.json")" \
+    >"$work/out-shared-$1/stdout" 2>"$work/out-shared-$1/stderr"
+}
+shared_run first &
+first_pid=$!
+for _ in $(seq 120); do grep -qx busy "$standin_log" 2>/dev/null && break; sleep 0.5; done
+shared_run second
+second_status=$?
+wait "$first_pid"
+first_status=$?
+for run in first second; do
+  out=$work/out-shared-$run
+  status=${run}_status
+  [ "${!status}" = 0 ] || fail "shared case ($run): exit status ${!status}: $(cat "$out/stderr")"
+  cmp -s "$work/out-gen-pump-arounds/windows/column.trn" "$out/column.trn" ||
+    fail "shared case ($run): the file differs from the one converted alone"
+done
+grep -q "was already open in the simulator" "$work/out-shared-second/stderr" ||
+  fail "shared case: the second run does not say the case was open: $(cat "$work/out-shared-second/stderr")"
+left_open="was left open in the simulator: another run of Fenwold is reading it."
+closed=$(grep -c "^closed " "$standin_log")
+if grep -qF "$left_open" "$work/out-shared-first/stderr"; then
+  [ "$closed" = 0 ] || fail "shared case: the first run says it left the case open, yet closed it"
+else
+  [ "$closed" = 1 ] || fail "shared case: the case was closed $closed times: $(cat "$standin_log")"
+fi
+end_users_server
+server_gone "the server two runs shared, ended by hand"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

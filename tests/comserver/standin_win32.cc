@@ -22,7 +22,11 @@
 // it was started by hand; a client may set it.
 // With FENWOLD_STANDIN_LOG set to a file, it appends "opened PATH" and
 // "closed PATH" there as cases open and close, "quit" as its application is
-// told to quit, and "hung" as a call of its FENWOLD_STANDIN_FAULT hangs.
+// told to quit, "hung" as a call of its FENWOLD_STANDIN_FAULT hangs,
+// "answering" as the first member call of any client begins, "busy" as its
+// busy time begins, "answered N" with the number of member calls (Invoke)
+// as it ends, and, started by hand, "running" once its application is
+// registered as running.
 //
 // It runs out of process (LocalServer32), like the simulator. Binding the
 // path of a case document creates the case object and loads the path through
@@ -170,9 +174,18 @@ Fault FaultNamed(const char* text) {
   for (;;) Sleep(INFINITE);
 }
 
+// Starts the busy time, once, and logs "busy".
+void BusyFromNow() {
+  if (fault.busy_from != 0) return;
+  fault.busy_from = GetTickCount64();
+  Log("busy");
+}
+
 // Called as a member call begins: hangs or ends the server when its fault
 // says so, and starts the busy time once the calls before it are answered.
 void BeforeMemberCall() {
+  static bool answered_one = false;
+  if (!std::exchange(answered_one, true)) Log("answering");
   if (fault.kind == Fault::kSlowQuit || member_calls++ < fault.after) return;
   switch (fault.kind) {
     case Fault::kHang:
@@ -181,7 +194,7 @@ void BeforeMemberCall() {
       std::fflush(nullptr);
       ExitProcess(3);
     case Fault::kBusy:
-      if (fault.busy_from == 0) fault.busy_from = GetTickCount64();
+      BusyFromNow();
       break;
     case Fault::kNone:
     case Fault::kHangOpen:
@@ -199,7 +212,7 @@ void Quitting() {
 // Whether member calls are rejected as busy now.
 bool Busy() {
   if (fault.kind != Fault::kBusy || member_calls < fault.after) return false;
-  if (fault.busy_from == 0) fault.busy_from = GetTickCount64();
+  BusyFromNow();
   return fault.busy_ms == 0 || GetTickCount64() - fault.busy_from < fault.busy_ms;
 }
 
@@ -716,6 +729,7 @@ int wmain(int argc, wchar_t** argv) {
     hand_application = new ApplicationObject;
     RegisterActiveObject(static_cast<IDispatch*>(hand_application), kApplicationClass,
                          ACTIVEOBJECT_STRONG, &active_cookie);
+    Log("running");
   }
   // No new case is served from here on; started by hand, the cases still
   // open are closed, the application is no longer registered as running and
@@ -740,6 +754,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   stop_serving();
   WriteTrace();
+  Log("answered " + std::to_string(member_calls));
   // The server ends without CoUninitialize, and without destroying its
   // statics: a client may still send a late release (of a type's ITypeInfo,
   // say) while it ends. CoUninitialize would unregister the interfaces of the

@@ -20,6 +20,7 @@
 #include "sim/com/com_error.h"
 #include "sim/com/com_object.h"
 #include "sim/com/com_simulator.h"
+#include "sim/com/message_filter.h"
 #include "sim/com/started_server.h"
 #include "sim/failure.h"
 #include "sim/member_map.h"
@@ -125,6 +126,12 @@ class Answering final : public Uncounted<IDispatch> {
       : members_(std::move(members)) {}
 
   std::map<std::wstring, int> calls;
+  // The member turned away as busy while `busy` is true.
+  std::wstring refused;
+  bool busy = false;
+  // What the member `failing` answers instead of its answer (S_OK: none).
+  std::wstring failing;
+  HRESULT failure = S_OK;
 
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     *count = 0;
@@ -144,7 +151,9 @@ class Answering final : public Uncounted<IDispatch> {
                                    EXCEPINFO*, UINT*) override {
     if (id < 1 || static_cast<std::size_t>(id) > members_.size()) return DISP_E_MEMBERNOTFOUND;
     const auto& [name, answer] = members_[static_cast<std::size_t>(id - 1)];
+    if (busy && name == refused) return RPC_E_CALL_REJECTED;
     ++calls[name];
+    if (name == failing && failure != S_OK) return failure;
     VARIANT ignored;
     VARIANT& out = result != nullptr ? *result : ignored;
     VariantInit(&out);
@@ -193,6 +202,94 @@ TEST_F(ComSession, ASimulatorNotKnownToBeStartedIsLeftRunningWithTheCaseClosed) 
     EXPECT_EQ(the_case.calls[L"Close"], 1) << "hidden: " << hidden;
     EXPECT_EQ(application.calls[L"Quit"], 0) << "hidden: " << hidden;
     EXPECT_EQ(told, std::vector<std::string>{std::string(kLeftRunning)}) << "hidden: " << hidden;
+  }
+}
+
+// The user's simulator, known by nothing as the user's, whose case answers
+// Application and Close: the case is closed as the simulator is let go.
+class LetGoSession : public ComSession {
+ protected:
+  Answering application{{{L"Visible",
+                          [](VARIANT& r) {
+                            r.vt = VT_BOOL;
+                            r.boolVal = VARIANT_TRUE;
+                          }},
+                         {L"Quit", Nothing}}};
+  Answering the_case{{{L"Application",
+                       [this](VARIANT& r) {
+                         r.vt = VT_DISPATCH;
+                         r.pdispVal = &application;
+                       }},
+                      {L"Close", Nothing},
+                      {L"Title", Nothing}}};
+  std::vector<std::string> told;
+  ComSimulator simulator{MemberMap::Builtin(),
+                         [this](const std::string& notice) { told.push_back(notice); },
+                         [this](const std::wstring&, IDispatch** out) {
+                           *out = &the_case;
+                           return S_OK;
+                         }};
+
+  Object OpenCase() {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "fenwold-let-go.hsc";
+    std::ofstream(path) << "a case the stand-in object answers for";
+    return simulator.Open(path.string());
+  }
+};
+
+// A call the user stopped while the simulator turned it away as busy is no
+// sign that the simulator does not answer: once the watch is gone, the case
+// is let go as after any conversion (closed), not abandoned.
+TEST_F(LetGoSession, AStopInABusyWaitStillClosesTheCase) {
+  const Object opened = OpenCase();
+  the_case.refused = L"Title";
+  the_case.busy = true;
+  SetWaitWatch([](unsigned long) { return false; });
+  try {
+    opened.Get("Title");
+    ADD_FAILURE() << "a call turned away was answered";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.cause(), Failure::Cause::kStopped);
+  }
+  SetWaitWatch({});
+  EXPECT_NO_THROW(simulator.LetGo());
+  EXPECT_EQ(the_case.calls[L"Close"], 1);
+  EXPECT_EQ(application.calls[L"Quit"], 0);
+}
+
+// What LetGo makes of a Close that fails: a simulator found gone has nothing
+// left to end, and nothing is said of it; a case that refuses to close
+// leaves a session that could not be ended.
+TEST_F(LetGoSession, ASimulatorThatEndsAsItIsLetGoLeavesNothingToEnd) {
+  const struct {
+    const char* situation;
+    HRESULT close;
+    bool fails;
+  } cases[] = {
+      {"closed", S_OK, false},
+      {"the server died", RPC_E_SERVER_DIED, false},
+      {"disconnected", RPC_E_DISCONNECTED, false},
+      {"the case refused to close", E_FAIL, true},
+  };
+  for (const auto& c : cases) {
+    ComSimulator one(MemberMap::Builtin(), {}, [this](const std::wstring&, IDispatch** out) {
+      *out = &the_case;
+      return S_OK;
+    });
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "fenwold-let-go.hsc";
+    std::ofstream(path) << "a case the stand-in object answers for";
+    one.Open(path.string());
+    the_case.failing = L"Close";
+    the_case.failure = c.close;
+    bool failed = false;
+    try {
+      one.LetGo();
+    } catch (const Failure&) {
+      failed = true;
+    }
+    EXPECT_EQ(failed, c.fails) << c.situation;
   }
 }
 

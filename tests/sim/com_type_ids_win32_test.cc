@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/com/dispatch_node.h"
+#include "sim/com/message_filter.h"
 #include "sim/failure.h"
 #include "sim/member_map.h"
 #include "tests/comserver/guid_type_info_win32.h"
@@ -189,6 +192,119 @@ TEST(ComTypeIds, TakesPerTypeTheFirstCandidateTheServerKnows) {
   EXPECT_EQ(reason,
             "Case.Item(0).Girth: the simulator knows none of the member paths t.json gives for "
             "\"Girth\" here: Width, Breadth.Value");
+}
+
+// An object of a busy simulator: GetTypeInfo is turned away as busy the
+// first `type_refusals` times (-1: always), then answers `type`; GetIDsOfNames
+// is always turned away. Counts the attempts of each, and the Invokes.
+class BusyDispatch final : public IDispatch {
+ public:
+  BusyDispatch(int type_refusals, testing::GuidTypeInfo* type)
+      : type_refusals_(type_refusals), type_(type) {}
+
+  int type_attempts = 0;
+  int lookup_attempts = 0;
+  int invokes = 0;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+      *out = static_cast<IDispatch*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+    ++type_attempts;
+    if (type_refusals_ < 0 || type_attempts <= type_refusals_) return RPC_E_CALL_REJECTED;
+    *info = type_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    ++lookup_attempts;
+    return RPC_E_CALL_REJECTED;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    ++invokes;
+    return E_UNEXPECTED;
+  }
+
+ private:
+  int type_refusals_;
+  testing::GuidTypeInfo* type_;
+};
+
+// A busy simulator, with COM and a short wait limit for the test's calls.
+class ComBusyMember : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    SetWaitLimit(600);
+  }
+  void TearDown() override {
+    SetWaitWatch({});
+    SetWaitLimit(kDefaultWaitLimitMs);
+    CoUninitialize();
+  }
+};
+
+// A GetTypeInfo turned away past the wait limit is an unanswered call as any:
+// the member fails as unanswered, its name is not looked up after it (a
+// second wait of the whole limit), and the session is over.
+TEST_F(ComBusyMember, AnUnansweredTypeEndsTheSession) {
+  testing::GuidTypeInfo stage_type(kStageType);
+  BusyDispatch stage(-1, &stage_type);
+  auto session = std::make_shared<Session>(MemberMap::Builtin());
+  const Object root = DispatchObject(&stage, "Case", session);
+  try {
+    root.Get("Weight");
+    ADD_FAILURE() << "a member of a busy simulator was answered";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.cause(), Failure::Cause::kNoAnswer);
+    EXPECT_EQ(std::string(failure.what()),
+              "Case.Weight: the simulator was busy and turned the call away for too long "
+              "(0x80010001)");
+  }
+  EXPECT_GE(stage.type_attempts, 2);  // made again while turned away
+  EXPECT_EQ(stage.lookup_attempts, 0);
+  EXPECT_TRUE(session->gone);
+  const int type_attempts = stage.type_attempts;
+  EXPECT_THROW(root.Count(), Failure);
+  EXPECT_EQ(stage.type_attempts, type_attempts);  // not asked again
+  EXPECT_EQ(stage.lookup_attempts + stage.invokes, 0);
+}
+
+// The calls one member takes share one wait: the name's lookup waits on
+// from where the type's answer left the member call, not from nothing. The
+// wait watch sees how long the member call has waited at each pause.
+TEST_F(ComBusyMember, TheCallsOfOneMemberWaitTheLimitOnce) {
+  SetWaitLimit(2000);
+  testing::GuidTypeInfo stage_type(kStageType);
+  BusyDispatch stage(3, &stage_type);
+  unsigned long waited_for_type = 0;  // the longest, while the type was asked for
+  std::optional<unsigned long> waited_first_in_lookup;
+  SetWaitWatch([&](unsigned long waited) {
+    if (stage.lookup_attempts == 0)
+      waited_for_type = std::max(waited_for_type, waited);
+    else if (!waited_first_in_lookup)
+      waited_first_in_lookup = waited;
+    return true;
+  });
+  const Object root =
+      DispatchObject(&stage, "Case", std::make_shared<Session>(MemberMap::Builtin()));
+  EXPECT_THROW(root.Get("Weight"), Failure);
+  EXPECT_EQ(stage.type_attempts, 4);  // the type was answered at last
+  EXPECT_GE(stage.lookup_attempts, 1);
+  EXPECT_GE(waited_for_type, 300u);  // three pauses of at least 100 ms
+  ASSERT_TRUE(waited_first_in_lookup.has_value());
+  EXPECT_GE(*waited_first_in_lookup, waited_for_type);
 }
 
 // Objects handed out again while kept are known by identity: their type is not

@@ -278,15 +278,18 @@ else
   fail "broken table: the program did not start"
 fi
 
-# A simulator that stays busy (turns every call away after its first 100):
-# the progress window shows while the program waits for it, and its Cancel
-# stops the conversion at once (not after the three minutes the program
-# waits) with nothing written: no save dialog comes and no file is added to
-# the output folder; at File > Exit no server is left running.
+# A simulator busy for a while (turns every call away after its first 100,
+# for 40 s): the progress window shows while the program waits for it, and
+# its Cancel stops the conversion at once (not after the three minutes the
+# program waits) with nothing written: no save dialog comes and no file is
+# added to the output folder. A stop is no sign that the simulator does not
+# answer: File > Exit tells the server the program started to Quit once it
+# answers again, and no server is left running.
 before_busy=$(ls -A "$work/out")
 busy_log=$work/program-busy.log
-FENWOLD_STANDIN_FAULT=busy:100:0 WINEDEBUG=-all,+msgbox wine "$work/program/fenwold.exe" \
-  >"$busy_log" 2>&1 &
+busy_server_log=$work/program-busy-server.log
+FENWOLD_STANDIN_FAULT=busy:100:40 FENWOLD_STANDIN_LOG=$(windows_path "$busy_server_log") \
+  WINEDEBUG=-all,+msgbox wine "$work/program/fenwold.exe" >"$busy_log" 2>&1 &
 program_pid=$!
 if main=$(wait_window '^Dravik Fenwold$'); then
   keys ctrl+o
@@ -317,16 +320,17 @@ if main=$(wait_window '^Dravik Fenwold$'); then
   after_busy=$(ls -A "$work/out")
   [ "$after_busy" = "$before_busy" ] ||
     fail "busy: a file was written: $(comm -13 <(echo "$before_busy") <(echo "$after_busy"))"
-  # The server the program started stopped answering: File > Exit ends it
-  # and says so.
+  # File > Exit quits the server the program started once its busy time is
+  # over, and has nothing to say of it.
   xdotool windowactivate --sync "$main"
   keys ctrl+x
-  answer_box "busy: the simulator ended"
-  for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 900); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$program_pid" 2>/dev/null && fail "busy: the program did not end after File > Exit"
   program_pid=
-  [ "$(said "The simulator that Fenwold started did not answer; it was ended." "$busy_log")" = 1 ] ||
-    fail "busy: the program did not say once that it ended the simulator: $(grep msgbox "$busy_log")"
+  grep -qx quit "$busy_server_log" 2>/dev/null ||
+    fail "busy: the server the program started was not told to Quit: $(cat "$busy_server_log")"
+  [ "$(said "it was ended." "$busy_log")" = 0 ] ||
+    fail "busy: the program says it ended the simulator: $(grep msgbox "$busy_log")"
   for _ in $(seq 100); do [ -z "$(standin_pids)" ] && break; sleep 0.1; done
   [ -z "$(standin_pids)" ] || fail "busy: a stand-in server is still running after File > Exit"
 else
