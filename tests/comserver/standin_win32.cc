@@ -255,8 +255,13 @@ bool IsNamed(const std::string& member, std::string_view name) {
 // Quit asks the server to end; it stops serving new cases at once and ends
 // once its clients have released every object they hold, the one whose Quit
 // they called included. Ending earlier would leave the client's releases
-// arriving while the server tears its apartment down (see wmain).
+// arriving while the server tears its apartment down (see wmain). As the
+// simulator's Quit does, it ends all the same a short while after Quit when
+// a reference is never given back: a reply to a call the client stopped
+// waiting for carries references the client never received (COM would
+// reclaim them only when it finds the client gone, if ever under Wine).
 constexpr UINT kQuitAsked = WM_APP;
+constexpr ULONGLONG kQuitGraceMs = 5000;
 void AskQuit() { PostThreadMessageW(main_thread, kQuitAsked, 0, 0); }
 
 // The DISPIDs of member names: the same name, in any letter case, has the
@@ -743,12 +748,20 @@ int wmain(int argc, wchar_t** argv) {
     }
   };
   MSG message;
+  ULONGLONG quit_at = 0;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.hwnd == nullptr && message.message == kQuitAsked) {
       quit_asked = true;
+      quit_at = GetTickCount64();
       stop_serving();
       if (live_objects == 0) break;
+      // Woken twice a second to see whether the grace after Quit is over.
+      SetTimer(nullptr, 0, 500, nullptr);
       continue;
+    }
+    if (quit_asked && GetTickCount64() - quit_at > kQuitGraceMs) {
+      Log("quit with " + std::to_string(live_objects) + " objects still held");
+      break;
     }
     DispatchMessageW(&message);
   }
