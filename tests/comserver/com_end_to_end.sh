@@ -118,6 +118,17 @@ server_gone() {
 # then Wine's own services: a server that ends while its class is
 # registered as running stays registered in Wine's RPC service, and a later
 # server's class, registered again, would not be found ("not registered").
+# start_users_server LOG [FAULT]: starts the stand-in by hand, as a user
+# starts the simulator (with the stand-in fault FAULT, if given), logging to
+# LOG, and waits until it says it is running.
+start_users_server() {
+  standin_log=$1
+  FENWOLD_STANDIN_FAULT=${2:-} FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") \
+    wine "$standin" >/dev/null 2>&1 &
+  standin_pid=$!
+  for _ in $(seq 120); do grep -qx running "$standin_log" 2>/dev/null && break; sleep 0.5; done
+}
+
 end_users_server() {
   kill "$standin_pid" 2>/dev/null
   wait "$standin_pid" 2>/dev/null
@@ -667,10 +678,7 @@ standin_running && fail "missing case: a server was started"
 # A server the user started (its log: the cases it opened and closed). The
 # tool opens the case in it, converts alike, closes the case again and
 # leaves the server running.
-standin_log=$work/standin.log
-FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") wine "$standin" >/dev/null 2>&1 &
-standin_pid=$!
-sleep 5
+start_users_server "$work/standin.log"
 # logged WHAT: how many cases the server has logged as WHAT (opened, closed).
 logged() { grep -c "^$1 " "$standin_log" 2>/dev/null; }
 COMPARE_CALLS=no convert already-running "$work/small.hsc"
@@ -733,11 +741,7 @@ server_gone "the server the user started, ended by hand"
 # Interrupted while the user's server turns calls away as busy: the case
 # the tool opened there is closed again once the server answers, and the
 # server is left running, not told to Quit.
-standin_log=$work/standin-busy.log
-FENWOLD_STANDIN_FAULT=busy:150:10 FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") \
-  wine "$standin" >/dev/null 2>&1 &
-standin_pid=$!
-for _ in $(seq 120); do grep -qx running "$standin_log" 2>/dev/null && break; sleep 0.5; done
+start_users_server "$work/standin-busy.log" busy:150:10
 out=$work/out-users-busy-interrupted
 mkdir -p "$out"
 WINEDEBUG=-all timeout --foreground 120 wine "$windows_tool" \
@@ -765,11 +769,7 @@ server_gone "the user's busy server, ended by hand"
 # it stands. Neither closes it under the other: both convert the case whole,
 # and the first leaves it open for the second and says so, or closes it
 # only once the second is done.
-standin_log=$work/standin-shared.log
-FENWOLD_STANDIN_FAULT=busy:150:5 FENWOLD_STANDIN_LOG=$(windows_path "$standin_log") \
-  wine "$standin" >/dev/null 2>&1 &
-standin_pid=$!
-for _ in $(seq 120); do grep -qx running "$standin_log" 2>/dev/null && break; sleep 0.5; done
+start_users_server "$work/standin-shared.log" busy:150:5
 shared_run() {
   mkdir -p "$work/out-shared-$1"
   WINEDEBUG=-all wine "$windows_tool" "$(windows_path "$work/gen-pump-arounds.hsc")" --simulator com \
